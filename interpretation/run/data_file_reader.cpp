@@ -1,0 +1,6 @@
+// Placeholder until this stage is built.
+#include "interpretation/run/stages.h"
+
+namespace zel {
+void LoadProblem(Model&) {}
+}  // namespace zel

@@ -1,0 +1,71 @@
+// Fixed-size arrays indexed from 1, as the survey's geophone, SP, spread,
+// layer, boundary and side numbers are. Every index is checked: an index
+// outside its range is a program fault and stops the run at once.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zel {
+
+[[noreturn]] inline void IndexFault(int index, int extent) {
+  std::fprintf(stderr, "internal error: index %d outside 1..%d\n", index, extent);
+  std::abort();
+}
+
+// Array of T with extents Dims..., indexed (i, j, ...) from 1, first index
+// varying fastest as in the data model's tables.
+template <class T, int... Dims>
+class Table {
+ public:
+  static constexpr int kSize = (Dims * ... * 1);
+
+  template <class... I>
+  T& operator()(I... idx) {
+    return cells_[Offset(static_cast<int>(idx)...)];
+  }
+  template <class... I>
+  const T& operator()(I... idx) const {
+    return cells_[Offset(static_cast<int>(idx)...)];
+  }
+
+  void Fill(const T& value) { cells_.fill(value); }
+
+ private:
+  template <class... I>
+  static int Offset(I... idx) {
+    static_assert(sizeof...(I) == sizeof...(Dims), "wrong number of indices");
+    constexpr int extents[] = {Dims...};
+    const int index[] = {idx...};
+    int offset = 0;
+    int stride = 1;
+    for (std::size_t k = 0; k < sizeof...(Dims); ++k) {
+      if (index[k] < 1 || index[k] > extents[k]) IndexFault(index[k], extents[k]);
+      offset += (index[k] - 1) * stride;
+      stride *= extents[k];
+    }
+    return offset;
+  }
+
+  std::array<T, kSize> cells_{};
+};
+
+// Fixed text of N characters (no terminator), as the data model's names
+// and titles are held.
+template <int N>
+struct FixedText {
+  std::array<char, N> c{};
+  char& operator()(int i) {
+    if (i < 1 || i > N) IndexFault(i, N);
+    return c[i - 1];
+  }
+  char operator()(int i) const {
+    if (i < 1 || i > N) IndexFault(i, N);
+    return c[i - 1];
+  }
+  void Fill(char ch) { c.fill(ch); }
+  static constexpr int size() { return N; }
+};
+
+}  // namespace zel

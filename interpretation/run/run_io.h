@@ -1,0 +1,76 @@
+// The run's outside world: the console (screen text out, answer lines in),
+// the clock (date and time of each problem) and the printer file.
+// Real terminals and files sit behind these interfaces in the program;
+// tests put a scripted console, a fixed clock and an in-memory file there.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Writes text to the screen as it stands (line ends included).
+  virtual void Write(std::string_view text) = 0;
+  // Reads one answer line without its line end (a CR before it is dropped).
+  // Returns false at end of input.
+  virtual bool ReadLine(std::string& line) = 0;
+};
+
+struct RunDateTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual RunDateTime Now() = 0;
+};
+
+// Destination of the printer file's bytes.
+class PrinterSink {
+ public:
+  virtual ~PrinterSink() = default;
+  // Appends bytes; returns false when the write failed.
+  virtual bool Append(std::string_view bytes) = 0;
+  // Flushes and closes; returns false when that failed.
+  virtual bool Close() = 0;
+};
+
+// Opens files for the run: data files to read, printer files to create.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  enum class OpenResult { kOk, kMissing, kNotRegularFile, kExists, kFailed };
+  // Reads a whole data file; a directory, FIFO or device is kNotRegularFile.
+  virtual OpenResult ReadWholeFile(const std::string& name, std::string& contents) = 0;
+  // Creates a new printer file; never replaces an existing one (kExists).
+  virtual OpenResult CreatePrinterFile(const std::string& name,
+                                       std::unique_ptr<PrinterSink>& sink) = 0;
+};
+
+// Ends the run: an input error (status 1) or end of console input.
+// Thrown by the dialogue and the data-file reader, caught by the main program.
+struct RunAbort : std::runtime_error {
+  RunAbort(int status_, const std::string& message)
+      : std::runtime_error(message), status(status_) {}
+  int status;
+};
+
+struct RunIo {
+  Console* console = nullptr;
+  Clock* clock = nullptr;
+  FileSystem* files = nullptr;
+  std::unique_ptr<PrinterSink> printer;  // open while PrinterOn is set
+  int argc = 0;                          // command line, for a blank printer-file name
+  char** argv = nullptr;
+  int nextArg = 1;
+  bool printerWriteFailed = false;
+};
+
+}  // namespace zel
