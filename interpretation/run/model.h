@@ -19,7 +19,9 @@
 // Reals are 32-bit and counts and flags 16-bit, as the reports rely on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "interpretation/run/fixed_array.h"
 #include "interpretation/run/run_io.h"
@@ -340,6 +342,22 @@ struct RayTraceWork {
   real Work[19] = {};
 };
 
+// Run-level values of the problem loop, kept for the whole run.
+struct RunState {
+  bool DataFileOpen = false;
+  bool PrintFileOpen = false;
+  int16 PleaseWaitCount = 0;
+  int16 RunDate[5] = {};  // year, month, day, hour, minute
+  int16 ExitAnswer = 0;
+  char TdPlotDefault = ' ';
+  // The open data file: its name as typed (trimmed), its whole text, and
+  // the read position (byte offset and the number of the last line read).
+  std::string DataFileName;
+  std::string DataText;
+  std::size_t DataPos = 0;
+  int DataLine = 0;
+};
+
 // One problem's data model and the run's console, clock and printer file.
 // Every routine of the interpretation program takes it by reference.
 struct Model : RunFiles,
@@ -369,6 +387,7 @@ struct Model : RunFiles,
                WorkIndices,
                RayTraceInts,
                RayTraceWork {
+  RunState run;
   RunIo io;
 };
 
