@@ -1,6 +1,380 @@
-// Placeholder until this stage is built.
+// LoadProblem: reads one survey's data file, in the Conventional or the
+// Free-Field form, into the data model with the defaults of the control
+// values, the exit-point question, the order and numbering checks of the
+// SP and geophone records, and the input tables as it goes.
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "interpretation/run/conventional_fields.h"
+#include "interpretation/run/free_field.h"
+#include "interpretation/run/input_tables.h"
+#include "interpretation/run/report_format.h"
+#include "interpretation/run/report_output.h"
 #include "interpretation/run/stages.h"
 
 namespace zel {
-void LoadProblem(Model&) {}
+namespace {
+
+constexpr char kMetricMark = static_cast<char>(254);
+constexpr int kMaxExitMagnitude = 6;
+constexpr int kDefaultExit = 6;
+constexpr int kMinLayers = 2;
+constexpr int kMinGeos = 6;
+constexpr real kDefaultBLim = 0.5f;
+constexpr real kDefaultTLim = 10.0f;
+constexpr real kPerMsFromPerSecond = 1000.0f;
+
+// Next line of the data file, without its line end (LF or CR LF); false at
+// the end of the file.
+bool TakeDataLine(Model& m, std::string& line) {
+  RunState& r = m.run;
+  if (r.DataPos >= r.DataText.size()) return false;
+  std::size_t end = r.DataText.find('\n', r.DataPos);
+  std::size_t next = end == std::string::npos ? r.DataText.size() : end + 1;
+  if (end == std::string::npos) end = r.DataText.size();
+  line = r.DataText.substr(r.DataPos, end - r.DataPos);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  r.DataPos = next;
+  ++r.DataLine;
+  return true;
+}
+
+std::string Count(long value) {
+  return FormatInt(value, static_cast<int>(std::to_string(value).size()));
+}
+
+[[noreturn]] void FileEndsEarly(const Model& m, const std::string& record, const std::string& field) {
+  std::string where = field.empty() ? "" : ", field " + field;
+  throw RunAbort(1, "Input error in data file " + m.run.DataFileName + ": the file ends after line " +
+                        std::to_string(m.run.DataLine) + ", inside the " + record + where + ".");
+}
+
+[[noreturn]] void Unreadable(const Model& m, const std::string& record, const std::string& field,
+                             const std::string& what) {
+  throw RunAbort(1, "Input error in data file " + m.run.DataFileName + ", line " +
+                        std::to_string(m.run.DataLine) + " (" + record + "), field " + field + ": " +
+                        what + ".");
+}
+
+// One record of the data file in the form the user chose. The field
+// sequence of each record is written once; in the Free-Field form the
+// skipped columns and the spread letter of SP and geophone lines do not
+// exist, and a null item leaves its target as it was.
+class RecordReader {
+ public:
+  RecordReader(Model& m, std::string record) : m_(m), record_(std::move(record)) {
+    std::string line;
+    if (!TakeDataLine(m_, line)) FileEndsEarly(m_, record_, "");
+    if (m_.DataFormat == m_.LetterT)
+      free_.emplace(std::move(line), [this](std::string& next) { return TakeDataLine(m_, next); });
+    else
+      conv_.emplace(line);
+  }
+
+  bool Conventional() const { return conv_.has_value(); }
+
+  void Int(int16& target, int w, const std::string& field) {
+    Guard(field, [&] {
+      if (conv_) target = conv_->Int(w);
+      else free_->Int(target);
+    });
+  }
+  void Real(real& target, int w, int d, const std::string& field) {
+    Guard(field, [&] {
+      if (conv_) target = conv_->Real(w, d);
+      else free_->Real(target);
+    });
+  }
+  void Char(char& target, const std::string& field) {
+    Guard(field, [&] {
+      if (conv_) target = conv_->Char();
+      else free_->Text(target);
+    });
+  }
+  void Skip(int n) {
+    if (conv_) conv_->Skip(n);
+  }
+  // Column 1 of a Conventional SP or geophone line; no such item in the
+  // Free-Field form, where the letter keeps the value given.
+  void SpreadLetter(char& letter) {
+    if (conv_) letter = conv_->Char();
+  }
+
+ private:
+  template <class Read>
+  void Guard(const std::string& field, Read read) {
+    try {
+      read();
+    } catch (const FieldError& e) {
+      Unreadable(m_, record_, field, e.what());
+    } catch (const DataEndError&) {
+      FileEndsEarly(m_, record_, field);
+    }
+  }
+
+  Model& m_;
+  std::string record_;
+  std::optional<ConventionalLine> conv_;
+  std::optional<FreeFieldRecord> free_;
+};
+
+// A count that the data model cannot hold or the program cannot work with:
+// one line naming the data-file line, then the read-error exit.
+void RefuseCount(Model& m, const std::string& what) {
+  WriteReportLine(m, " Data file line " + Count(m.run.DataLine) + ": " + what, m.LetterX);
+  m.run.ReadFailed = true;
+}
+
+// Title: 79 columns in both forms. False when it begins "end", which ends
+// the problem without a word. Every metric mark becomes a blank and sets
+// the unit label to metres.
+bool ReadTitle(Model& m) {
+  std::string line;
+  if (!TakeDataLine(m, line)) FileEndsEarly(m, "title", "");
+  std::size_t pos = 0;
+  const std::string title = ReadTextField(line, pos, kTitleLength);
+  if (title.compare(0, 3, "end") == 0) return false;
+  for (int i = 1; i <= kTitleLength; ++i) {
+    char c = title[i - 1];
+    if (c == kMetricMark) {
+      m.UnitLabel(1) = ' ';
+      m.UnitLabel(2) = ' ';
+      m.UnitLabel(3) = 'm';
+      c = ' ';
+    }
+    m.Title(i) = c;
+  }
+  return true;
+}
+
+void ReadControlRecord(Model& m) {
+  RecordReader rec(m, "control record");
+  rec.Int(m.NumSpreads, 1, "NumSpreads");
+  rec.Int(m.run.ExitAnswer, 2, "ExitNumber");
+  rec.Skip(1);
+  rec.Int(m.NumLayers, 1, "NumLayers");
+  rec.Skip(1);
+  rec.Int(m.NumVelOverrides, 1, "NumVelOverrides");
+  rec.Skip(1);
+  rec.Real(m.ElevScale, 4, 0, "ElevScale");
+  rec.Skip(1);
+  rec.Real(m.HorizScale, 4, 0, "HorizScale");
+  rec.Skip(1);
+  rec.Real(m.TimeScale, 4, 0, "TimeScale");
+  rec.Skip(1);
+  rec.Real(m.Datum1Elev, 7, 1, "Datum1Elev");
+  rec.Real(m.Datum1XLoc, 7, 1, "Datum1XLoc");
+  rec.Real(m.Datum2Elev, 7, 1, "Datum2Elev");
+  rec.Real(m.Datum2XLoc, 7, 1, "Datum2XLoc");
+  rec.Real(m.Slope, 7, 4, "Slope");
+  rec.Real(m.Intcpt, 7, 1, "Intcpt");
+  rec.Real(m.BLim, 7, 2, "BLim");
+  rec.Real(m.TLim, 4, 1, "TLim");
+  rec.Skip(1);
+  rec.Int(m.Trace, 1, "Trace");
+  rec.Int(m.OffSP, 1, "OffSP");
+  rec.Int(m.LDip, 1, "LDip");
+}
+
+// Defaults of the control values, in their order, and the run's date.
+void ApplyControlDefaults(Model& m) {
+  if (std::abs(m.run.ExitAnswer) > kMaxExitMagnitude) m.run.ExitAnswer = kDefaultExit;
+  m.ExitNumber = m.run.ExitAnswer;
+  if (m.NumLayers <= 1) m.NumLayers = kMinLayers;
+  if (m.NumSpreads == 0) m.NumSpreads = 1;
+  if (m.BLim == 0.0f) m.BLim = kDefaultBLim;
+  if (m.TLim == 0.0f) m.TLim = kDefaultTLim;
+  m.NumBoundaries = static_cast<int16>(m.NumLayers - 1);
+  RunDateTime now;
+  if (m.io.clock) now = m.io.clock->Now();
+  const int parts[5] = {now.year, now.month, now.day, now.hour, now.minute};
+  for (int k = 0; k < 5; ++k) m.run.RunDate[k] = static_cast<int16>(parts[k]);
+}
+
+// Spreads and layers beyond what the data model holds.
+bool ControlCountsFit(Model& m) {
+  if (m.NumSpreads < 1 || m.NumSpreads > kSpreadLimit) {
+    RefuseCount(m, Count(m.NumSpreads) + " spreads; the program takes 1 to " + Count(kSpreadLimit) + ".");
+    return false;
+  }
+  if (m.NumLayers > kLayerLimit) {
+    RefuseCount(m, Count(m.NumLayers) + " layers; the program takes 2 to " + Count(kLayerLimit) + ".");
+    return false;
+  }
+  return true;
+}
+
+// The exit point: the file's value is the default; a non-zero answer
+// replaces it, and a magnitude above 6 is taken as +6.
+void AskExitPoint(Model& m) {
+  WriteScreenLine(m, "");
+  WriteScreenLine(m, "");
+  int answer = AskInteger(
+      m, " Enter EXIT POINT for ZELMO (+6 to -6)  Default=" + FormatInt(m.ExitNumber, 2) + ": ", 2);
+  if (std::abs(answer) > kMaxExitMagnitude) answer = kDefaultExit;
+  m.run.ExitAnswer = static_cast<int16>(answer);
+  if (answer != 0) m.ExitNumber = static_cast<int16>(answer);
+}
+
+// Velocity overrides, per second in the file and in the table, held per ms.
+bool ReadVelocityOverrides(Model& m) {
+  if (m.NumVelOverrides == 0) return true;
+  PrintOverrideHeadings(m);
+  for (m.Side = 1; m.Side <= m.NumVelOverrides; ++m.Side) {
+    RecordReader rec(m, "velocity override record " + std::to_string(m.Side));
+    rec.Int(m.Layer, 1, "Layer");
+    if (m.Layer < 1 || m.Layer > kLayerLimit) {
+      RefuseCount(m, "velocity override for layer " + Count(m.Layer) + "; layers are 1 to " +
+                         Count(kLayerLimit) + ".");
+      return false;
+    }
+    for (int s = 1; s <= m.NumSpreads; ++s) {
+      const std::string spread = " of spread " + std::to_string(s);
+      rec.Real(m.Vv(s, m.Layer), 6, 0, "Vv" + spread);
+      rec.Real(m.Vh(s, m.Layer), 6, 0, "Vh" + spread);
+    }
+    PrintOverrideLine(m);
+    for (int s = 1; s <= m.NumSpreads; ++s) {
+      m.Vv(s, m.Layer) /= kPerMsFromPerSecond;
+      m.Vh(s, m.Layer) /= kPerMsFromPerSecond;
+    }
+  }
+  return true;
+}
+
+bool ReadSpreadRecord(Model& m, int s) {
+  RecordReader rec(m, "spread record of spread " + std::to_string(s));
+  rec.Char(m.SpreadSymbol(s), "SpreadSymbol");
+  rec.Int(m.NumSps(s), 3, "NumSps");
+  rec.Int(m.NumGeos(s), 3, "NumGeos");
+  rec.Real(m.XShift(s), 11, 1, "XShift");
+  rec.Skip(1);
+  rec.Int(m.XTrue, 1, "XTrue");
+  const std::string spread = "spread " + Count(s) + " has ";
+  if (m.NumSps(s) < 1 || m.NumSps(s) > kSpLimit) {
+    RefuseCount(m, spread + Count(m.NumSps(s)) + " shotpoints; the program takes 1 to " + Count(kSpLimit) + ".");
+    return false;
+  }
+  if (m.NumGeos(s) < kMinGeos || m.NumGeos(s) > kGeoLimit) {
+    RefuseCount(m, spread + Count(m.NumGeos(s)) + " geophones; the program takes " + Count(kMinGeos) +
+                       " to " + Count(kGeoLimit) + ".");
+    return false;
+  }
+  return true;
+}
+
+// SP sp of spread s; false when it lies left of the previous SP or, in the
+// Conventional form, carries another spread's letter.
+bool ReadSpRecord(Model& m, int sp, int s) {
+  RecordReader rec(m, "SP record " + std::to_string(sp) + " of spread " + std::to_string(s));
+  char letter = m.SpreadSymbol(s);
+  rec.SpreadLetter(letter);
+  rec.Skip(2);
+  rec.Char(m.SpSymbol(sp, s), "SpSymbol");
+  rec.Real(m.SpElev(sp, s), 7, 1, "Elev");
+  rec.Real(m.SpXLoc(sp, s), 7, 1, "XLoc");
+  rec.Real(m.SpYLoc(sp, s), 7, 1, "YLoc");
+  rec.Real(m.ShotDepth(sp, s), 5, 1, "Depth");
+  rec.Real(m.UpholeTime(sp, s), 5, 1, "UpholeT");
+  rec.Real(m.FudgeTime(sp, s), 5, 1, "FudgeT");
+  rec.Skip(1);
+  rec.Int(m.EndSp, 1, "EndSp");
+  if (m.SpXLoc(sp, s) < m.LastXLoc) return false;
+  if (rec.Conventional() && letter != m.SpreadSymbol(s)) return false;
+  PrintSpLine(m, sp, s);
+  m.ShotElev(sp, s) = m.SpElev(sp, s) - m.ShotDepth(sp, s);
+  if (m.EndSp == 1) m.LeftEndSp(s) = static_cast<int16>(sp);
+  if (m.EndSp == 2) m.RightEndSp(s) = static_cast<int16>(sp);
+  m.LastXLoc = m.SpXLoc(sp, s);
+  return true;
+}
+
+// Geophone g of spread s with every SP's time (ms) and layer; false when
+// it is numbered out of place, lies left of the previous geophone, or
+// carries a negative layer number.
+bool ReadGeoRecord(Model& m, int g, int s) {
+  const std::string geo = "geophone record " + std::to_string(g) + " of spread " + std::to_string(s);
+  RecordReader rec(m, geo);
+  char letter = m.SpreadSymbol(s);
+  rec.SpreadLetter(letter);  // read, never compared
+  rec.Int(m.GeoNumber, 3, "GeoNumber");
+  rec.Real(m.GeoElev(g, s), 7, 1, "Elev");
+  rec.Real(m.GeoXLoc(g, s), 7, 1, "XLoc");
+  rec.Real(m.GeoYLoc(g, s), 7, 1, "YLoc");
+  for (int k = 1; k <= m.CurNumSps; ++k) {
+    const std::string ofSp = " of SP " + std::to_string(k);
+    rec.Real(m.ArrivalTime(g, k, s), 5, 1, "T" + ofSp);
+    rec.Skip(1);
+    rec.Int(m.LayerNo(g, k, s), 1, "L" + ofSp);
+  }
+  if (m.GeoNumber != g || m.GeoXLoc(g, s) < m.LastXLoc) return false;
+  for (int k = 1; k <= m.CurNumSps; ++k) {
+    if (m.LayerNo(g, k, s) < 0) {
+      RefuseCount(m, "layer number " + Count(m.LayerNo(g, k, s)) + " for SP " + Count(k) + " at geophone " +
+                         Count(g) + "; layer numbers are 0 to " + Count(kLayerLimit) + ".");
+      return false;
+    }
+  }
+  for (int k = 1; k <= m.CurNumSps; ++k) {
+    real& t = m.ArrivalTime(g, k, s);
+    if (t != 0.0f) t = t + m.FudgeTime(k, s);
+    if (t <= 0.0f) m.LayerNo(g, k, s) = 0;
+    m.UncorrectedTime(g, k, s) = t;
+    if (m.LayerNo(g, k, s) > kLayerLimit) m.LayerNo(g, k, s) = 0;
+  }
+  PrintGeoLine(m, g, s);
+  m.LastXLoc = m.GeoXLoc(g, s);
+  return true;
+}
+
+// The SP and geophone records of spread s with their tables.
+bool ReadSpread(Model& m, int s) {
+  if (!ReadSpreadRecord(m, s)) return false;
+  PrintSpreadHeading(m, s);
+  m.LastXLoc = -m.Sentinel;
+  m.CurNumSps = m.NumSps(s);
+  for (m.CurSp = 1; m.CurSp <= m.CurNumSps; ++m.CurSp)
+    if (!ReadSpRecord(m, m.CurSp, s)) return false;
+  PrintArrivalHeading(m, s);
+  m.LastXLoc = -m.Sentinel;
+  m.CurNumGeos = m.NumGeos(s);
+  for (m.CurGeo = 1; m.CurGeo <= m.CurNumGeos; ++m.CurGeo)
+    if (!ReadGeoRecord(m, m.CurGeo, s)) return false;
+  CloseSpreadTables(m);
+  return true;
+}
+
+// The whole reading sequence; false when a check failed.
+bool ReadProblem(Model& m) {
+  if (!ReadTitle(m)) {
+    m.run.TitleEnd = true;
+    return true;
+  }
+  ReadControlRecord(m);
+  ApplyControlDefaults(m);
+  if (!ControlCountsFit(m)) return false;
+  AskExitPoint(m);
+  PrintProblemControl(m);
+  m.NegativeExit = 0;
+  if (m.ExitNumber < 0) {
+    m.ExitNumber = static_cast<int16>(-m.ExitNumber);
+    m.NegativeExit = 1;
+  }
+  if (!ReadVelocityOverrides(m)) return false;
+  AskShowTables(m);
+  for (m.CurSpread = 1; m.CurSpread <= m.NumSpreads; ++m.CurSpread)
+    if (!ReadSpread(m, m.CurSpread)) return false;
+  return true;
+}
+
+}  // namespace
+
+void LoadProblem(Model& m) {
+  m.run.TitleEnd = false;
+  m.run.ReadFailed = false;
+  if (!ReadProblem(m)) m.run.ReadFailed = true;
+}
+
 }  // namespace zel

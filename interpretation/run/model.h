@@ -356,6 +356,16 @@ struct RunState {
   std::string DataText;
   std::size_t DataPos = 0;
   int DataLine = 0;
+  // How LoadProblem ended (both false: every record was read). Set by
+  // LoadProblem at its start and end; read by the problem loop.
+  bool TitleEnd = false;    // the title begins "end": restart, no message
+  bool ReadFailed = false;  // a check failed: the read-error exit
+  // The screen's last line was left open by a prompt (or a message written
+  // without a line end); the next screen write starts a new line.
+  bool ScreenLineOpen = false;
+  // The printer file's name as created (a blank typed name is replaced by
+  // a command-line argument or a name asked for again).
+  std::string PrinterPath;
 };
 
 // One problem's data model and the run's console, clock and printer file.

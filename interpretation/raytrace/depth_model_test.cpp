@@ -1,0 +1,244 @@
+// The depth-model driver over planar layered earths: boundary 1 given
+// exactly (as the refractor analysis leaves it), the deeper boundaries
+// modelled by the ray-tracing passes from exact first-arrival times, and
+// compared with the planes they came from; and the driver's hand-over.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "interpretation/analysis/test_forward_model.h"
+#include "interpretation/raytrace/depth_model.h"
+#include "interpretation/run/stages.h"
+#include "interpretation/run/test_io.h"
+
+namespace zel {
+namespace {
+
+using testing::BoundaryElevation;
+using testing::FirstArrival;
+using testing::PlanarEarth;
+
+constexpr int kGeos = 48;
+constexpr double kSpacing = 10, kSurface = 100;
+const double kSpX[] = {-10, 235, 480};
+
+// Answers every console question with its default.
+const char* const kDefaults = "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
+
+// One spread of 48 geophones 10 ft apart, SPs at both ends and in the
+// middle (end SPs 1 and 3), exact first arrivals of `earth`, boundary 1
+// below every geophone and SP as the refractor analysis leaves it.
+void LayOutSurvey(Model& m, const PlanarEarth& earth, int exitNumber) {
+  m.NumSpreads = 1;
+  m.NumSps(1) = 3;
+  m.NumGeos(1) = kGeos;
+  m.SpreadSymbol(1) = 'A';
+  m.NumLayers = static_cast<int16>(earth.layers);
+  m.NumBoundaries = m.NumLayers - 1;
+  m.ExitNumber = static_cast<int16>(exitNumber);
+  m.BLim = 0.5f;
+  m.TLim = 10;
+  m.OffSP = 0;
+  m.LeftEndSp(1) = 1;
+  m.RightEndSp(1) = 3;
+  m.StopAnalysis = 'n';
+  m.PrinterOn = m.ScreenOn = m.ScreenOutput = m.ShowTables = m.ShowVelocityTables = ' ';
+  for (int l = 1; l <= earth.layers; ++l)
+    m.Vv(1, l) = m.Vh(1, l) = static_cast<real>(earth.velocity[l - 1]);
+  for (int g = 1; g <= kGeos; ++g) {
+    const double x = kSpacing * (g - 1);
+    m.GeoXLoc(g, 1) = static_cast<real>(x);
+    m.GeoElev(g, 1) = static_cast<real>(kSurface);
+    m.GeoBoundaryElev(g, 1, 1) = static_cast<real>(BoundaryElevation(earth, 1, x));
+    m.GeoLayerTime(g, 1, 1) = static_cast<real>((kSurface - BoundaryElevation(earth, 1, x)) / earth.velocity[0]);
+  }
+  for (int p = 1; p <= 3; ++p) {
+    const double sx = kSpX[p - 1];
+    m.SpSymbol(p, 1) = static_cast<char>('A' + p - 1);
+    m.SpXLoc(p, 1) = static_cast<real>(sx);
+    m.SpElev(p, 1) = m.ShotElev(p, 1) = static_cast<real>(kSurface);
+    m.SpBoundaryElev(p, 1, 1) = static_cast<real>(BoundaryElevation(earth, 1, sx));
+    m.SpLayerTime(p, 1, 1) = static_cast<real>((kSurface - BoundaryElevation(earth, 1, sx)) / earth.velocity[0]);
+    int16 left = 0, right = 0;
+    for (int g = 1; g <= kGeos; ++g) {
+      const double x = kSpacing * (g - 1);
+      if (x <= sx) left = static_cast<int16>(g);
+      if (x > sx && right == 0) right = static_cast<int16>(g);
+      const testing::Arrival a = FirstArrival(earth, sx, kSurface, x, kSurface);
+      m.Offset(g, p, 1) = static_cast<real>(std::fabs(x - sx));
+      m.LayerNo(g, p, 1) = static_cast<int16>(a.layer);
+      m.UncorrectedTime(g, p, 1) = m.ArrivalTime(g, p, 1) = static_cast<real>(a.time);
+    }
+    m.GeoLeftOfSp(p, 1) = left;
+    m.GeoRightOfSp(p, 1) = right;
+  }
+}
+
+struct AccuracyCase {
+  const char* name;
+  int layers;
+  double dip;        // degrees, deepening towards +X
+  int exitNumber;
+  double tolerance;  // length units when flat; fraction of the depth when dipping
+};
+
+class DeepBoundaries : public ::testing::TestWithParam<AccuracyCase> {};
+
+TEST_P(DeepBoundaries, LieOnTheirPlanes) {
+  const AccuracyCase& c = GetParam();
+  PlanarEarth earth;
+  earth.layers = c.layers;
+  const double v[] = {2.0, 4.0, 7.0, 12.0};
+  const double z[] = {0, 85, 65, 40};
+  for (int l = 0; l < c.layers; ++l) earth.velocity[l] = v[l];
+  for (int b = 1; b < c.layers; ++b) earth.elevAtZero[b] = z[b];
+  earth.dipDegrees = c.dip;
+
+  TestRun run(kDefaults);
+  Model& m = run.m();
+  LayOutSurvey(m, earth, c.exitNumber);
+  TraceDepthModel(m);
+  EXPECT_EQ(m.StopAnalysis, 'y');
+  EXPECT_EQ(m.IterateFlag, 'n');
+  for (int b = 2; b < c.layers; ++b) {
+    for (int g = 1; g <= kGeos; ++g) {
+      const double x = kSpacing * (g - 1);
+      const double truth = BoundaryElevation(earth, b, x);
+      const double allowed = c.dip == 0 ? c.tolerance : c.tolerance * (kSurface - truth);
+      EXPECT_NEAR(m.GeoBoundaryElev(g, 1, b), truth, allowed) << "boundary " << b << " geophone " << g;
+    }
+  }
+  for (int g = 1; g <= kGeos; ++g)
+    for (int p = 1; p <= 3; ++p) EXPECT_NE(m.ArrivalMark(g, p, 1), '?');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanarEarths, DeepBoundaries,
+    ::testing::Values(AccuracyCase{"FlatThreeLayersExit3", 3, 0, 3, 0.05},
+                      AccuracyCase{"FlatThreeLayersExit4", 3, 0, 4, 0.05},
+                      AccuracyCase{"FlatThreeLayersExit6", 3, 0, 6, 0.05},
+                      AccuracyCase{"FlatFourLayersExit5", 4, 0, 5, 0.05},
+                      AccuracyCase{"FlatFourLayersExit6", 4, 0, 6, 0.0001},
+                      AccuracyCase{"DippingThreeLayersExit6", 3, 3, 6, 0.0001},
+                      AccuracyCase{"DippingFourLayersExit6", 4, 3, 6, 0.02}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the passes by their trace headings in the printer file.
+class CapturedPrinter : public PrinterSink {
+ public:
+  explicit CapturedPrinter(std::string& out) : out_(out) {}
+  bool Append(std::string_view bytes) override {
+    out_ += bytes;
+    return true;
+  }
+  bool Close() override { return true; }
+
+ private:
+  std::string& out_;
+};
+
+std::string PassLayers(const std::string& printer) {
+  const std::string heading = " Intermediate results of ray tracing for Layer";
+  std::string layers;
+  for (auto at = printer.find(heading); at != std::string::npos; at = printer.find(heading, at + 1))
+    layers += printer.substr(at + heading.size() + 1, 1);
+  return layers;
+}
+
+struct PassCase {
+  int exitNumber;
+  const char* layers;  // refractor of each pass, in order
+};
+
+class PassCounts : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(PassCounts, FollowTheExitNumber) {
+  PlanarEarth earth;
+  earth.layers = 4;
+  const double v[] = {2.0, 4.0, 7.0, 12.0};
+  const double z[] = {0, 85, 65, 40};
+  for (int l = 0; l < 4; ++l) earth.velocity[l] = v[l];
+  for (int b = 1; b < 4; ++b) earth.elevAtZero[b] = z[b];
+  TestRun run(kDefaults);
+  Model& m = run.m();
+  LayOutSurvey(m, earth, GetParam().exitNumber);
+  std::string printer;
+  m.io.printer = std::make_unique<CapturedPrinter>(printer);
+  m.PrinterOn = 'x';
+  m.Trace = 1;
+  TraceDepthModel(m);
+  EXPECT_EQ(PassLayers(printer), GetParam().layers);
+  EXPECT_EQ(m.StopAnalysis, 'y');
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitNumbers, PassCounts,
+                         ::testing::Values(PassCase{3, "34"}, PassCase{4, "3434"},
+                                           PassCase{5, "334434"}, PassCase{6, "33344434"}));
+
+TEST(TraceDepthModel, TwoLayersGoStraightToTheResults) {
+  TestRun run(kDefaults);
+  Model& m = run.m();
+  PlanarEarth earth;
+  earth.layers = 2;
+  earth.velocity[0] = 2;
+  earth.velocity[1] = 4;
+  earth.elevAtZero[1] = 85;
+  LayOutSurvey(m, earth, 6);
+  std::string printer;
+  m.io.printer = std::make_unique<CapturedPrinter>(printer);
+  m.PrinterOn = 'x';
+  m.Trace = 1;
+  TraceDepthModel(m);
+  EXPECT_EQ(PassLayers(printer), "");
+  EXPECT_EQ(m.StopAnalysis, 'y');
+}
+
+TEST(TraceDepthModel, ResumedPassOnBoundaryOneHandsBack) {
+  TestRun run(kDefaults);
+  Model& m = run.m();
+  PlanarEarth earth;
+  earth.layers = 3;
+  earth.velocity[0] = 2;
+  earth.velocity[1] = 4;
+  earth.velocity[2] = 7;
+  earth.elevAtZero[1] = 85;
+  earth.elevAtZero[2] = 65;
+  LayOutSurvey(m, earth, 5);
+  m.ResumeRayTrace = 'y';
+  m.CurLayer = 2;
+  m.CurBoundary = 1;
+  m.Layer1Pass = 1;
+  m.RayPass = 2;
+  const real before = m.GeoBoundaryElev(10, 1, 1);
+  TraceDepthModel(m);
+  EXPECT_EQ(m.ResumeRayTrace, 'n');
+  EXPECT_EQ(m.IterateFlag, 'y');
+  EXPECT_EQ(m.StopAnalysis, 'n');
+  EXPECT_EQ(m.RayPass, 2);
+  EXPECT_EQ(m.GeoBoundaryElev(10, 1, 1), before);  // nothing rebuilt
+}
+
+TEST(TraceDepthModel, VelocityInversionStopsTheProblemOnTheScreen) {
+  TestRun run(kDefaults);
+  Model& m = run.m();
+  PlanarEarth earth;
+  earth.layers = 3;
+  earth.velocity[0] = 2;
+  earth.velocity[1] = 4;
+  earth.velocity[2] = 7;
+  earth.elevAtZero[1] = 85;
+  earth.elevAtZero[2] = 65;
+  LayOutSurvey(m, earth, 4);
+  m.Vh(1, 3) = 3.5f;  // slower than layer 2 above it
+  run.console.ClearTranscript();
+  TraceDepthModel(m);
+  EXPECT_EQ(m.StopAnalysis, 'y');
+  EXPECT_NE(run.console.Transcript().find(
+                "Velocity inversion: Layer 2 = 4000., Layer 3 = 3500.  Program terminated."),
+            std::string::npos)
+      << run.console.Transcript();
+}
+
+}  // namespace
+}  // namespace zel

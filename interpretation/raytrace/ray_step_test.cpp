@@ -1,0 +1,284 @@
+// The single-ray step against rays computed independently from the
+// geometry of a plane boundary, and the end-point move.
+#include "interpretation/raytrace/ray_step.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "interpretation/run/model.h"
+#include "interpretation/run/run_io.h"
+
+namespace zel {
+namespace {
+
+// Printer file kept in memory.
+class CapturedPrinter : public PrinterSink {
+ public:
+  explicit CapturedPrinter(std::string& out) : out_(out) {}
+  bool Append(std::string_view bytes) override {
+    out_ += bytes;
+    return true;
+  }
+  bool Close() override { return true; }
+
+ private:
+  std::string& out_;
+};
+
+int CountOf(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+// One spread of 12 geophones 10 ft apart from X = 0 on a flat surface at
+// 100; boundary 1 the plane 80 + slope * X; layer 1 at 1 ft/ms over a
+// refractor at 2 ft/ms (critical angle 30 degrees).
+class RayStepTest : public ::testing::Test {
+ protected:
+  static constexpr int kGeos = 12;
+  static constexpr double kV1 = 1.0, kV2 = 2.0, kBoundaryAtZero = 80, kSurface = 100;
+
+  void SetUp() override {
+    m = std::make_unique<Model>();
+    InitProblem(*m);
+    m->NumSpreads = 1;
+    m->NumSps(1) = 1;
+    m->NumGeos(1) = kGeos;
+    m->NumLayers = 2;
+    m->BLim = 0.5f;
+    m->TLim = 10;
+    m->Vv(1, 1) = m->Vh(1, 1) = static_cast<real>(kV1);
+    m->Vv(1, 2) = m->Vh(1, 2) = static_cast<real>(kV2);
+    m->SpXLoc(1, 1) = -10;
+    m->ShotElev(1, 1) = static_cast<real>(kSurface);
+    m->LeftEndSp(1) = m->RightEndSp(1) = 1;
+    SetBoundary(0);
+    m->io.printer = std::make_unique<CapturedPrinter>(printer);
+  }
+
+  void SetBoundary(double slope) {
+    slope_ = slope;
+    for (int g = 1; g <= kGeos; ++g) {
+      m->GeoXLoc(g, 1) = static_cast<real>(10.0 * (g - 1));
+      m->GeoElev(g, 1) = static_cast<real>(kSurface);
+      m->GeoBoundaryElev(g, 1, 1) = static_cast<real>(kBoundaryAtZero + slope * 10.0 * (g - 1));
+    }
+  }
+
+  void TraceOn() {
+    m->Trace = 1;
+    m->PrinterOn = 'x';
+  }
+
+  // The head-wave ray to a geophone at (gx, surface) on side 1: it leaves
+  // the boundary at the critical angle to the boundary's normal, leaning
+  // towards +X as it climbs. Returns the X of its start and its time.
+  void AnalyticRay(double gx, double& startX, double& time) const {
+    const double theta = std::asin(kV1 / kV2);
+    const double alpha = std::atan(slope_);
+    const double dx = std::sin(theta - alpha), dz = std::cos(theta - alpha);
+    const double length = (kSurface - kBoundaryAtZero - slope_ * gx) / (dz - slope_ * dx);
+    startX = gx - length * dx;
+    time = length / kV1;
+  }
+
+  std::unique_ptr<Model> m;
+  std::string printer;
+  double slope_ = 0;
+};
+
+struct RayCase {
+  const char* name;
+  double slope;     // of boundary 1
+  double startMiss; // trial start minus the true start, ft
+  bool metric;
+  RayOutcome outcome;
+};
+
+class RayStepCases : public RayStepTest, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RayStepCases, ConvergesOnTheAnalyticRay) {
+  const RayCase& c = GetParam();
+  SetBoundary(c.slope);
+  if (c.metric) m->UnitLabel.c = {' ', ' ', 'm'};
+  const double gx = 60;
+  double startX = 0, time = 0;
+  AnalyticRay(gx, startX, time);
+  real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(startX + c.startMiss), el = 0, tl = 0;
+  const RayOutcome outcome = TraceRayStep(*m, 2, 2, 1, 1, 1, 1, static_cast<real>(gx),
+                                          static_cast<real>(kSurface), xll, ell, tll, xl, el, tl, 0);
+  EXPECT_EQ(outcome, c.outcome);
+  const double tolerance = std::fabs(c.startMiss) < 0.5 ? std::fabs(c.startMiss) + 0.01 : 0.05;
+  EXPECT_NEAR(xl, startX, tolerance);
+  EXPECT_NEAR(el, kBoundaryAtZero + c.slope * xl, 0.01);
+  EXPECT_NEAR(tl, time, 0.05);
+  // The segment above the modelled boundary ends at the geophone.
+  EXPECT_NEAR(xll, gx, tolerance + 0.05);
+  EXPECT_NEAR(ell, kSurface, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, RayStepCases,
+    ::testing::Values(RayCase{"FlatOnTheRay", 0, 0, false, RayOutcome::kCloseEnough},
+                      RayCase{"FlatMissWithinHalfFoot", 0, 0.2, false, RayOutcome::kCloseEnough},
+                      RayCase{"MetricMissNotCloseEnough", 0, 0.2, true, RayOutcome::kInterpExtrp},
+                      RayCase{"FlatFarStart", 0, -6, false, RayOutcome::kInterpExtrp},
+                      RayCase{"DippingDown", 0.1, 4, false, RayOutcome::kInterpExtrp},
+                      RayCase{"DippingUp", -0.2, -8, false, RayOutcome::kInterpExtrp},
+                      RayCase{"DippingOnTheRay", 0.05, 0, false, RayOutcome::kCloseEnough}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RayStepTest, FlatRayTimeIsTheStraightSegmentTime) {
+  TraceOn();
+  real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(50 - 20 / std::sqrt(3.0)), el = 0, tl = 0;
+  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0),
+            RayOutcome::kCloseEnough);
+  EXPECT_NEAR(tl, 40 / std::sqrt(3.0), 1e-3);  // 20 ft at 30 degrees, 1 ft/ms
+  EXPECT_EQ(CountOf(printer, "Ray 1"), 1);
+  EXPECT_EQ(CountOf(printer, "Close enough"), 1);
+  // The outcome line: 15 blanks, the label, 18 blanks, six values, slope.
+  const auto at = printer.find(std::string(15, ' ') + "Close enough" + std::string(18, ' '));
+  EXPECT_NE(at, std::string::npos) << printer;
+}
+
+TEST_F(RayStepTest, NoCriticalAngleReturnsTheInputs) {
+  // A refractor no faster than the layer above carries no head wave.
+  m->Vh(1, 2) = 1.0f;
+  TraceOn();
+  real xll = 7, ell = 0, tll = 3, xl = 41, el = 0, tl = 21;
+  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0),
+            RayOutcome::kFirstApprox);
+  EXPECT_EQ(xll, 7);
+  EXPECT_EQ(tll, 3);
+  EXPECT_EQ(xl, 41);
+  EXPECT_EQ(tl, 21);
+  EXPECT_EQ(el, 80);  // the boundary below the trial start
+  EXPECT_FALSE(std::isnan(ell));
+  EXPECT_EQ(CountOf(printer, "Ray "), 0);
+  EXPECT_EQ(CountOf(printer, "First approx"), 1);
+}
+
+TEST_F(RayStepTest, UpperLayerFasterThanTheOneBelowGivesUpWithoutNaN) {
+  // Three layers: the ray from boundary 2 meets boundary 1 from a slow
+  // layer into a fast one beyond its critical angle: no transmitted ray.
+  m->NumLayers = 3;
+  for (int g = 1; g <= kGeos; ++g) m->GeoBoundaryElev(g, 1, 2) = 50;
+  m->Vv(1, 1) = 2.5f;
+  m->Vv(1, 2) = 1.0f;
+  m->Vh(1, 3) = 2.0f;
+  m->Vv(1, 3) = 2.0f;
+  real xll = 11, ell = 0, tll = 0, xl = 30, el = 0, tl = 5;
+  EXPECT_EQ(TraceRayStep(*m, 3, 3, 1, 1, 1, 1, 60, 100, xll, ell, tll, xl, el, tl, 0),
+            RayOutcome::kFirstApprox);
+  EXPECT_EQ(xl, 30);
+  EXPECT_EQ(tl, 5);
+  EXPECT_EQ(el, 50);
+  EXPECT_FALSE(std::isnan(ell));
+}
+
+TEST_F(RayStepTest, GeometricStartReturnsTimeAboveAsZero) {
+  real xll = 0, ell = 0, tll = kSentinel, xl = 40, el = 0, tl = 0;
+  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0);
+  EXPECT_EQ(tll, 0);
+  EXPECT_FALSE(std::isnan(xl));
+  EXPECT_GT(tl, 0);
+}
+
+TEST_F(RayStepTest, StartBeyondTheLineUsesTheLimitedEndSlope) {
+  // Boundary rising at 0.8 per ft, beyond the 0.5 limit: right of the last
+  // geophone (X 110) the elevation is extrapolated at the limited slope.
+  for (int g = 1; g <= kGeos; ++g)
+    m->GeoBoundaryElev(g, 1, 1) = static_cast<real>(20 + 0.8 * 10 * (g - 1));
+  real xll = 0, ell = 0, tll = 0, xl = 120, el = 0, tl = 0;
+  m->Vh(1, 2) = 1.0f;  // no head wave: the start elevation is returned as is
+  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 150, 200, xll, ell, tll, xl, el, tl, 0);
+  EXPECT_NEAR(el, 20 + 0.8 * 110 + 0.5 * 10, 1e-3);
+}
+
+TEST_F(RayStepTest, DatumSlopeWithLDipAtTheLineEnd) {
+  m->LDip = 1;
+  m->Slope = 0.02f;
+  real xll = 0, ell = 0, tll = 0, xl = -20, el = 0, tl = 0;
+  m->Vh(1, 2) = 1.0f;
+  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 0, 100, xll, ell, tll, xl, el, tl, 0);
+  EXPECT_NEAR(el, 80 - 0.02 * 20, 1e-4);
+}
+
+// A boundary that zigzags at the slope limit turns the ray back and
+// forth: after five traces the search returns the best ray after the first
+// (the one whose miss was below every earlier miss), read here from the
+// printed "Ray" lines.
+TEST_F(RayStepTest, NoConvergenceWithinFiveTracesFallsBackToTheBestLaterRay) {
+  const real zigzag[kGeos] = {88, 72, 88, 72, 72, 72, 88, 72, 88, 72, 72, 72};
+  for (int g = 1; g <= kGeos; ++g) m->GeoBoundaryElev(g, 1, 1) = zigzag[g - 1];
+  TraceOn();
+  real xll = 1, ell = 0, tll = 2, xl = 65, el = 0, tl = 3;
+  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 60, 100, xll, ell, tll, xl, el, tl, 0),
+            RayOutcome::kFirstApprox);
+  struct Traced {
+    double x1, e1, tl, eps;
+  };
+  std::vector<Traced> rays;
+  std::istringstream lines(printer);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::string word;
+    int n = 0;
+    double xs, x2, e2, tllRay, x1, e1, tlRay, eps;
+    if (in >> word >> n >> xs >> x2 >> e2 >> tllRay >> x1 >> e1 >> tlRay >> eps && word == "Ray")
+      rays.push_back({x1, e1, tlRay, eps});
+  }
+  ASSERT_EQ(rays.size(), 5u) << printer;
+  int bestRay = -1;
+  double best = std::fabs(rays[0].eps);
+  for (std::size_t i = 1; i < rays.size(); ++i) {
+    if (std::fabs(rays[i].eps) < best) {
+      best = std::fabs(rays[i].eps);
+      bestRay = static_cast<int>(i);
+    }
+  }
+  ASSERT_GE(bestRay, 1);
+  EXPECT_NEAR(xl, rays[bestRay].x1, 0.051);
+  EXPECT_NEAR(el, rays[bestRay].e1, 0.051);
+  EXPECT_NEAR(tl, rays[bestRay].tl, 0.051);
+  EXPECT_EQ(ell, 100);  // the most recent trace's upper end: the geophone
+}
+
+struct AdjustCase {
+  const char* name;
+  real x0, x, z0, z, va, vb, dt;
+  real wantX, wantZ;
+};
+
+class AdjustCases : public ::testing::TestWithParam<AdjustCase> {};
+
+TEST_P(AdjustCases, MovesAlongTheSegment) {
+  const AdjustCase& c = GetParam();
+  real x = c.x, z = c.z;
+  AdjustRayEndPoint(c.x0, x, c.z0, z, c.va, c.vb, c.dt);
+  EXPECT_NEAR(x, c.wantX, 1e-4);
+  EXPECT_NEAR(z, c.wantZ, 1e-4);
+}
+
+// Segment from (0, 100) down to (x, z); D = length/va - |dx|/vb, at least 0.1.
+INSTANTIATE_TEST_SUITE_P(
+    Segments, AdjustCases,
+    ::testing::Values(
+        AdjustCase{"NoResidual", 0, 30, 100, 60, 1, 2, 0, 30, 60},
+        // Vertical, length 20 at 2 ft/ms: D = 10 ms; 1 ms moves 2 ft deeper.
+        AdjustCase{"VerticalDeeper", 5, 5, 100, 80, 2, 4, 1, 5, 78},
+        AdjustCase{"VerticalShallower", 5, 5, 100, 80, 2, 4, -1, 5, 82},
+        // 3-4-5 segment: D = 50/1 - 30/2 = 35 ms; 3.5 ms is a tenth of it.
+        AdjustCase{"Slanted", 0, 30, 100, 60, 1, 2, 3.5f, 33, 56},
+        // A point on its segment's start: divisor 0.1, and no direction.
+        AdjustCase{"DegenerateSegment", 10, 10, 50, 50, 1, 2, 5, 10, 50}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zel
