@@ -34,6 +34,13 @@ std::string RealField(double value, int width) {
   throw std::runtime_error("value does not fit its field: " + std::to_string(value));
 }
 
+// Free-Field text of a real at full working precision.
+std::string FreeReal(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
 std::string IntField(int value, int width) {
   char text[32];
   std::snprintf(text, sizeof text, "%*d", width, value);
@@ -114,6 +121,155 @@ SurveySpread FlatSpread(char symbol, double x0, double spacing, int count, doubl
   return spread;
 }
 
+namespace {
+
+// Length along the ground of a horizontal step h with rise dElev.
+double GroundLength(double h, double dElev) {
+  const double length = std::sqrt(h * h + dElev * dElev);
+  return h < 0 ? -length : length;
+}
+
+// Along-ground X-Locs of the geophones: the running sum of ground lengths
+// from geophone 1 of spread 1, an overlapping spread's first geophone placed
+// where the program's interpolation between the earlier spread's geophones
+// puts it back at its true position.
+std::vector<std::vector<double>> GeophonesAlongGround(const Survey& survey) {
+  std::vector<std::vector<double>> u(survey.spreads.size());
+  const SurveySpread& first = survey.spreads[0];
+  double u0 = first.geoX[0], e0 = first.geoElev[0], x0 = first.geoX[0];
+  for (std::size_t s = 0; s < survey.spreads.size(); ++s) {
+    const SurveySpread& spread = survey.spreads[s];
+    u[s].assign(spread.geoX.size(), 0);
+    std::size_t gFirst = 0;
+    if (s == 0) {
+      u[0][0] = first.geoX[0];
+      gFirst = 1;
+    } else {
+      const SurveySpread& prev = survey.spreads[s - 1];
+      const std::size_t last = prev.geoX.size() - 1;
+      const double x1 = spread.geoX[0];
+      if (prev.geoX[last] > x1) {
+        std::size_t g = 0;
+        for (std::size_t k = last; k-- > 0;)
+          if (prev.geoX[k] < x1) {
+            g = k;
+            break;
+          }
+        const double dc = prev.geoX[g + 1] - prev.geoX[g];
+        if (dc == 0) throw std::runtime_error("coincident geophones at an overlap");
+        u[s][0] = u[s - 1][g] + (x1 - prev.geoX[g]) * (u[s - 1][g + 1] - u[s - 1][g]) / dc;
+        u0 = u[s][0];
+        e0 = spread.geoElev[0];
+        x0 = x1;
+        gFirst = 1;
+      }
+    }
+    for (std::size_t g = gFirst; g < spread.geoX.size(); ++g) {
+      u[s][g] = u0 + GroundLength(spread.geoX[g] - x0, spread.geoElev[g] - e0);
+      u0 = u[s][g];
+      e0 = spread.geoElev[g];
+      x0 = spread.geoX[g];
+    }
+  }
+  return u;
+}
+
+// Along-ground X-Locs of the SPs: stepped out from the end geophones of the
+// line before and beyond it, mapped between the geophones along it.
+std::vector<std::vector<double>> SpsAlongGround(const Survey& survey,
+                                                const std::vector<std::vector<double>>& geoU) {
+  const SurveySpread& first = survey.spreads.front();
+  const SurveySpread& last = survey.spreads.back();
+  const double xStart = first.geoX.front(), xEnd = last.geoX.back();
+
+  // Knots of the piecewise map along the line, in the program's walk order.
+  std::vector<double> knotU{geoU[0][0]}, knotX{xStart};
+  for (std::size_t s = 0; s < survey.spreads.size(); ++s)
+    for (std::size_t g = 0; g < survey.spreads[s].geoX.size(); ++g)
+      if (geoU[s][g] > knotU.back()) {
+        knotU.push_back(geoU[s][g]);
+        knotX.push_back(survey.spreads[s].geoX[g]);
+      }
+
+  std::vector<std::vector<double>> u(survey.spreads.size());
+  for (std::size_t s = 0; s < survey.spreads.size(); ++s) {
+    const std::vector<SurveySp>& sps = survey.spreads[s].sps;
+    u[s].assign(sps.size(), 0);
+    double u0 = geoU[0][0], e0 = first.geoElev.front(), x0 = xStart;
+    for (std::size_t p = sps.size(); p-- > 0;) {
+      if (!(sps[p].x < xStart)) continue;
+      u[s][p] = u0 - GroundLength(x0 - sps[p].x, sps[p].elev - e0);
+      u0 = u[s][p];
+      e0 = sps[p].elev;
+      x0 = sps[p].x;
+    }
+    u0 = geoU.back().back();
+    e0 = last.geoElev.back();
+    x0 = xEnd;
+    for (std::size_t p = 0; p < sps.size(); ++p) {
+      if (!(sps[p].x >= xEnd)) continue;
+      u[s][p] = u0 + GroundLength(sps[p].x - x0, sps[p].elev - e0);
+      u0 = u[s][p];
+      e0 = sps[p].elev;
+      x0 = sps[p].x;
+    }
+    for (std::size_t p = 0; p < sps.size(); ++p) {
+      const double x = sps[p].x;
+      if (x < xStart || x >= xEnd) continue;
+      std::size_t k = 1;
+      while (k + 1 < knotX.size() && !(x < knotX[k])) ++k;
+      const double ratio = (knotX[k] - knotX[k - 1]) / (knotU[k] - knotU[k - 1]);
+      u[s][p] = knotU[k] - (knotX[k] - x) / ratio;
+    }
+  }
+  return u;
+}
+
+// One recorded arrival: its time (0 = none) and layer number.
+Arrival Recorded(const PlanarEarth& earth, const SurveySp& sp, double geoX, double geoElev) {
+  if (std::fabs(geoX - sp.x) < 1e-9) return {};
+  return FirstArrival(earth, sp.x, sp.elev - sp.depth, geoX, geoElev);
+}
+
+}  // namespace
+
+RecordedXLocs RecordXLocs(const Survey& survey) {
+  RecordedXLocs rec;
+  if (survey.alongGround && !survey.spreads.empty()) {
+    rec.geo = GeophonesAlongGround(survey);
+    rec.sp = SpsAlongGround(survey, rec.geo);
+  } else {
+    for (const SurveySpread& spread : survey.spreads) {
+      rec.geo.push_back(spread.geoX);
+      std::vector<double> sps;
+      for (const SurveySp& sp : spread.sps) sps.push_back(sp.x);
+      rec.sp.push_back(sps);
+    }
+  }
+  for (std::size_t s = 0; s < survey.spreads.size(); ++s) {
+    for (double& x : rec.geo[s]) x -= survey.spreads[s].xShift;
+    for (double& x : rec.sp[s]) x -= survey.spreads[s].xShift;
+  }
+  return rec;
+}
+
+double UpholeTime(const PlanarEarth& earth, const SurveySp& sp) {
+  return sp.uphole ? sp.depth / earth.velocity[0] : 0.0;
+}
+
+LayerCoverage CoverageOfLayer(const Survey& survey, const PlanarEarth& earth, int spread,
+                              int layer) {
+  LayerCoverage c;
+  const SurveySpread& sv = survey.spreads[spread];
+  for (const SurveySp& sp : sv.sps)
+    for (std::size_t g = 0; g < sv.geoX.size(); ++g) {
+      const Arrival a = Recorded(earth, sp, sv.geoX[g], sv.geoElev[g]);
+      if (a.layer != layer) continue;
+      (sv.geoX[g] > sp.x ? c.fromLeft : c.fromRight)++;
+    }
+  return c;
+}
+
 std::string WriteConventionalFile(const Survey& survey, const PlanarEarth& earth) {
   std::string out;
   auto line = [&out](const std::string& s) { out += s + "\r\n"; };
@@ -137,33 +293,78 @@ std::string WriteConventionalFile(const Survey& survey, const PlanarEarth& earth
   control += IntField(c.trace, 1) + IntField(c.offSp, 1) + IntField(c.ldip, 1);
   line(control);
 
-  for (const SurveySpread& spread : survey.spreads) {
+  const RecordedXLocs xlocs = RecordXLocs(survey);
+  const std::string xTrue = survey.alongGround ? " 0" : " 1";
+  for (std::size_t s = 0; s < survey.spreads.size(); ++s) {
+    const SurveySpread& spread = survey.spreads[s];
     line(std::string(1, spread.symbol) + IntField(static_cast<int>(spread.sps.size()), 3) +
-         IntField(static_cast<int>(spread.geoX.size()), 3) + RealField(0, 11) + " 1");
-    for (const SurveySp& sp : spread.sps) {
+         IntField(static_cast<int>(spread.geoX.size()), 3) + RealField(spread.xShift, 11) +
+         xTrue);
+    for (std::size_t p = 0; p < spread.sps.size(); ++p) {
+      const SurveySp& sp = spread.sps[p];
       std::string rec(1, spread.symbol);
       rec += "  ";
       rec += sp.symbol;
-      rec += RealField(sp.elev, 7) + RealField(sp.x, 7) + RealField(0, 7);
-      rec += RealField(sp.depth, 5) + RealField(0, 5) + RealField(0, 5);
+      rec += RealField(sp.elev, 7) + RealField(xlocs.sp[s][p], 7) + RealField(0, 7);
+      rec += RealField(sp.depth, 5) + RealField(UpholeTime(earth, sp), 5) + RealField(0, 5);
       rec += sp.endSp == 0 ? std::string("  ") : " " + IntField(sp.endSp, 1);
       line(rec);
     }
     for (std::size_t g = 0; g < spread.geoX.size(); ++g) {
       std::string rec(1, spread.symbol);
       rec += IntField(static_cast<int>(g + 1), 3);
-      rec += RealField(spread.geoElev[g], 7) + RealField(spread.geoX[g], 7) + RealField(0, 7);
+      rec += RealField(spread.geoElev[g], 7) + RealField(xlocs.geo[s][g], 7) + RealField(0, 7);
       for (const SurveySp& sp : spread.sps) {
-        const Arrival a =
-            FirstArrival(earth, sp.x, sp.elev - sp.depth, spread.geoX[g], spread.geoElev[g]);
-        const bool atShot = std::fabs(spread.geoX[g] - sp.x) < 1e-9;
-        rec += atShot ? RealField(0, 5) + " 0" : RealField(a.time, 5) + " " + IntField(a.layer, 1);
+        const Arrival a = Recorded(earth, sp, spread.geoX[g], spread.geoElev[g]);
+        rec += RealField(a.time, 5) + " " + IntField(a.layer, 1);
       }
       line(rec);
     }
   }
   out += static_cast<char>(26);
   out += "\r\n";
+  return out;
+}
+
+std::string WriteFreeFieldFile(const Survey& survey, const PlanarEarth& earth) {
+  std::string out;
+  auto line = [&out](const std::string& s) { out += s + "\r\n"; };
+  std::string title = survey.title;
+  if (survey.metric) title += static_cast<char>(254);
+  line(title);
+
+  const SurveyControl& c = survey.control;
+  std::string control = std::to_string(survey.spreads.size()) + " " +
+                        std::to_string(c.exitNumber) + " " + std::to_string(earth.layers) + " 0";
+  for (double v : {c.elevScale, c.horizScale, c.timeScale, c.datum1Elev, c.datum1X, c.datum2Elev,
+                   c.datum2X, c.slope, c.intcpt, c.blim, c.tlim})
+    control += " " + FreeReal(v);
+  control += " " + std::to_string(c.trace) + " " + std::to_string(c.offSp) + " " +
+             std::to_string(c.ldip);
+  line(control);
+
+  const RecordedXLocs xlocs = RecordXLocs(survey);
+  for (std::size_t s = 0; s < survey.spreads.size(); ++s) {
+    const SurveySpread& spread = survey.spreads[s];
+    line("'" + std::string(1, spread.symbol) + "' " + std::to_string(spread.sps.size()) + " " +
+         std::to_string(spread.geoX.size()) + " " + FreeReal(spread.xShift) +
+         (survey.alongGround ? " 0" : " 1"));
+    for (std::size_t p = 0; p < spread.sps.size(); ++p) {
+      const SurveySp& sp = spread.sps[p];
+      line("'" + std::string(1, sp.symbol) + "' " + FreeReal(sp.elev) + " " +
+           FreeReal(xlocs.sp[s][p]) + " 0 " + FreeReal(sp.depth) + " " +
+           FreeReal(UpholeTime(earth, sp)) + " 0 " + std::to_string(sp.endSp));
+    }
+    for (std::size_t g = 0; g < spread.geoX.size(); ++g) {
+      std::string rec = std::to_string(g + 1) + " " + FreeReal(spread.geoElev[g]) + " " +
+                        FreeReal(xlocs.geo[s][g]) + " 0";
+      for (const SurveySp& sp : spread.sps) {
+        const Arrival a = Recorded(earth, sp, spread.geoX[g], spread.geoElev[g]);
+        rec += " " + FreeReal(a.time) + " " + std::to_string(a.layer);
+      }
+      line(rec);
+    }
+  }
   return out;
 }
 

@@ -1,6 +1,8 @@
 // Forward model for the tests: exact first-arrival times of a planar layered
 // earth (flat or parallel dipping boundaries, any surface topography), and
-// a writer that lays a survey out as a data file in the Conventional form.
+// writers that lay a survey out as a data file in the Conventional or the
+// Free-Field form, as a field crew would have recorded it (X-Locs along the
+// ground when asked, X-shifts, shot depths and uphole times).
 //
 // Conventions: X and elevations in the survey's length unit; velocities in
 // length unit per ms; times in ms. Boundary b (1..layers-1) is the plane
@@ -38,6 +40,7 @@ struct SurveySp {
   double elev = 0;    // surface elevation at the SP
   double depth = 0;   // shot depth below the surface
   int endSp = 0;      // 1 left end, 2 right end, 0 neither
+  bool uphole = false;  // record the uphole time (ms): shot straight up to the surface at V1
 };
 
 struct SurveySpread {
@@ -45,6 +48,7 @@ struct SurveySpread {
   std::vector<double> geoX;     // horizontal X-Locs
   std::vector<double> geoElev;
   std::vector<SurveySp> sps;
+  double xShift = 0;            // the file's X-Locs are the spread's own: X - xShift
 };
 
 struct SurveyControl {
@@ -61,12 +65,40 @@ struct Survey {
   bool metric = false;
   SurveyControl control;
   std::vector<SurveySpread> spreads;
+  // XTrue 0: the X-Locs are written as distances measured along the ground,
+  // such that the program's slope correction gives back the true horizontal
+  // positions above (geoX, sps[].x).
+  bool alongGround = false;
 };
+
+// The X-Locs of every geophone and SP as the file records them, spread by
+// spread (X-shift removed; along the ground when the survey says so).
+struct RecordedXLocs {
+  std::vector<std::vector<double>> geo;
+  std::vector<std::vector<double>> sp;
+};
+RecordedXLocs RecordXLocs(const Survey& survey);
+
+// Uphole time (ms) of an SP: the direct time from the shot up to the surface.
+double UpholeTime(const PlanarEarth& earth, const SurveySp& sp);
+
+// Number of first arrivals of layer `layer` recorded in each spread from
+// SPs left of the geophone (side 1) and right of it (side 2): a layer that
+// never arrives first on a side cannot be resolved there.
+struct LayerCoverage {
+  int fromLeft = 0;   // arrivals at geophones right of their SP
+  int fromRight = 0;  // arrivals at geophones left of their SP
+};
+LayerCoverage CoverageOfLayer(const Survey& survey, const PlanarEarth& earth, int spread, int layer);
 
 // The survey's data file in the Conventional form, with the exact first
 // arrivals of `earth` and their layer numbers. Reals carry as many decimals
 // as their field width allows.
 std::string WriteConventionalFile(const Survey& survey, const PlanarEarth& earth);
+
+// The same survey in the Free-Field form: values separated by blanks, reals
+// at full working precision.
+std::string WriteFreeFieldFile(const Survey& survey, const PlanarEarth& earth);
 
 // A survey of `count` geophones `spacing` apart from x0 on a flat surface at
 // `elev`, with SPs at the given X (the first and last marked as end SPs when

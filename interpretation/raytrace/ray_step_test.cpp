@@ -250,6 +250,32 @@ TEST_F(RayStepTest, NoConvergenceWithinFiveTracesFallsBackToTheBestLaterRay) {
   EXPECT_EQ(ell, 100);  // the most recent trace's upper end: the geophone
 }
 
+TEST_F(RayStepTest, HorizontalRayInTheSourceLayerGivesUp) {
+  // A boundary slope of -1/tan(30 degrees) turns the critical ray flat.
+  real xll = 5, ell = 0, tll = 0, xl = 40, el = 0, tl = 9;
+  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl,
+                         static_cast<real>(-std::sqrt(3.0))),
+            RayOutcome::kFirstApprox);
+  EXPECT_EQ(xl, 40);
+  EXPECT_EQ(tl, 9);
+  EXPECT_FALSE(std::isnan(ell));
+}
+
+TEST_F(RayStepTest, CrossingBeyondTheLineWithTheEndSpFirstStaysInBounds) {
+  // Every SP handled alike, the left end SP is SP 1: the end fit has no
+  // SP to its left to take a slope from.
+  m->OffSP = 1;
+  m->NumLayers = 3;
+  for (int g = 1; g <= kGeos; ++g) m->GeoBoundaryElev(g, 1, 2) = 50;
+  m->Vv(1, 2) = m->Vh(1, 2) = 2.0f;
+  m->Vv(1, 3) = m->Vh(1, 3) = 4.0f;
+  real xll = 0, ell = 0, tll = 0, xl = 5, el = 0, tl = 0;
+  TraceRayStep(*m, 3, 3, 1, 1, 1, 2, -40, 100, xll, ell, tll, xl, el, tl, 0);
+  EXPECT_FALSE(std::isnan(xl));
+  EXPECT_FALSE(std::isnan(tl));
+  EXPECT_FALSE(std::isnan(xll));
+}
+
 struct AdjustCase {
   const char* name;
   real x0, x, z0, z, va, vb, dt;

@@ -1,6 +1,15 @@
 #include "interpretation/raytrace/test_depth_table.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "interpretation/run/stages.h"
 #include "interpretation/run/test_io.h"
@@ -29,7 +38,71 @@ bool ParseRow(const std::string& line, int boundaries, DepthRow& row) {
   return true;
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& contents) {
+  std::ofstream out(path, std::ios::binary);
+  out << contents;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// A fresh, private directory under the system's temporary directory.
+std::filesystem::path MakeTemporaryDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zelmo-run-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+// Runs `program` with no arguments in `dir`, standard input from `input`,
+// standard output and error into `output`; the exit status, or -1 when the
+// program did not end by itself within `seconds`.
+int RunProgram(const std::string& program, const std::filesystem::path& dir,
+               const std::filesystem::path& input, const std::filesystem::path& output,
+               unsigned seconds) {
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int in = open(input.c_str(), O_RDONLY);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    dup2(in, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);
+    alarm(seconds);  // survives the exec: a program that hangs is ended
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
+
+InterpretationRun RunZelmoProcess(const std::string& dataFile, char form, int exitNumber,
+                                  int boundaries) {
+  const std::filesystem::path dir = MakeTemporaryDirectory();
+  WriteFile(dir / "survey.dat", dataFile);
+  std::string answers = std::string("survey.dat\n") + form + "\nP\nsurvey.prt\n" +
+                        std::to_string(exitNumber) + "\n";
+  for (int i = 0; i < 12; ++i) answers += "\n";
+  WriteFile(dir / "answers.txt", answers);
+
+  InterpretationRun result;
+  result.status = RunProgram(ZEL_ZELMO_BINARY, dir, dir / "answers.txt", dir / "screen.txt", 30);
+  result.printer = ReadFile(dir / "survey.prt");
+  result.transcript = ReadFile(dir / "screen.txt");
+  result.depths = ReadDepthTables(result.printer, boundaries);
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+  return result;
+}
 
 std::vector<SpreadDepths> ReadDepthTables(const std::string& printer, int boundaries) {
   std::vector<SpreadDepths> spreads;

@@ -1,5 +1,6 @@
-// Runs a whole interpretation in memory, as a user would at the console,
-// and reads the depth-and-elevation table back from the printer file.
+// Runs a whole interpretation as a user would at the console, in memory or
+// as the built program in a process of its own, and reads the
+// depth-and-elevation table back from the printer file.
 #pragma once
 
 #include <string>
@@ -31,6 +32,14 @@ struct InterpretationRun {
 // only, answering every other question with its default, and reads back
 // the depths of `boundaries` boundaries.
 InterpretationRun InterpretSurvey(const std::string& dataFile, int exitNumber, int boundaries);
+
+// Runs the built program in a fresh temporary directory: the data file
+// (form 'C' Conventional or 'F' Free-Field) is put there, the dialogue is
+// answered on standard input (printer file only, the exit point given,
+// Enter for every later question, a blank name to end), and the printer
+// file is read back with the depths of `boundaries` boundaries.
+InterpretationRun RunZelmoProcess(const std::string& dataFile, char form, int exitNumber,
+                                  int boundaries);
 
 // The depth-and-elevation tables of a printer file, spread by spread.
 std::vector<SpreadDepths> ReadDepthTables(const std::string& printer, int boundaries);

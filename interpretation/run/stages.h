@@ -70,6 +70,10 @@ void FILLIN(Model& m, int16& boundary);
 // --- Ray tracing, result tables and printer plots (interpretation/raytrace) ---
 
 // Ray-tracing passes, boundary by boundary, then the result tables.
+// Every return sets one flag: IterateFlag 'y' after a pass on the base of
+// layer 1 handed over with ResumeRayTrace 'y' (which it resets to 'n'), or
+// StopAnalysis 'y' (velocity inversion, FILLIN without a depth point, or
+// after PrintResultTables, which sets it too; setting it twice is harmless).
 void TraceDepthModel(Model& m);
 // Ray end points, depths and elevations, velocities; the depth-plot question
 // and the depth plot. Ends the problem: sets StopAnalysis to 'y' itself, so
