@@ -3,6 +3,7 @@
 #include "interpretation/analysis/boundary_geometry.h"
 
 #include <cmath>
+#include <span>
 
 #include "interpretation/run/numeric_utils.h"
 
@@ -10,6 +11,23 @@ namespace zel {
 namespace {
 
 constexpr int16 kRayDownTowardsMinusX = 2;
+
+// Whether any of the X values (length unit) lies in [lo, hi). The values
+// are tested a block at a time without branches inside the block, so that
+// the sweep over one SP's arrivals runs on whole vectors.
+bool AnyInWindow(std::span<const real> x, real lo, real hi) {
+  constexpr std::size_t kBlock = 8;
+  auto inWindow = [lo, hi](real v) { return static_cast<int>(lo <= v) & static_cast<int>(v < hi); };
+  std::size_t i = 0;
+  for (; i + kBlock <= x.size(); i += kBlock) {
+    int hits = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) hits |= inWindow(x[i + k]);
+    if (hits != 0) return true;
+  }
+  for (; i < x.size(); ++i)
+    if (inWindow(x[i]) != 0) return true;
+  return false;
+}
 
 // Collects the usable points of boundary layer - 1 in [lo, hi): SP entry
 // points (side 1, then side 2) and the end points of the layer's arrivals,
@@ -30,10 +48,19 @@ void CollectWindow(const Model& m, real lo, real hi, int16 layer, real& sumX, re
         if (m.SpEndPointElev(p, s, b, side) != 0 && m.SpPointMark(p, s, b, side) == m.BlankChar)
           take(m.SpEndPointX(p, s, b, side), m.SpEndPointElev(p, s, b, side));
       }
-      for (int16 g = 1; g <= m.NumGeos(s); ++g) {
-        if (m.LayerNo(g, p, s) == layer && m.EndPointElev(g, p, s) != 0 &&
-            m.ArrivalMark(g, p, s) == m.BlankChar)
-          take(m.EndPointX(g, p, s), m.EndPointElev(g, p, s));
+      // The SP's arrivals, geophone by geophone; the window test comes
+      // first as it rejects most of them.
+      const int numGeos = m.NumGeos(s);
+      const auto endX = m.EndPointX.Run(1, numGeos, p, s);
+      if (!AnyInWindow(endX, lo, hi)) continue;
+      const auto endElev = m.EndPointElev.Run(1, numGeos, p, s);
+      const auto layerNo = m.LayerNo.Run(1, numGeos, p, s);
+      const auto mark = m.ArrivalMark.Run(1, numGeos, p, s);
+      for (int g = 0; g < numGeos; ++g) {
+        const real x = endX[g];
+        if (!(lo <= x && x < hi)) continue;
+        if (layerNo[g] == layer && endElev[g] != 0 && mark[g] == m.BlankChar)
+          take(x, endElev[g]);
       }
     }
   }

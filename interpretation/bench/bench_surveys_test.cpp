@@ -47,7 +47,8 @@ TEST_P(BenchSurveys, ReachResultTablesForEverySpread) {
 
 INSTANTIATE_TEST_SUITE_P(Timing, BenchSurveys,
                          ::testing::Values(BenchCase{LargestSurvey, 5, 50, 5},
-                                           BenchCase{SmallestSurvey, 1, 6, 2}));
+                                           BenchCase{SmallestSurvey, 1, 6, 2},
+                                           BenchCase{ValleySurvey, 3, 24, 3}));
 
 }  // namespace
 }  // namespace zel::testing

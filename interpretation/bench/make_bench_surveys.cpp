@@ -1,5 +1,6 @@
 // Writes the timing surveys as Conventional data files:
-// make_bench_surveys DIR writes DIR/largest.dat and DIR/smallest.dat.
+// make_bench_surveys DIR writes DIR/largest.dat, DIR/smallest.dat and
+// DIR/valley.dat.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
     return 2;
   }
-  for (const auto& bench : {zel::testing::LargestSurvey(), zel::testing::SmallestSurvey()}) {
+  for (const auto& bench : {zel::testing::LargestSurvey(), zel::testing::SmallestSurvey(),
+                            zel::testing::ValleySurvey()}) {
     const std::string path = std::string(argv[1]) + "/" + bench.name + ".dat";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bench.DataFile();

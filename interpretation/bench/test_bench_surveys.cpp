@@ -1,5 +1,8 @@
-// Planar-earth surveys at the two ends of the data model's capacity.
+// Planar-earth surveys at the two ends of the data model's capacity, and
+// the realistic example survey of the README.
 #include "interpretation/bench/test_bench_surveys.h"
+
+#include <cmath>
 
 namespace zel::testing {
 namespace {
@@ -56,6 +59,41 @@ BenchSurvey SmallestSurvey() {
   b.survey.title = "Smallest survey: 1 spread x 6 geophones x 2 SPs, 2 layers";
   b.survey.control.exitNumber = 6;
   b.survey.spreads.push_back(FlatSpread('A', 0.0, 10.0, 6, kSurfaceElev, {-5.0, 55.0}));
+  return b;
+}
+
+BenchSurvey ValleySurvey() {
+  BenchSurvey b;
+  b.name = "valley";
+  b.earth.layers = 3;
+  b.earth.velocity[0] = 1.2;
+  b.earth.velocity[1] = 3.0;
+  b.earth.velocity[2] = 7.5;
+  b.earth.elevAtZero[1] = 188.0;
+  b.earth.elevAtZero[2] = 150.0;
+  b.earth.dipDegrees = -0.8;  // boundaries rise along the line
+  b.survey.title = "Valley fill survey - three spreads, hills, off-end SPs";
+  b.survey.alongGround = true;
+  b.survey.control.exitNumber = 6;
+  // Ground: 5 ft hills on a gentle rise of 1 in 100.
+  auto ground = [](double x) { return 200.0 + 5.0 * std::sin(x / 90.0) + 0.01 * x; };
+  const char symbols[] = "ABC";
+  constexpr double kValleySpreadStep = 240.0;
+  for (int s = 0; s < 3; ++s) {
+    const double x0 = s * kValleySpreadStep;
+    SurveySpread spread = FlatSpread(symbols[s], x0, kSpacing, 24, 200.0,
+                                     {x0 - 120.0, x0 - 5.0, x0 + 115.0, x0 + 235.0, x0 + 350.0});
+    for (std::size_t g = 0; g < spread.geoX.size(); ++g) spread.geoElev[g] = ground(spread.geoX[g]);
+    for (SurveySp& sp : spread.sps) {
+      sp.elev = ground(sp.x);
+      sp.endSp = 0;
+    }
+    spread.sps[1].endSp = 1;
+    spread.sps[3].endSp = 2;
+    spread.sps[2].depth = 3.0;  // a buried shot with its uphole time
+    spread.sps[2].uphole = true;
+    b.survey.spreads.push_back(spread);
+  }
   return b;
 }
 

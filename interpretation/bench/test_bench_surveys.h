@@ -25,6 +25,11 @@ BenchSurvey LargestSurvey();
 // Exit 6, 2 layers, 1 spread of 6 geophones with its two end SPs.
 BenchSurvey SmallestSurvey();
 
+// The README's realistic survey: 3 spreads of 24 geophones end to end over
+// hills (X-Locs along the ground), 5 SPs a spread (two off the ends, one
+// buried with its uphole time), 3 layers under boundaries rising 0.8 degrees.
+BenchSurvey ValleySurvey();
+
 // Console answers of a run that interprets `dataName` (Conventional) to the
 // file's exit number with the printer file `printerName` only, takes every
 // default and then ends the program.

@@ -24,6 +24,8 @@ constexpr int16 kPassMargin = 3;
 constexpr int16 kLastDelayTimeExit = 3;
 constexpr real kPerSecond = 1000.0f;
 
+// The stop message of a refractor no faster than the layer above it,
+// velocities in length unit per second, on the screen in any case.
 void WriteVelocityInversion(Model& m, int16 L, real v1, real v2) {
   const std::string line = " Velocity inversion: Layer" + FormatInt(L - 1, 2) + " =" +
                            FormatReal(v1 * kPerSecond, 6, 0) + ", Layer" + FormatInt(L, 2) + " =" +
@@ -110,10 +112,9 @@ void RebuildBoundary(Model& m) {
   int16 g0 = 0, s0 = 0;  // the first geophone still to be filled
   // Fills from (g0, s0) towards the right-end geophone g of spread s of the
   // window whose mean point is Q; g itself is left for the next window.
-  auto fillTo = [&](int16 g, int16 s, real qx, real qe, bool includeLast) {
+  auto fillTo = [&](int16 g, int16 s, real qx, real qe) {
     if (s == s0) {
-      const int16 stop = includeLast ? g : static_cast<int16>(g - 1);
-      for (; g0 <= stop; ++g0)
+      for (; g0 < g; ++g0)
         SetRebuiltPoint(m, g0, s0, B, InterpolateLinear(px, pe, qx, qe, m.GeoXLoc(g0, s0)));
     } else {
       for (; g0 <= m.NumGeos(s0); ++g0)
@@ -143,23 +144,26 @@ void RebuildBoundary(Model& m) {
         pe = qe;
         SetRebuiltPoint(m, g, s, B, qe);
       } else {
-        fillTo(g, s, qx, qe, false);
+        fillTo(g, s, qx, qe);
       }
     }
   }
-  // One more window, one spacing beyond the last geophone of the line.
+  // One more window, one spacing beyond the last geophone of the line: it
+  // gives the last geophone alone its elevation; geophones after the last
+  // window with a point stay 0 for the fill-in.
   const int16 last = m.NumSpreads;
   const int16 n = m.NumGeos(last);
   real qx = 0, qe = 0;
   AverageEndPointsInWindow(m, xa, OneSpacingBeyond(m, last, n, n - 1), L, qx, qe);
   if (qe != 0) {
-    if (!havePoint)
-      SetRebuiltPoint(m, n, last, B, qe);
-    else
-      fillTo(n, last, qx, qe, true);
+    const real elev = havePoint ? InterpolateLinear(px, pe, qx, qe, m.GeoXLoc(n, last)) : qe;
+    SetRebuiltPoint(m, n, last, B, elev);
   }
 }
 
+// The ray-tracing passes of the deeper boundaries (or one handed-over pass
+// on the base of layer 1), each boundary rebuilt after its passes, the
+// final pass, then the result tables.
 void TraceDepthModel(Model& m) {
   if (m.ResumeRayTrace == 'y') {
     // A pass on the base of layer 1 for the refractor analysis: the layer,

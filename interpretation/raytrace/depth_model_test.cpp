@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "interpretation/analysis/test_forward_model.h"
 #include "interpretation/raytrace/depth_model.h"
+#include "interpretation/run/model.h"
+#include "interpretation/run/report_format.h"
 #include "interpretation/run/stages.h"
 #include "interpretation/run/test_io.h"
 
@@ -301,6 +305,155 @@ TEST(TraceDepthModel, FirstPassTraceRowLayout) {
       std::string(27, ' ') + "    .0000\r\n" + std::string(22, ' ') + "Ray 1";
   EXPECT_NE(printer.find(expected), std::string::npos) << printer.substr(0, 600);
 }
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// The final pass (RayPass 4) runs once over every deeper layer, in order,
+// after their own passes, with later-pass trace rows (the tll column
+// blank). Its rays keep the boundary slope of the spread as the last pass
+// left it: the dip that the first pass of the deepest layer found when no
+// second pass followed (exit 4), else 0 (from exit 5 on, every layer's
+// second pass takes its slope from the boundary points).
+struct FinalPassCase {
+  const char* name;
+  int exitNumber;
+  bool dipCarried;
+};
+
+class FinalPass : public ::testing::TestWithParam<FinalPassCase> {};
+
+TEST_P(FinalPass, RunsOnceOverTheDeeperLayersWithTheCarriedDip) {
+  PlanarEarth earth;
+  earth.layers = 4;
+  const double v[] = {2.0, 4.0, 7.0, 12.0};
+  const double z[] = {0, 85, 65, 40};
+  for (int l = 0; l < 4; ++l) earth.velocity[l] = v[l];
+  for (int b = 1; b < 4; ++b) earth.elevAtZero[b] = z[b];
+  earth.dipDegrees = 3;
+  TestRun run(kDefaults);
+  Model& m = run.m();
+  LayOutSurvey(m, earth, GetParam().exitNumber);
+  std::string printer;
+  m.io.printer = std::make_unique<CapturedPrinter>(printer);
+  m.PrinterOn = 'x';
+  m.Trace = 1;
+  TraceDepthModel(m);
+  ASSERT_EQ(m.StopAnalysis, 'y');
+
+  const std::string dip = FormatReal(m.SpreadDip(1), 9, 4);
+  EXPECT_EQ(dip == FormatReal(0.0f, 9, 4), !GetParam().dipCarried) << dip;
+  std::istringstream lines(printer);
+  std::string layers;  // refractor of each final-pass row, run-length
+  bool rowNext = false, finalSeen = false;
+  int finalRows = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find(" IREP SPR SP") == 0) {
+      rowNext = true;
+      continue;
+    }
+    if (!rowNext) continue;
+    rowNext = false;
+    ASSERT_GE(line.size(), 108u) << line;
+    const int rayPass = std::stoi(line.substr(1, 3));
+    if (rayPass != 4) {
+      EXPECT_FALSE(finalSeen) << "a pass after the final pass: " << line;
+      continue;
+    }
+    finalSeen = true;
+    ++finalRows;
+    const std::string L = line.substr(19, 2), LL = line.substr(22, 2);
+    EXPECT_EQ(L, LL) << line;
+    if (layers.empty() || layers.back() != L[1]) layers += L[1];
+    EXPECT_EQ(line.substr(63, 9), std::string(9, ' ')) << line;
+    EXPECT_EQ(line.substr(99, 9), dip) << line;
+  }
+  EXPECT_GT(finalRows, 0);
+  EXPECT_EQ(layers, "34");
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitNumbers, FinalPass,
+                         ::testing::Values(FinalPassCase{"Exit4", 4, true},
+                                           FinalPassCase{"Exit5", 5, false},
+                                           FinalPassCase{"Exit6", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The boundary rebuild from the mean end point of each window between
+// neighbouring geophones. Ten geophones 10 ft apart; each window that holds
+// points holds three (so none is widened) on the line 60 + 0.1 X.
+struct RebuildCase {
+  const char* name;
+  int lastWindowWithPoints;  // windows 1..this, of the ten
+  bool pointBeyondTheLine;   // points in the window past geophone 10
+  // Expected: geophones 1..firstZero-1 on the line, firstZero..9 zero,
+  // geophone 10 on the line or zero.
+  int firstZero;
+  bool lastGeophoneSet;
+};
+
+class Rebuild : public ::testing::TestWithParam<RebuildCase> {};
+
+TEST_P(Rebuild, InterpolatesBetweenWindowMeans) {
+  const RebuildCase& c = GetParam();
+  auto m = std::make_unique<Model>();
+  InitProblem(*m);
+  constexpr int n = 10;
+  m->NumSpreads = 1;
+  m->NumGeos(1) = n;
+  m->NumSps(1) = 6;
+  m->CurLayer = 3;
+  m->Vv(1, 2) = 4;
+  auto line = [](double x) { return 60 + 0.1 * x; };
+  for (int g = 1; g <= n; ++g) {
+    m->GeoXLoc(g, 1) = static_cast<real>(10 * (g - 1));
+    m->GeoElev(g, 1) = 100;
+    m->GeoBoundaryElev(g, 1, 1) = 85;
+    m->GeoBoundaryElev(g, 1, 2) = 1;  // from the pass before
+  }
+  for (int p = 1; p <= 6; ++p) {
+    m->SpBoundaryElev(p, 1, 2) = 1;
+    m->SpLayerTime(p, 1, 2) = 1;
+  }
+  // Window g runs from geophone g - 1 (or one spacing before geophone 1)
+  // to geophone g; its points sit 3, 5 and 7 ft short of geophone g.
+  auto place = [&](int slotGeo, int slotSp, double x) {
+    m->LayerNo(slotGeo, slotSp, 1) = 3;
+    m->EndPointX(slotGeo, slotSp, 1) = static_cast<real>(x);
+    m->EndPointElev(slotGeo, slotSp, 1) = static_cast<real>(line(x));
+  };
+  for (int g = 1; g <= c.lastWindowWithPoints; ++g)
+    for (int p = 1; p <= 3; ++p) place(g, p, 10 * (g - 1) - 1 - 2 * p);
+  if (c.pointBeyondTheLine)
+    for (int p = 4; p <= 6; ++p) place(1, p, 90 + 2 * p - 5);
+
+  RebuildBoundary(*m);
+
+  for (int g = 1; g <= n; ++g) {
+    const bool set = g == n ? c.lastGeophoneSet : g < c.firstZero;
+    const double want = set ? line(10 * (g - 1)) : 0;
+    EXPECT_NEAR(m->GeoBoundaryElev(g, 1, 2), want, 1e-3) << "geophone " << g;
+    EXPECT_NEAR(m->GeoLayerTime(g, 1, 2), set ? (85 - want) / 4 : 0, 1e-4) << "geophone " << g;
+  }
+  for (int p = 1; p <= 6; ++p) {
+    EXPECT_EQ(m->SpBoundaryElev(p, 1, 2), 0);
+    EXPECT_EQ(m->SpLayerTime(p, 1, 2), 0);
+  }
+}
+
+// The geophone at the right end of the last window with points waits for
+// the next window with points; the window past the line fills only the
+// last geophone, and the geophones between stay 0 for the fill-in.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Rebuild,
+    ::testing::Values(RebuildCase{"EveryWindow", 10, true, 11, true},
+                      RebuildCase{"NoPointPastTheLine", 10, false, 10, false},
+                      RebuildCase{"GapBeforeTheLineEnd", 6, true, 6, true},
+                      RebuildCase{"GapAndNoPointPastTheLine", 6, false, 6, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zel

@@ -456,6 +456,11 @@ void PlotDepthSection(Model& m) {
     WriteReportLine(m, " Depth plot omitted: no distance scale can be set.", m.ScreenOn);
     return;
   }
+  if (!PlotRowsFit(m)) {
+    WriteReportLine(m, " Depth plot omitted: its distance range needs more than" +
+                           FormatInt(kMaxPlotRows, 6) + " rows.", m.ScreenOn);
+    return;
+  }
 
   Frame f;
   f.lastSpread = m.NumSpreads;

@@ -96,6 +96,12 @@ real AutoDistanceStep(const Model& m) {
   return smallest;
 }
 
+bool PlotRowsFit(const Model& m) {
+  const double rows =
+      (static_cast<double>(m.PlotXMax) - static_cast<double>(m.PlotXMin)) / static_cast<double>(m.HorizScale);
+  return std::isfinite(rows) && rows <= kMaxPlotRows;
+}
+
 real ScaleLadder(long long range) {
   long long a = 10000, b = 5000, c = 2000;
   for (;;) {

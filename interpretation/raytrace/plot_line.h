@@ -48,6 +48,15 @@ std::string ScreenCells(const Model& m);
 // interior geophone spacing; 0 when no spread gives a spacing.
 real AutoDistanceStep(const Model& m);
 
+// Most rows a printer plot prints. A distance range that needs more at
+// HorizScale length units per row (an X-Loc far off the line, or a tiny
+// scale) cannot be printed, and the plot is left out.
+inline constexpr int kMaxPlotRows = 32767;
+
+// True when the rows from PlotXMin to PlotXMax, one per HorizScale length
+// units, are at most kMaxPlotRows (false for a range that is not finite).
+bool PlotRowsFit(const Model& m);
+
 // Plot step (per printer column) for a range of `range` units: the ladder
 // 200, 100, 50, 20, ..., 0.1, 0.05 so that 100 columns span the range.
 real ScaleLadder(long long range);

@@ -106,16 +106,22 @@ void SpreadPass::CriticalFactors(int16 j, real& tanFactor, real& timeFactor) con
   timeFactor = V2_ / w;
 }
 
+// One trace row of the printer file before a traced ray: the SP or
+// geophone (g, 0 for the SP) with its start values (length unit, ms).
 void SpreadPass::WriteRow(int16 s, int16 g, int16 I, int16 LL, int16 L0, real x0, real e0, real xll,
                           real ell, real third, real xl, real el, real tl) {
   if (!TraceOn()) return;
+  static const std::string kHeading = " IREP SPR SP  G  I  L LL L0   x0/xl1" + Blanks(7) + "e0" +
+                                      Blanks(6) + "xll" + Blanks(6) + "ell" + Blanks(6) + "tll" +
+                                      Blanks(7) + "xl" + Blanks(7) + "el" + Blanks(7) + "tl" +
+                                      Blanks(3) + "bll/bl   eps";
   WritePrinterLine(m_, "");
-  WritePrinterLine(m_, " IREP SPR SP  G  I  L LL L0   x0/xl1" + Blanks(7) + "e0" + Blanks(6) + "xll" +
-                           Blanks(6) + "ell" + Blanks(6) + "tll" + Blanks(7) + "xl" + Blanks(7) +
-                           "el" + Blanks(7) + "tl" + Blanks(3) + "bll/bl   eps");
-  std::string row = Blanks(1) + FormatInt(m_.RayPass, 3) + Blanks(3) +
-                    FormatText(std::string(1, m_.SpreadSymbol(spread_)), 1) + Blanks(3) +
-                    FormatText(std::string(1, m_.SpSymbol(s, spread_)), 1);
+  WritePrinterLine(m_, kHeading);
+  std::string row;
+  row.reserve(kHeading.size() + 16);
+  row += Blanks(1) + FormatInt(m_.RayPass, 3) + Blanks(3) +
+         FormatText(std::string(1, m_.SpreadSymbol(spread_)), 1) + Blanks(3) +
+         FormatText(std::string(1, m_.SpSymbol(s, spread_)), 1);
   for (int16 v : {g, I, L_, LL, L0}) row += FormatInt(v, 3);
   row += FormatReal(x0, 9, 1) + FormatReal(e0, 9, 1) + FormatReal(xll, 9, 1) + FormatReal(ell, 9, 1);
   if (firstPass_) {
@@ -203,6 +209,8 @@ SpStart SpreadPass::ClassifyShot(int16 s) {
   return st;
 }
 
+// True for the end SP whose off-end SPs beyond it on this side stand in
+// for it (OffSP 0).
 bool SpreadPass::IsEndSpWithOffEnds(int16 side, int16 s) const {
   return m_.OffSP == 0 && ((side == 1 && s == m_.FirstSp) || (side == 2 && s == m_.LastSp));
 }
@@ -215,6 +223,8 @@ void SpreadPass::SideGeophones(int16 side, int16 s, int16& G1, int16& G2) {
     FindLayerRange(m_, L_, spread_, s, 1, m_.GeoLeftOfSp(s, spread_), G1, G2);
 }
 
+// Every SP of FirstSp..LastSp in both shooting directions; on the first
+// pass the boundary dip of the spread at the end.
 void SpreadPass::Run() {
   PrepareGeophones();
   for (m_.CurSp = m_.FirstSp; m_.CurSp <= m_.LastSp; ++m_.CurSp) {
@@ -224,6 +234,8 @@ void SpreadPass::Run() {
   if (firstPass_) ApplyBoundaryDip(m_, B_, spread_, m_.SpreadDip(spread_));
 }
 
+// One shooting direction of the SP in hand: its refractor arrivals, its
+// and their end points, then the off-end SPs beyond it.
 void SpreadPass::TraceSide(int16 side, const SpStart& start) {
   const int16 s = m_.CurSp;
   SpRayLevel ray;
@@ -275,6 +287,9 @@ void SpreadPass::ReduceArrivals(int16 side, int16 sArr, int16 G1, int16 G2, cons
   }
 }
 
+// First pass: the SP ray to boundary L-2, the reduced arrivals, and the
+// half intercept time (ms) of their line, joint with the off-end SPs' for
+// an end SP; then the end points from it.
 void SpreadPass::FirstPassSide(int16 side, int16 G1, int16 G2, SpRayLevel& ray) {
   const int16 s = m_.CurSp;
   if (m_.ShotCase == kShotNormal) {
@@ -370,6 +385,8 @@ void SpreadPass::FirstPassEndPoints(int16 side, int16 s, int16 G1, int16 G2, rea
   }
 }
 
+// Later passes: the SP ray re-traced from its end point (or the boundary
+// straight below a shot beneath it), the geophone rays, and the residuals.
 void SpreadPass::LaterPassSide(int16 side, int16 G1, int16 G2) {
   const int16 s = m_.CurSp;
   if (G1 == 0 && !IsEndSpWithOffEnds(side, s)) return;

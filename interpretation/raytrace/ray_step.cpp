@@ -119,8 +119,10 @@ real RayStep::StartElevation(real x) {
         }
         break;  // extrapolate from geophones 1 and 2 of this spread
       }
-      // Left of the first geophone of the line.
-      if (SlopeFree() && m_.LDip == 0) {
+      // Left of the first geophone of the line: the boundary continues at
+      // the slope of its first geophones (also on a trace whose slope is
+      // held, so that every trace starts on the same extended boundary).
+      if (bl_ == 0 && m_.LDip == 0) {
         const int16 w = std::min<int16>(std::max<int16>(n / 2, 6), n);
         real intercept = 0;
         FitBoundaryLine(m_, b, 1, 1, w, 1, intercept, s);
@@ -129,10 +131,12 @@ real RayStep::StartElevation(real x) {
       int16 k = m_.LeftEndSp(1);
       if (m_.OffSP != 0 && k > 1 && m_.SpXLoc(k, 1) > x) {
         while (k - 1 > 1 && m_.SpXLoc(k - 1, 1) > x) --k;
+        // With LDip set no end fit gives a slope here: the datum's.
+        if (m_.LDip != 0 && bl_ == 0) s = m_.Slope;
         return InterpolateLinear(m_.SpXLoc(k - 1, 1), m_.SpBoundaryElev(k - 1, 1, b),
                                  m_.SpXLoc(k, 1), m_.SpBoundaryElev(k, 1, b), x);
       }
-      if (m_.LDip != 0 && bl_ == 0 && !held) s = m_.Slope;
+      if (m_.LDip != 0 && bl_ == 0) s = m_.Slope;
       s = LimitSlope(s);
       return (x - m_.GeoXLoc(1, 1)) * s + m_.GeoBoundaryElev(1, 1, b);
     }
@@ -146,7 +150,7 @@ real RayStep::StartElevation(real x) {
         break;  // extrapolate from the last two geophones of this spread
       }
       // Right of the last geophone of the line.
-      if (SlopeFree() && m_.LDip == 0) {
+      if (bl_ == 0 && m_.LDip == 0) {
         const int16 w = std::max<int16>(std::min<int16>(n / 2 + 1, n - 5), 1);
         real intercept = 0;
         FitBoundaryLine(m_, b, cur_, w, n, n, intercept, s);
@@ -156,10 +160,11 @@ real RayStep::StartElevation(real x) {
       const int16 nsp = m_.NumSps(cur_);
       if (m_.OffSP != 0 && k >= 1 && k < nsp && m_.SpXLoc(k, cur_) < x) {
         while (k + 1 < nsp && m_.SpXLoc(k + 1, cur_) < x) ++k;
+        if (m_.LDip != 0 && bl_ == 0) s = m_.Slope;
         return InterpolateLinear(m_.SpXLoc(k, cur_), m_.SpBoundaryElev(k, cur_, b),
                                  m_.SpXLoc(k + 1, cur_), m_.SpBoundaryElev(k + 1, cur_, b), x);
       }
-      if (m_.LDip != 0 && bl_ == 0 && !held) s = m_.Slope;
+      if (m_.LDip != 0 && bl_ == 0) s = m_.Slope;
       s = LimitSlope(s);
       return (x - m_.GeoXLoc(n, cur_)) * s + m_.GeoBoundaryElev(n, cur_, b);
     }
@@ -335,6 +340,8 @@ bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
   return true;  // the walk limit: take the last crossing computed
 }
 
+// One trace from start X `start` on boundary LL-1 up through every layer
+// to the source level; false when the geometry allows no such ray.
 bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
   ray = Ray{};
   ray.x1 = ray.x2 = start;
@@ -438,21 +445,31 @@ bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
 // The survey is in metres when its unit label reads "  m".
 bool IsMetric(const Model& m) { return m.UnitLabel(3) == 'm'; }
 
+// Trace lines go to the printer file when Trace is set and it is open.
 bool TraceOn(const Model& m) { return m.Trace != 0 && SwitchOn(m.PrinterOn); }
 
+// The "Ray" line of one trace: where it reached the source level, its
+// crossing and start points with their times, and its miss (length unit).
 void WriteRayLine(Model& m, int tries, const Ray& ray) {
-  std::string line = Blanks(22) + "Ray" + FormatInt(tries, 2) + FormatReal(ray.xs, 9, 1) + Blanks(9);
+  constexpr std::size_t kRayLineLength = 112;
+  std::string line;
+  line.reserve(kRayLineLength);
+  line += Blanks(22) + "Ray" + FormatInt(tries, 2) + FormatReal(ray.xs, 9, 1) + Blanks(9);
   for (real v : {ray.x2, ray.e2, ray.tll, ray.x1, ray.e1, ray.tl}) line += FormatReal(v, 9, 1);
   line += FormatReal(ray.eps, 15, 1);
   WritePrinterLine(m, line);
 }
 
+// The closing line of one ray search: its outcome and the six results.
 void WriteOutcomeLine(Model& m, RayOutcome outcome, real xll, real ell, real tll, real xl, real el,
                       real tl, real s) {
   const char* label = outcome == RayOutcome::kCloseEnough   ? "Close enough"
                       : outcome == RayOutcome::kInterpExtrp ? "Interp/Extrp"
                                                             : "First approx";
-  std::string line = Blanks(15) + FormatText(label, 12) + Blanks(18);
+  constexpr std::size_t kOutcomeLineLength = 108;
+  std::string line;
+  line.reserve(kOutcomeLineLength);
+  line += Blanks(15) + FormatText(label, 12) + Blanks(18);
   for (real v : {xll, ell, tll, xl, el, tl}) line += FormatReal(v, 9, 1);
   line += FormatReal(s, 9, 4);
   WritePrinterLine(m, line);

@@ -128,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RayCase{"FlatOnTheRay", 0, 0, false, RayOutcome::kCloseEnough},
                       RayCase{"FlatMissWithinHalfFoot", 0, 0.2, false, RayOutcome::kCloseEnough},
                       RayCase{"MetricMissNotCloseEnough", 0, 0.2, true, RayOutcome::kInterpExtrp},
+                      // On a flat boundary the miss at the source is the start's
+                      // error: within half a foot, or 0.15 m, is close enough.
+                      RayCase{"FeetMissJustWithin", 0, 0.45, false, RayOutcome::kCloseEnough},
+                      RayCase{"FeetMissJustOver", 0, -0.55, false, RayOutcome::kInterpExtrp},
+                      RayCase{"MetricMissJustWithin", 0, -0.14, true, RayOutcome::kCloseEnough},
+                      RayCase{"MetricMissJustOver", 0, 0.16, true, RayOutcome::kInterpExtrp},
                       RayCase{"FlatFarStart", 0, -6, false, RayOutcome::kInterpExtrp},
                       RayCase{"DippingDown", 0.1, 4, false, RayOutcome::kInterpExtrp},
                       RayCase{"DippingUp", -0.2, -8, false, RayOutcome::kInterpExtrp},
@@ -201,6 +207,55 @@ TEST_F(RayStepTest, StartBeyondTheLineUsesTheLimitedEndSlope) {
   EXPECT_NEAR(el, 20 + 0.8 * 110 + 0.5 * 10, 1e-3);
 }
 
+// Beyond either end of the line with every SP handled alike, the start
+// elevation comes from the boundary below the SPs there; with LDip set
+// the start slope is then the datum's as well.
+struct OffLineCase {
+  const char* name;
+  double startX;
+  int16 ldip;
+  double elevation, slope;
+};
+
+class OffLineStarts : public RayStepTest, public ::testing::WithParamInterface<OffLineCase> {};
+
+TEST_P(OffLineStarts, TakeTheBoundaryBelowTheSps) {
+  const OffLineCase& c = GetParam();
+  // SPs at X -40, -10 (left end), 120 (right end) and 150, with the
+  // boundary 70, 76 below them on the left and 84, 90 on the right.
+  m->NumSps(1) = 4;
+  const real spX[] = {-40, -10, 120, 150}, below[] = {70, 76, 84, 90};
+  for (int p = 1; p <= 4; ++p) {
+    m->SpXLoc(p, 1) = spX[p - 1];
+    m->ShotElev(p, 1) = 100;
+    m->SpBoundaryElev(p, 1, 1) = below[p - 1];
+  }
+  m->LeftEndSp(1) = 2;
+  m->RightEndSp(1) = 3;
+  m->OffSP = 1;
+  m->LDip = c.ldip;
+  m->Slope = 0.05f;
+  m->Vh(1, 2) = 1.0f;  // no head wave: the start point and slope are returned
+  TraceOn();
+  real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(c.startX), el = 0, tl = 0;
+  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 0, 100, xll, ell, tll, xl, el, tl, 0);
+  EXPECT_NEAR(el, c.elevation, 1e-3);
+  const auto at = printer.find("First approx");
+  ASSERT_NE(at, std::string::npos) << printer;
+  std::istringstream outcome(printer.substr(at + 12));
+  double v[7];
+  for (double& x : v) ASSERT_TRUE(outcome >> x);
+  EXPECT_NEAR(v[6], c.slope, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, OffLineStarts,
+    ::testing::Values(OffLineCase{"LeftWithLDip", -25, 1, 73, 0.05},
+                      OffLineCase{"RightWithLDip", 135, 1, 87, 0.05},
+                      // Without LDip the end fit of the flat boundary: level.
+                      OffLineCase{"LeftWithoutLDip", -25, 0, 73, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RayStepTest, DatumSlopeWithLDipAtTheLineEnd) {
   m->LDip = 1;
   m->Slope = 0.02f;
@@ -248,6 +303,16 @@ TEST_F(RayStepTest, NoConvergenceWithinFiveTracesFallsBackToTheBestLaterRay) {
   EXPECT_NEAR(el, rays[bestRay].e1, 0.051);
   EXPECT_NEAR(tl, rays[bestRay].tl, 0.051);
   EXPECT_EQ(ell, 100);  // the most recent trace's upper end: the geophone
+  // The trace closes with the fallback's label and the values returned.
+  ASSERT_EQ(CountOf(printer, "First approx"), 1) << printer;
+  std::istringstream outcome(printer.substr(printer.find("First approx") + 12));
+  double oxll, oell, otll, oxl, oel, otl, oslope;
+  ASSERT_TRUE(outcome >> oxll >> oell >> otll >> oxl >> oel >> otl >> oslope);
+  EXPECT_NEAR(oxl, xl, 0.051);
+  EXPECT_NEAR(oel, el, 0.051);
+  EXPECT_NEAR(otl, tl, 0.051);
+  EXPECT_NEAR(otll, tll, 0.051);
+  EXPECT_EQ(CountOf(printer, "Close enough") + CountOf(printer, "Interp/Extrp"), 0);
 }
 
 TEST_F(RayStepTest, HorizontalRayInTheSourceLayerGivesUp) {
@@ -305,6 +370,50 @@ INSTANTIATE_TEST_SUITE_P(
         // A point on its segment's start: divisor 0.1, and no direction.
         AdjustCase{"DegenerateSegment", 10, 10, 50, 50, 1, 2, 5, 10, 50}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// Beyond the left end of the line the boundary continues at the slope
+// fitted to its first six geophones: here 72, 80, 80, 80, 80, 80 at X 0..50,
+// a least-squares slope of 200 / 1750 = 4/35. A source at X -40 is reached
+// by a first trace from inside the line, a second from beyond its end, and
+// a bracketing third trace (misses of opposite sign, the later one above
+// 10 ft) that starts beyond the end too: every trace that starts there
+// starts on that extended boundary, and so does the result.
+TEST_F(RayStepTest, TracesBeyondTheLineEndStartOnTheExtendedBoundary) {
+  m->GeoBoundaryElev(1, 1, 1) = 72;
+  TraceOn();
+  real xll = 0, ell = 0, tll = 0, xl = 13, el = 0, tl = 0;
+  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 2, -40, 100, xll, ell, tll, xl, el, tl, 0),
+            RayOutcome::kInterpExtrp);
+  const double fitSlope = 4.0 / 35.0;
+  auto extended = [&](double x) { return 72 + x * fitSlope; };
+  std::istringstream lines(printer);
+  int beyond = 0;
+  std::vector<double> misses;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::string word;
+    int n = 0;
+    double xs, x2, e2, tllRay, x1, e1, tlRay, eps;
+    if (!(in >> word >> n >> xs >> x2 >> e2 >> tllRay >> x1 >> e1 >> tlRay >> eps) || word != "Ray")
+      continue;
+    misses.push_back(eps);
+    if (x1 >= 0) continue;
+    ++beyond;
+    EXPECT_NEAR(e1, extended(x1), 0.06) << line;
+  }
+  ASSERT_EQ(misses.size(), 3u) << printer;
+  EXPECT_LT(misses[0] * misses[1], 0);  // the bracketing third trace
+  EXPECT_GT(std::fabs(misses[1]), 10);
+  EXPECT_EQ(beyond, 2) << printer;
+  EXPECT_LT(xl, 0);
+  EXPECT_NEAR(el, extended(xl), 1e-3);
+}
 
 }  // namespace
 }  // namespace zel

@@ -326,6 +326,11 @@ void PlotTimeDistance(Model& m) {
     WriteReportLine(m, " Time-distance plot omitted: no distance scale can be set.", m.ScreenOn);
     return;
   }
+  if (!PlotRowsFit(m)) {
+    WriteReportLine(m, " Time-distance plot omitted: its distance range needs more than" +
+                           FormatInt(kMaxPlotRows, 6) + " rows.", m.ScreenOn);
+    return;
+  }
   if (m.TimeScale <= 0) m.TimeScale = ScaleLadder(LargestTime(m));
 
   // Time labels in whole ms at every tenth printer column.

@@ -120,8 +120,9 @@ class RecordReader {
   std::optional<FreeFieldRecord> free_;
 };
 
-// A count that the data model cannot hold or the program cannot work with:
-// one line naming the data-file line, then the read-error exit.
+// A record the program refuses (a count that the data model cannot hold or
+// the program cannot work with, an SP or geophone out of order or out of
+// place): one line naming the data-file line, then the read-error exit.
 void RefuseCount(Model& m, const std::string& what) {
   WriteReportLine(m, " Data file line " + Count(m.run.DataLine) + ": " + what, m.LetterX);
   m.run.ReadFailed = true;
@@ -281,8 +282,17 @@ bool ReadSpRecord(Model& m, int sp, int s) {
   rec.Real(m.FudgeTime(sp, s), 5, 1, "FudgeT");
   rec.Skip(1);
   rec.Int(m.EndSp, 1, "EndSp");
-  if (m.SpXLoc(sp, s) < m.LastXLoc) return false;
-  if (rec.Conventional() && letter != m.SpreadSymbol(s)) return false;
+  if (m.SpXLoc(sp, s) < m.LastXLoc) {
+    RefuseCount(m, "SP " + Count(sp) + " of spread " + Count(s) + " lies left of SP " + Count(sp - 1) +
+                       "; the SPs of a spread go in order of X-Loc.");
+    return false;
+  }
+  if (rec.Conventional() && letter != m.SpreadSymbol(s)) {
+    RefuseCount(m, "SP " + Count(sp) + " of spread " + Count(s) + " carries spread letter " +
+                       FormatText(std::string(1, letter), 1) + ", not " +
+                       FormatText(std::string(1, m.SpreadSymbol(s)), 1) + ".");
+    return false;
+  }
   PrintSpLine(m, sp, s);
   m.ShotElev(sp, s) = m.SpElev(sp, s) - m.ShotDepth(sp, s);
   if (m.EndSp == 1) m.LeftEndSp(s) = static_cast<int16>(sp);
@@ -309,7 +319,16 @@ bool ReadGeoRecord(Model& m, int g, int s) {
     rec.Skip(1);
     rec.Int(m.LayerNo(g, k, s), 1, "L" + ofSp);
   }
-  if (m.GeoNumber != g || m.GeoXLoc(g, s) < m.LastXLoc) return false;
+  if (m.GeoNumber != g) {
+    RefuseCount(m, "geophone number " + Count(m.GeoNumber) + " in the place of geophone " + Count(g) +
+                       " of spread " + Count(s) + ".");
+    return false;
+  }
+  if (m.GeoXLoc(g, s) < m.LastXLoc) {
+    RefuseCount(m, "geophone " + Count(g) + " of spread " + Count(s) + " lies left of geophone " +
+                       Count(g - 1) + "; the geophones of a spread go in order of X-Loc.");
+    return false;
+  }
   for (int k = 1; k <= m.CurNumSps; ++k) {
     if (m.LayerNo(g, k, s) < 0) {
       RefuseCount(m, "layer number " + Count(m.LayerNo(g, k, s)) + " for SP " + Count(k) + " at geophone " +

@@ -265,8 +265,14 @@ TEST(DataFileReader, FailedChecksTakeTheReadErrorExit) {
     EXPECT_EQ(r.m().run.ReadFailed, c.fails) << c.what;
     if (!c.fails) continue;
     EXPECT_EQ(r.m().run.DataLine, c.line) << c.what;
+    // The refusal names the data-file line; the line before it in the
+    // printer file is the last record printed.
+    const std::string refusal = " Data file line " + std::to_string(c.line) + ": ";
+    EXPECT_NE(r.Screen().find(refusal.substr(1)), std::string::npos) << c.what << "\n" << r.Screen();
     const std::string printer = r.Printer();
-    const std::size_t lastLine = printer.rfind("\r\n", printer.size() - 3);
+    const std::size_t refusalLine = printer.rfind("\r\n", printer.size() - 3);
+    EXPECT_EQ(printer.compare(refusalLine + 2, refusal.size(), refusal), 0) << c.what;
+    const std::size_t lastLine = printer.rfind("\r\n", refusalLine - 1);
     EXPECT_EQ(printer.compare(lastLine + 2, 5, c.lastPrinted), 0) << c.what << "\n" << printer.substr(lastLine);
   }
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 namespace zel {
 
@@ -30,6 +31,22 @@ class Table {
     return cells_[Offset(static_cast<int>(idx)...)];
   }
 
+  // The `count` cells (first, rest...) .. (first + count - 1, rest...),
+  // which lie side by side because the first index varies fastest; both
+  // ends are checked. For loops that sweep the first index.
+  template <class... I>
+  std::span<T> Run(int first, int count, I... rest) {
+    if (count <= 0) return {};
+    return {cells_.data() + RunOffset(first, count, static_cast<int>(rest)...),
+            static_cast<std::size_t>(count)};
+  }
+  template <class... I>
+  std::span<const T> Run(int first, int count, I... rest) const {
+    if (count <= 0) return {};
+    return {cells_.data() + RunOffset(first, count, static_cast<int>(rest)...),
+            static_cast<std::size_t>(count)};
+  }
+
   void Fill(const T& value) { cells_.fill(value); }
 
  private:
@@ -40,12 +57,21 @@ class Table {
     const int index[] = {idx...};
     int offset = 0;
     int stride = 1;
+    // Unrolled: the extents are constants, so each access folds to a few
+    // compares and one multiply-add per index.
+#pragma GCC unroll 8
     for (std::size_t k = 0; k < sizeof...(Dims); ++k) {
       if (index[k] < 1 || index[k] > extents[k]) IndexFault(index[k], extents[k]);
       offset += (index[k] - 1) * stride;
       stride *= extents[k];
     }
     return offset;
+  }
+
+  template <class... I>
+  static int RunOffset(int first, int count, I... rest) {
+    Offset(first + count - 1, rest...);
+    return Offset(first, rest...);
   }
 
   std::array<T, kSize> cells_{};

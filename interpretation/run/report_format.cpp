@@ -1,39 +1,131 @@
 // Fixed-column fields of the report lines.
 #include "interpretation/run/report_format.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string>
 
 namespace zel {
 namespace {
 
 // Mantissa bits of a double: a double v = M * 2^(e - kMantissaBits) with M
-// an integer, so it has at most kMantissaBits - e binary (and decimal)
-// fractional digits.
+// an integer.
 constexpr int kMantissaBits = 53;
-constexpr int kMaxIntegerDigits = 320;
+// Integer digits of the largest double, with room for the point.
+constexpr int kMaxIntegerDigits = 310;
+// Decimals that the digit buffer on the stack holds; more go to the heap.
+constexpr int kStackDecimals = 40;
+constexpr int kWordBits = 64;
+constexpr std::uint64_t kPowersOfTen[] = {1,         10,         100,         1000,
+                                          10000,     100000,     1000000,     10000000,
+                                          100000000, 1000000000, 10000000000, 100000000000};
 
 std::string Stars(int w) { return std::string(w > 0 ? w : 0, '*'); }
 
-std::string RightAlign(const std::string& s, int w) {
+std::string RightAlign(std::string_view s, int w) {
   if (static_cast<int>(s.size()) > w) return Stars(w);
-  return std::string(w - s.size(), ' ') + s;
+  std::string out(static_cast<std::size_t>(w) - s.size(), ' ');
+  out += s;
+  return out;
 }
 
-// Exact decimal expansion of |value| with at least `minDecimals` fractional
-// digits: enough digits are asked for that nothing is rounded.
-std::string ExactDigits(double magnitude, int minDecimals) {
-  int exponent = 0;
-  std::frexp(magnitude, &exponent);
-  int decimals = kMantissaBits - exponent;
-  if (decimals < minDecimals) decimals = minDecimals;
-  // Integer digits of a double fit in kMaxIntegerDigits.
-  std::string out(static_cast<std::size_t>(decimals) + kMaxIntegerDigits, '\0');
-  const auto result = std::to_chars(out.data(), out.data() + out.size(), magnitude,
-                                    std::chars_format::fixed, decimals);
-  out.resize(static_cast<std::size_t>(result.ptr - out.data()));
-  return out;
+// Fields up to this width are composed in place on the stack; the text of
+// a number (sign, the 20 digits of a 64-bit integer and the point) always
+// fits.
+constexpr int kComposedWidth = 48;
+
+// The field of w columns that ends with the text [begin, end), composed in
+// the buffer that starts at `buffer` and ends at `end`: blanks in front of
+// the text, or w asterisks when the text does not fit.
+std::string FieldOf(char* buffer, char* begin, char* end, int w) {
+  const auto length = end - begin;
+  if (length > w) return Stars(w);
+  if (w > end - buffer) return RightAlign(std::string_view(begin, static_cast<std::size_t>(length)), w);
+  char* const first = end - w;
+  std::fill(first, begin, ' ');
+  return std::string(first, end);
+}
+
+
+// A finite non-zero magnitude as mantissa * 2^shift, read from its bits.
+std::uint64_t Mantissa(double magnitude, int& shift) {
+  constexpr int kFractionBits = kMantissaBits - 1;
+  constexpr int kExponentBias = 1023 + kFractionBits;
+  constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kFractionBits;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> kFractionBits);
+  const std::uint64_t fraction = bits & (kHiddenBit - 1);
+  if (biased == 0) {  // subnormal
+    shift = 1 - kExponentBias;
+    return fraction;
+  }
+  shift = biased - kExponentBias;
+  return fraction | kHiddenBit;
+}
+
+// Number of binary digits after the point of a finite magnitude.
+int FractionalBits(double magnitude) {
+  if (magnitude == 0) return 0;
+  int shift = 0;
+  const std::uint64_t mantissa = Mantissa(magnitude, shift);
+  const int bits = -shift - std::countr_zero(mantissa);
+  return bits > 0 ? bits : 0;
+}
+
+// Fast path: |value| scaled by 10^d and rounded half away from zero, in
+// exact 64-bit integer arithmetic. The value is M * 2^shift with M odd;
+// false when M * 10^d or the shift leaves 64 bits.
+bool ScaledRounded(double magnitude, int d, std::uint64_t& scaled) {
+  if (d >= static_cast<int>(std::size(kPowersOfTen))) return false;
+  scaled = 0;
+  if (magnitude == 0) return true;
+  int shift = 0;
+  std::uint64_t mantissa = Mantissa(magnitude, shift);
+  const int zeros = std::countr_zero(mantissa);
+  mantissa >>= zeros;
+  shift += zeros;
+  const std::uint64_t power = kPowersOfTen[d];
+  if (mantissa > UINT64_MAX / power) return false;
+  const std::uint64_t product = mantissa * power;
+  if (shift >= 0) {
+    if (shift >= kWordBits || product > (UINT64_MAX >> shift)) return false;
+    scaled = product << shift;
+    return true;
+  }
+  const int k = -shift;
+  if (k >= kWordBits) return false;
+  const std::uint64_t half = std::uint64_t{1} << (k - 1);
+  const std::uint64_t remainder = product & ((half << 1) - 1);
+  scaled = (product >> k) + (remainder >= half ? 1 : 0);
+  return true;
+}
+
+// The text of a scaled value with d decimals, composed from the right into
+// `text`; returns where it begins.
+char* ScaledText(std::uint64_t scaled, int d, bool negative, char* end) {
+  const bool minus = negative && scaled != 0;
+  char* pos = end;
+  for (int i = 0; i < d; ++i) {
+    *--pos = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  }
+  *--pos = '.';
+  // No leading zero before the point, except a lone "0." when there are
+  // no decimals.
+  if (scaled != 0 || d == 0) {
+    do {
+      *--pos = static_cast<char>('0' + scaled % 10);
+      scaled /= 10;
+    } while (scaled != 0);
+  }
+  if (minus) *--pos = '-';
+  return pos;
 }
 
 // Adds one unit in the last place of a string of decimal digits.
@@ -48,6 +140,40 @@ void IncrementDigits(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
+// Integer and decimal digits of a finite magnitude rounded half away from
+// zero to d decimals, without the point.
+//
+// A value with at most d + 1 binary fractional digits has at most d + 1
+// decimals, so written with d + 1 decimals it is exact and the last digit
+// decides. Any other value cannot lie half-way between two numbers of d
+// decimals, so the correctly rounded digits with d decimals are the same
+// as those rounded half away from zero.
+std::string RoundedDigits(double magnitude, int d, std::size_t& intLength) {
+  const bool exact = FractionalBits(magnitude) <= d + 1;
+  const int decimals = exact ? d + 1 : d;
+  std::array<char, kMaxIntegerDigits + kStackDecimals + 1> stack;
+  std::string heap;
+  char* first = stack.data();
+  char* last = first + stack.size();
+  if (decimals > kStackDecimals) {
+    heap.resize(static_cast<std::size_t>(kMaxIntegerDigits + decimals + 1));
+    first = heap.data();
+    last = first + heap.size();
+  }
+  const auto result = std::to_chars(first, last, magnitude, std::chars_format::fixed, decimals);
+  const std::string_view text(first, static_cast<std::size_t>(result.ptr - first));
+  const std::size_t point = text.find('.');
+  const std::string_view intPart = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+
+  std::string kept(intPart);
+  kept += fraction.substr(0, static_cast<std::size_t>(d));
+  if (exact && fraction[static_cast<std::size_t>(d)] >= '5') IncrementDigits(kept);
+  intLength = kept.size() - static_cast<std::size_t>(d);
+  return kept;
+}
+
 }  // namespace
 
 std::string FormatInt(long long value, int w, int minDigits) {
@@ -55,35 +181,51 @@ std::string FormatInt(long long value, int w, int minDigits) {
   // Magnitude as unsigned so that the most negative value is safe.
   unsigned long long magnitude =
       negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  std::string digits = std::to_string(magnitude);
-  if (static_cast<int>(digits.size()) < minDigits)
-    digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
-  if (negative) digits.insert(digits.begin(), '-');
-  return RightAlign(digits, w);
+  std::array<char, kComposedWidth> field;
+  char* const end = field.data() + field.size();
+  char* begin = end;
+  do {
+    *--begin = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (minDigits > end - begin) {
+    if (minDigits > kComposedWidth - 1) {  // zeros beyond the buffer: composed on the heap
+      std::string digits(begin, end);
+      digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+      if (negative) digits.insert(digits.begin(), '-');
+      return RightAlign(digits, w);
+    }
+    char* const zerosFrom = end - minDigits;
+    std::fill(zerosFrom, begin, '0');
+    begin = zerosFrom;
+  }
+  if (negative) *--begin = '-';
+  return FieldOf(field.data(), begin, end, w);
 }
 
 std::string FormatReal(double value, int w, int d) {
   if (!std::isfinite(value) || d < 0) return Stars(w);
   const bool negative = std::signbit(value);
-  const std::string exact = ExactDigits(std::fabs(value), d + 1);
-  const std::size_t point = exact.find('.');
-  std::string intPart = exact.substr(0, point);
-  const std::string fraction = exact.substr(point + 1);
+  const double magnitude = std::fabs(value);
+  std::uint64_t scaled = 0;
+  if (ScaledRounded(magnitude, d, scaled)) {
+    std::array<char, kComposedWidth> field;
+    char* const end = field.data() + field.size();
+    return FieldOf(field.data(), ScaledText(scaled, d, negative, end), end, w);
+  }
 
-  // Round half away from zero on the exact expansion: the digit after the
-  // last kept one decides.
-  std::string kept = intPart + fraction.substr(0, static_cast<std::size_t>(d));
-  if (fraction[static_cast<std::size_t>(d)] >= '5') IncrementDigits(kept);
-  const std::size_t intLength = kept.size() - static_cast<std::size_t>(d);
-  intPart = kept.substr(0, intLength);
-  const std::string decimals = kept.substr(intLength);
-
-  const bool allZero = kept.find_first_not_of('0') == std::string::npos;
-  // No leading zero before the point, except a lone "0." when there are
-  // no decimals.
-  if (intPart == "0" && d > 0) intPart.clear();
-  std::string text = intPart + "." + decimals;
-  if (negative && !allZero) text.insert(text.begin(), '-');
+  std::size_t intLength = 0;
+  const std::string kept = RoundedDigits(magnitude, d, intLength);
+  const std::string_view digits(kept);
+  std::string_view intPart = digits.substr(0, intLength);
+  const std::string_view decimals = digits.substr(intLength);
+  const bool minus = negative && kept.find_first_not_of('0') != std::string::npos;
+  if (intPart == "0" && d > 0) intPart = {};  // as in ScaledText
+  std::string text;
+  if (minus) text += '-';
+  text += intPart;
+  text += '.';
+  text += decimals;
   return RightAlign(text, w);
 }
 

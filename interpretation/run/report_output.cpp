@@ -38,7 +38,8 @@ void WriteShownLine(Model& m, std::string_view shown) {
     return;
   }
   EndOpenLine(m);
-  std::string line(shown);
+  std::string& line = m.io.lineScratch;
+  line.assign(shown);
   line += '\n';
   ConsoleWrite(m, line);
 }
@@ -80,7 +81,8 @@ void WriteScreenOpenLine(Model& m, std::string_view composed) {
 
 void WritePrinterLine(Model& m, std::string_view composed) {
   if (!SwitchOn(m.PrinterOn) || !m.io.printer || m.io.printerWriteFailed) return;
-  std::string line(composed);
+  std::string& line = m.io.lineScratch;
+  line.assign(composed);
   line += kPrinterLineEnd;
   if (!m.io.printer->Append(line)) ReportPrinterFailure(m);
 }

@@ -71,6 +71,7 @@ struct RunIo {
   char** argv = nullptr;
   int nextArg = 1;
   bool printerWriteFailed = false;
+  std::string lineScratch;  // the report writers' line with its line end, storage reused
 };
 
 }  // namespace zel
