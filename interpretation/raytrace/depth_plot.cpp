@@ -33,8 +33,6 @@ constexpr int kRightFitLength = 5;
 constexpr const char* kMetricCaption = "E l e v a t i o n    ( m e t e r s )";
 constexpr const char* kFeetCaption = "  E l e v a t i o n    ( f e e t )  ";
 
-enum class RowKind { kPlain = 0, kGeophone = 1, kShotpoint = -1 };
-
 // A ray end point or SP entry point to plot: X, elevation, symbol.
 struct PlotPoint {
   real x = 0;
@@ -57,13 +55,6 @@ struct LinePoint {
   std::array<real, kBoundaryLimit + 1> boundary{};
 };
 
-struct RowLabel {
-  RowKind kind = RowKind::kPlain;
-  char spreadSymbol = ' ';
-  char spSymbol = ' ';
-  int geophone = 0;
-  real distance = 0;
-};
 
 struct Cursors {
   std::array<int, kSpreadLimit + 1> nextSp{};

@@ -71,4 +71,18 @@ std::string ScreenLabelLine(const AxisLabels& labels);
 // " " followed by the 79 characters of the title.
 std::string TitleLine(const Model& m);
 
+// Kind of a plot row, as its margins show it: a plain row, a row that
+// holds an SP, or a row that holds a geophone.
+enum class RowKind { kPlain = 0, kGeophone = 1, kShotpoint = -1 };
+
+// What the margins of a row show: spread and SP symbols, geophone number
+// and the row's distance (length unit).
+struct RowLabel {
+  RowKind kind = RowKind::kPlain;
+  char spreadSymbol = ' ';
+  char spSymbol = ' ';
+  int geophone = 0;
+  real distance = 0;
+};
+
 }  // namespace zel

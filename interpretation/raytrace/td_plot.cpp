@@ -21,9 +21,6 @@ constexpr int kAxisPauseThreshold = 17;
 constexpr int kDistanceWidth = 10;
 constexpr int kPlotKinds = 4;
 
-// Row kinds: a row that labels a geophone, an SP, or nothing.
-enum class RowKind { kPlain = 0, kGeophone = 1, kShotpoint = -1 };
-
 struct KindTitle {
   int printerLead;
   const char* printerText;
@@ -51,14 +48,6 @@ struct PlotCursors {
   std::array<std::array<int, kSpreadLimit + 1>, kSpLimit + 1> nextArrival{};
 };
 
-// What the left and right margins of a row show.
-struct RowLabel {
-  RowKind kind = RowKind::kPlain;
-  char spreadSymbol = ' ';
-  char spSymbol = ' ';
-  int geophone = 0;
-  real distance = 0;
-};
 
 struct Segment {
   real x1, t1, x2, t2;

@@ -404,8 +404,8 @@ def run(case, root):
         if name.strip() == "":
             io.shown("Stop - Program terminated.")
             break
-        spec = case["files"][name.rstrip()]
-        text = open(os.path.join(root, spec["path"]), encoding="latin-1", newline="").read()
+        entry = case["files"][name.rstrip()]
+        text = open(os.path.join(root, entry["path"]), encoding="latin-1", newline="").read()
         io.empty(2)
         io.ask(" Enter DATA FORMAT (C=Conventional Format," + " F=Free-Field Format)  Default=C: ")
         io.empty(2)
@@ -426,7 +426,7 @@ def run(case, root):
             sw["pause"] = a not in ("N", "n")
             assert not sw["pause"], "paging is not covered by this generator"
         p = zr.Problem()
-        p.case_earth = Earth(spec["survey"])
+        p.case_earth = Earth(entry["survey"])
         zr.load_problem(io, p, text, True, sw, (name, pname), case["fixed_clock"])
         zr.prepare_geometry(p)
         zr.layer1_velocity(io, p, sw)

@@ -995,13 +995,13 @@ def run(case, root):
         if name.strip() == "":
             io.shown("Stop - Program terminated.")
             break
-        spec = case["files"][name.rstrip()]
+        entry = case["files"][name.rstrip()]
         # The values come from a Conventional file; a Free-Field twin names
         # its Conventional original under "values".
-        text = open(os.path.join(root, spec.get("values", spec["path"])), encoding="latin-1",
+        text = open(os.path.join(root, entry.get("values", entry["path"])), encoding="latin-1",
                     newline="").read()
-        if spec.get("exit") is not None:
-            text = with_exit_number(text, spec["exit"])
+        if entry.get("exit") is not None:
+            text = with_exit_number(text, entry["exit"])
         io.empty(2)
         fmt = io.ask(" Enter DATA FORMAT (C=Conventional Format," + " F=Free-Field Format)  Default=C: ")[:1]
         io.empty(2)
