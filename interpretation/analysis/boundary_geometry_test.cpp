@@ -134,15 +134,7 @@ struct DipSurvey {
   TestRun run;
   Model& m = run.m();
   DipSurvey(double lineSlope, std::vector<double> spX = {-10, 115, 240}) {
-    testing::PlanarEarth e;
-    e.layers = 2;
-    e.velocity[0] = kV1;
-    e.velocity[1] = kV2;
-    e.elevAtZero[1] = 80;
-    testing::SpreadLayout layout;
-    layout.geoX = testing::Geophones(0, 10, 24);
-    layout.spX = std::move(spX);
-    testing::FillSpread(m, 1, layout, e);
+    testing::FillTwoLayerLine(m, 24, std::move(spX), kV1, kV2);
     m.BLim = 0.5f;
     m.TanCriticalAngle = static_cast<real>(kTanIc);
     auto elev = [lineSlope](double x) { return static_cast<real>(80 + lineSlope * x); };

@@ -245,7 +245,7 @@ TEST(FirstApproximation, TraceRowsAndHeading) {
     testing::OpenTestPrinter(sv.run);
     sv.m.Trace = 1;
     FirstApproximation(sv.m);
-    const std::vector<std::string> lines = testing::Lines(testing::PrinterText(sv.run));
+    const std::vector<std::string> lines = SplitLines(testing::PrinterText(sv.run));
     const bool heading = exitNumber >= 4;
     ASSERT_GT(lines.size(), 5u);
     EXPECT_EQ(lines[2] == " First approximation results, Layer 2", heading);

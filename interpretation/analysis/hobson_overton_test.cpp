@@ -13,13 +13,8 @@
 namespace zel {
 namespace {
 
-using testing::FillSpread;
-using testing::Geophones;
-using testing::Lines;
-using testing::OpenTestPrinter;
-using testing::PlanarEarth;
-using testing::PrinterText;
-using testing::SwitchesOff;
+// The test surveys of test_velocity_survey.h.
+using namespace zel::testing;
 
 // Geophones 1..10 without arrivals at X 10..100, 11..14 at 125..275; SP A
 // at 0 and B at 400, so that dX = -150, -50, 50, 150 on 11..14; B's times
@@ -58,7 +53,7 @@ TEST(HobsonOverton, HandWorkedPairTable) {
       "             ------",
       "       Avg =  2000. for  4. Pts",
   };
-  EXPECT_EQ(Lines(PrinterText(run)), expected);
+  EXPECT_EQ(SplitLines(PrinterText(run)), expected);
 }
 
 TEST(HobsonOverton, ScreenRowsListFourResiduals) {
@@ -95,7 +90,7 @@ TEST(HobsonOverton, EqualResidualsRankTheLowerGeophoneFirst) {
   OpenTestPrinter(run);
   HobsonOvertonVelocities(m, 2, 0);
   EXPECT_EQ(m.HobsonOvertonPoints(2), 5.0f);
-  const std::vector<std::string> lines = Lines(PrinterText(run));
+  const std::vector<std::string> lines = SplitLines(PrinterText(run));
   ASSERT_GE(lines.size(), 7u);
   // Equal magnitudes rank by geophone number.
   const std::string row = lines[6];
@@ -118,7 +113,7 @@ TEST(HobsonOverton, ExactFlatSurveyGivesTheTrueVelocity) {
   }
   // Every pair row: shots at one depth, so Avg dTi .0 and SE .000.
   int rows = 0;
-  for (const std::string& line : Lines(PrinterText(run))) {
+  for (const std::string& line : SplitLines(PrinterText(run))) {
     if (line.size() != 92) continue;
     if (line.find("---") != std::string::npos || line.find("SPs") != std::string::npos) continue;
     ++rows;
@@ -152,7 +147,7 @@ TEST(HobsonOverton, NegativeSpreadIsDroppedWithNotice) {
   EXPECT_EQ(m.HobsonOvertonPoints(2), 0);
   // The notice reaches the screen although the screen tables are off.
   EXPECT_EQ(run.console.Transcript(), "\n  Negative Hobson-Overton velocity not used.\n");
-  EXPECT_EQ(Lines(PrinterText(run)),
+  EXPECT_EQ(SplitLines(PrinterText(run)),
             (std::vector<std::string>{"", "   Negative Hobson-Overton velocity not used.",
                                       " Not enough points."}));
 }
@@ -164,7 +159,7 @@ TEST(HobsonOverton, NegativeSpreadFooterThenNotice) {
   const real dT[4] = {74, 26, -24, -76};
   HandPair(m, dT);
   HobsonOvertonVelocities(m, 2, 0);
-  const std::vector<std::string> lines = Lines(PrinterText(run));
+  const std::vector<std::string> lines = SplitLines(PrinterText(run));
   const std::vector<std::string> tail(lines.end() - 5, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"             ------", "       Avg = -2000. for  4. Pts",
                                             "", "   Negative Hobson-Overton velocity not used.",
@@ -197,7 +192,7 @@ TEST_P(HobsonOvertonNoResult, NotEnoughPoints) {
   HobsonOvertonVelocities(m, 2, 1);
   EXPECT_EQ(m.HobsonOvertonVelocity(2), 0) << c.name;
   EXPECT_EQ(m.HobsonOvertonPoints(2), 0) << c.name;
-  EXPECT_EQ(Lines(PrinterText(run)), std::vector<std::string>{" Not enough points."}) << c.name;
+  EXPECT_EQ(SplitLines(PrinterText(run)), std::vector<std::string>{" Not enough points."}) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +213,7 @@ TEST(HobsonOverton, CodeMismatchIsNoPoint) {
   m.ArrivalTime(12, 1, 1) = 500;
   HobsonOvertonVelocities(m, 2, 0);
   EXPECT_EQ(m.HobsonOvertonPoints(2), 3.0f);
-  const std::vector<std::string> lines = Lines(PrinterText(run));
+  const std::vector<std::string> lines = SplitLines(PrinterText(run));
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[6].find("  12"), std::string::npos) << lines[6];
 }
@@ -227,11 +222,9 @@ TEST(HobsonOverton, TwoSpreadsGetTheProblemLine) {
   TestRun run;
   Model& m = run.m();
   OpenTestPrinter(run);
-  const PlanarEarth earth{2, {0.5, 2.0}, {0, 70}, 0};
-  FillSpread(m, 1, {Geophones(0, 25, 24), {0, 575}}, earth);
-  FillSpread(m, 2, {Geophones(600, 25, 24), {600, 1175}}, earth);
+  TwoFlatSpreads(m);
   HobsonOvertonVelocities(m, 2, 0);
-  const std::vector<std::string> lines = Lines(PrinterText(run));
+  const std::vector<std::string> lines = SplitLines(PrinterText(run));
   EXPECT_EQ(lines.back(), "   Avg of all Hobson-Overton velocities:  2000. for" +
                               FormatReal(m.HobsonOvertonPoints(2), 5, 0) + " points in Layer 2.");
 }

@@ -22,15 +22,7 @@ struct Line {
   TestRun run;
   Model& m = run.m();
   explicit Line(int geophones = 24, std::vector<double> spX = {-10, 115, 240}) {
-    testing::PlanarEarth e;
-    e.layers = 2;
-    e.velocity[0] = kV1;
-    e.velocity[1] = kV2;
-    e.elevAtZero[1] = 80;
-    testing::SpreadLayout layout;
-    layout.geoX = testing::Geophones(0, 10, geophones);
-    layout.spX = std::move(spX);
-    testing::FillSpread(m, 1, layout, e);
+    testing::FillTwoLayerLine(m, geophones, std::move(spX), kV1, kV2);
     m.Vv(1, 2) = m.Vh(1, 2) = kV2;
     m.BLim = 0.5f;
     m.CurBoundary = 1;
@@ -228,7 +220,7 @@ TEST(RemoveLayer1, TableOfCorrectedTimes) {
       "  5    80.0    20.0    15.0   40.0   25.0   40.0",
       "  6    80.0    20.0    16.0   50.0   26.0   50.0",
   };
-  const std::vector<std::string> lines = testing::Lines(testing::PrinterText(line.run));
+  const std::vector<std::string> lines = SplitLines(testing::PrinterText(line.run));
   ASSERT_GE(lines.size(), expected.size());
   const std::size_t start = lines.size() - expected.size();
   for (std::size_t i = 0; i < expected.size(); ++i)

@@ -13,12 +13,8 @@
 namespace zel {
 namespace {
 
-using testing::Branch;
-using testing::FillSpread;
-using testing::Geometry;
-using testing::Geophones;
-using testing::PlanarEarth;
-using testing::SwitchesOff;
+// The test surveys of test_velocity_survey.h.
+using namespace zel::testing;
 
 // Geophones 1..20 at X 10..200; SP 1 (off the left end) at -100, SP 2 (the
 // left end SP) at 0. The end SP's layer-2 branch t = d / 2 + 10 on 3..14,

@@ -16,27 +16,20 @@
 namespace zel {
 namespace {
 
-using testing::Branch;
-using testing::FillSpread;
-using testing::Geometry;
-using testing::Geophones;
-using testing::Lines;
-using testing::OpenTestPrinter;
-using testing::PlanarEarth;
-using testing::PrinterText;
-using testing::SwitchesOff;
+// The test surveys of test_velocity_survey.h.
+using namespace zel::testing;
 
 std::string PerSecond(double v) { return FormatReal(v * 1000, 7, 0); }
 
 bool HasLine(const std::string& text, const std::string& line) {
-  for (const std::string& l : Lines(text))
+  for (const std::string& l : SplitLines(text))
     if (l == line) return true;
   return false;
 }
 
 int CountContaining(const std::string& text, const std::string& part) {
   int n = 0;
-  for (const std::string& l : Lines(text)) n += l.find(part) != std::string::npos;
+  for (const std::string& l : SplitLines(text)) n += l.find(part) != std::string::npos;
   return n;
 }
 
@@ -107,9 +100,7 @@ TEST(AnalyzeRefractors, OverrideOfSpreadOneStandsAndIsReported) {
   TestRun run;
   Model& m = run.m();
   OpenTestPrinter(run);
-  const PlanarEarth earth{2, {0.5, 2.0}, {0, 70}, 0};
-  FillSpread(m, 1, {Geophones(0, 25, 24), {0, 575}}, earth);
-  FillSpread(m, 2, {Geophones(600, 25, 24), {600, 1175}}, earth);
+  TwoFlatSpreads(m);
   StopAtFirstApproximation(m);
   m.Vv(1, 2) = 2.5f;
   m.Vh(1, 2) = 2.6f;
@@ -121,7 +112,7 @@ TEST(AnalyzeRefractors, OverrideOfSpreadOneStandsAndIsReported) {
   EXPECT_EQ(m.Vh(1, 2), 2.6f);
   EXPECT_EQ(m.Vv(2, 2), 3.0f);
   EXPECT_EQ(m.Vh(2, 2), 3.1f);
-  const std::vector<std::string> lines = Lines(PrinterText(run));
+  const std::vector<std::string> lines = SplitLines(PrinterText(run));
   const std::vector<std::string> expected = {
       "",
       " ----------------------------------------------",
@@ -139,9 +130,7 @@ TEST(AnalyzeRefractors, ComputedVelocityReplacesOtherSpreadsOverrides) {
   TestRun run;
   Model& m = run.m();
   OpenTestPrinter(run);
-  const PlanarEarth earth{2, {0.5, 2.0}, {0, 70}, 0};
-  FillSpread(m, 1, {Geophones(0, 25, 24), {0, 575}}, earth);
-  FillSpread(m, 2, {Geophones(600, 25, 24), {600, 1175}}, earth);
+  TwoFlatSpreads(m);
   StopAtFirstApproximation(m);
   m.Vv(2, 2) = m.Vh(2, 2) = 3.0f;
   AnalyzeRefractors(m);
@@ -207,7 +196,7 @@ TEST_P(NoPoints, OverrideOrStop) {
   // Suppressed: nothing but layer 2's Hobson-Overton notice (one SP, no
   // pair), which is written whatever the exit sign.
   if (c.negativeExit == 1 && c.stops) {
-    EXPECT_EQ(Lines(report), std::vector<std::string>{" Not enough points."}) << c.name;
+    EXPECT_EQ(SplitLines(report), std::vector<std::string>{" Not enough points."}) << c.name;
   }
 }
 
@@ -265,7 +254,7 @@ TEST(VelocityInversionStop, WritesToTheScreenEvenForPrinterOnly) {
   m.StopAnalysis = 'n';
   VelocityInversionStop(m, 1, 1.5f, 2, 1.2f);
   const std::string message = " Velocity inversion: Layer 1 = 1500., Layer 2 = 1200.  Program terminated.";
-  EXPECT_EQ(Lines(PrinterText(run)), (std::vector<std::string>{"", message, "", "", "", ""}));
+  EXPECT_EQ(SplitLines(PrinterText(run)), (std::vector<std::string>{"", message, "", "", "", ""}));
   EXPECT_EQ(run.console.Transcript(), "\n" + message.substr(1) + "\n\n\n\n\n");
   EXPECT_EQ(m.StopAnalysis, 'y');
 }

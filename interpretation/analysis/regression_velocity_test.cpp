@@ -12,16 +12,8 @@
 namespace zel {
 namespace {
 
-using testing::Branch;
-using testing::FillSpread;
-using testing::Geometry;
-using testing::Geophones;
-using testing::Lines;
-using testing::OpenTestPrinter;
-using testing::PlanarEarth;
-using testing::PrinterText;
-using testing::SpreadLayout;
-using testing::SwitchesOff;
+// The test surveys of test_velocity_survey.h.
+using namespace zel::testing;
 
 std::string PerSecond(real v) { return FormatReal(v * 1000.0f, 7, 0); }
 
@@ -63,7 +55,7 @@ TEST(RegressionVelocities, TableOfOneSpreadByHand) {
       "                                                       ------           ---",
       "                                                 Avg =  1429.    for    10. Pts",
   };
-  EXPECT_EQ(Lines(PrinterText(run)), expected);
+  EXPECT_EQ(SplitLines(PrinterText(run)), expected);
 }
 
 TEST(RegressionVelocities, SideCasesOfTheRows) {
@@ -79,7 +71,7 @@ TEST(RegressionVelocities, SideCasesOfTheRows) {
   Branch(m, 3, 6, 6, 1.5f, 6, 2);
   RegressionVelocities(m, 2, 0);
 
-  const std::vector<std::string> lines = Lines(PrinterText(run));
+  const std::vector<std::string> lines = SplitLines(PrinterText(run));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[6], "      0.    .0   0  0    A     2  5   4.0   2000.       2000.     4.0    4.");
   EXPECT_EQ(lines[7], "      0.    .0   1  1    B     3  5   6.0   1500.       1500.     6.0    3.");
@@ -99,7 +91,7 @@ TEST(RegressionVelocities, NoUsableSideWritesNone) {
   RegressionVelocities(m, 2, 0);
   EXPECT_EQ(m.RegressionVelocity(2), 0);
   EXPECT_EQ(m.RegressionPoints(2), 0);
-  const std::vector<std::string> lines = Lines(PrinterText(run));
+  const std::vector<std::string> lines = SplitLines(PrinterText(run));
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
             (std::vector<std::string>{"", "", "--None--"}));
   // The screen shows "--None--" whole, the other lines without their control column.
@@ -142,11 +134,9 @@ TEST(RegressionVelocities, TwoSpreadsGetTheProblemLine) {
   TestRun run;
   Model& m = run.m();
   OpenTestPrinter(run);
-  const PlanarEarth earth{2, {0.5, 2.0}, {0, 70}, 0};
-  FillSpread(m, 1, {Geophones(0, 25, 24), {0, 575}}, earth);
-  FillSpread(m, 2, {Geophones(600, 25, 24), {600, 1175}}, earth);
+  TwoFlatSpreads(m);
   RegressionVelocities(m, 2, 0);
-  const std::vector<std::string> lines = Lines(PrinterText(run));
+  const std::vector<std::string> lines = SplitLines(PrinterText(run));
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "");
   EXPECT_EQ(lines.back(), "   Avg of all regression velocities:  2000. for" +

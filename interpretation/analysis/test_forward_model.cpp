@@ -231,6 +231,14 @@ Arrival Recorded(const PlanarEarth& earth, const SurveySp& sp, double geoX, doub
   return FirstArrival(earth, sp.x, sp.elev - sp.depth, geoX, geoElev);
 }
 
+// The title line of a data file: the survey title, with the metric mark
+// (character 254) after it for a survey in metres.
+std::string TitleLine(const Survey& survey) {
+  std::string title = survey.title;
+  if (survey.metric) title += static_cast<char>(254);
+  return title;
+}
+
 }  // namespace
 
 RecordedXLocs RecordXLocs(const Survey& survey) {
@@ -273,9 +281,7 @@ LayerCoverage CoverageOfLayer(const Survey& survey, const PlanarEarth& earth, in
 std::string WriteConventionalFile(const Survey& survey, const PlanarEarth& earth) {
   std::string out;
   auto line = [&out](const std::string& s) { out += s + "\r\n"; };
-  std::string title = survey.title;
-  if (survey.metric) title += static_cast<char>(254);
-  line(title);
+  line(TitleLine(survey));
 
   const SurveyControl& c = survey.control;
   std::string control;
@@ -329,9 +335,7 @@ std::string WriteConventionalFile(const Survey& survey, const PlanarEarth& earth
 std::string WriteFreeFieldFile(const Survey& survey, const PlanarEarth& earth) {
   std::string out;
   auto line = [&out](const std::string& s) { out += s + "\r\n"; };
-  std::string title = survey.title;
-  if (survey.metric) title += static_cast<char>(254);
-  line(title);
+  line(TitleLine(survey));
 
   const SurveyControl& c = survey.control;
   std::string control = std::to_string(survey.spreads.size()) + " " +

@@ -1,6 +1,7 @@
 #include "interpretation/analysis/test_velocity_survey.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zel::testing {
 
@@ -74,6 +75,24 @@ void FillSpread(Model& m, int16 s, const SpreadLayout& layout, const PlanarEarth
   m.Vh(s, 1) = static_cast<real>(earth.velocity[0]);
 }
 
+void TwoFlatSpreads(Model& m) {
+  const PlanarEarth earth{2, {0.5, 2.0}, {0, 70}, 0};
+  FillSpread(m, 1, {Geophones(0, 25, 24), {0, 575}}, earth);
+  FillSpread(m, 2, {Geophones(600, 25, 24), {600, 1175}}, earth);
+}
+
+void FillTwoLayerLine(Model& m, int geophones, std::vector<double> spX, double v1, double v2) {
+  PlanarEarth earth;
+  earth.layers = 2;
+  earth.velocity[0] = v1;
+  earth.velocity[1] = v2;
+  earth.elevAtZero[1] = 80;
+  SpreadLayout layout;
+  layout.geoX = Geophones(0, 10, geophones);
+  layout.spX = std::move(spX);
+  FillSpread(m, 1, layout, earth);
+}
+
 void Geometry(Model& m, std::vector<double> geoX, std::vector<double> spX) {
   const PlanarEarth deep{2, {1.0, 5.0}, {0, -1e6}, 0};
   FillSpread(m, 1, SpreadLayout{std::move(geoX), std::move(spX)}, deep);
@@ -100,17 +119,5 @@ void OpenTestPrinter(TestRun& run) {
 }
 
 std::string PrinterText(const TestRun& run) { return run.files.PrinterBytes("report"); }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
 
 }  // namespace zel::testing

@@ -28,6 +28,16 @@ std::vector<double> Geophones(double x0, double spacing, int count);
 // velocity; sets NumLayers and NumSpreads to cover the spread.
 void FillSpread(Model& m, int16 s, const SpreadLayout& layout, const PlanarEarth& earth);
 
+// Two spreads of 24 geophones 25 ft apart, X 0..575 and 600..1175, each
+// with an SP at either end, over a flat two-layer earth: 0.5 and 2.0
+// ft/ms, the boundary at elevation 70 ft under a surface at 100 ft.
+void TwoFlatSpreads(Model& m);
+
+// Spread 1 of `geophones` geophones 10 ft apart from X 0, SPs at `spX`,
+// over a flat two-layer earth: `v1` and `v2` ft/ms, the boundary at
+// elevation 80 ft under a surface at 100 ft.
+void FillTwoLayerLine(Model& m, int geophones, std::vector<double> spX, double v1, double v2);
+
 // Geometry of spread 1 with no refracted arrival: every arrival direct
 // (layer 1), for tests that lay their own branches on it.
 void Geometry(Model& m, std::vector<double> geoX, std::vector<double> spX);
@@ -44,8 +54,5 @@ void SwitchesOff(Model& m);
 // switches off.
 void OpenTestPrinter(TestRun& run);
 std::string PrinterText(const TestRun& run);
-
-// Lines of a printer text (CR LF removed).
-std::vector<std::string> Lines(const std::string& text);
 
 }  // namespace zel::testing

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "interpretation/analysis/test_forward_model.h"
@@ -79,6 +78,27 @@ void LayOutSurvey(Model& m, const PlanarEarth& earth, int exitNumber) {
   }
 }
 
+// The layered earth of these tests: velocities 2, 4, 7 and 12 ft/ms from
+// the top, boundaries at 85, 65 and 40 ft below X 0 (the first
+// `layers` - 1 of them), all dipping `dip` degrees.
+PlanarEarth LayeredEarth(int layers, double dip = 0) {
+  const double v[] = {2.0, 4.0, 7.0, 12.0};
+  const double z[] = {0, 85, 65, 40};
+  PlanarEarth earth;
+  earth.layers = layers;
+  for (int l = 0; l < layers; ++l) earth.velocity[l] = v[l];
+  for (int b = 1; b < layers; ++b) earth.elevAtZero[b] = z[b];
+  earth.dipDegrees = dip;
+  return earth;
+}
+
+// Trace rows of the passes go to `printer`.
+void TraceToPrinter(Model& m, std::string& printer) {
+  m.io.printer = std::make_unique<CapturedPrinter>(printer);
+  m.PrinterOn = 'x';
+  m.Trace = 1;
+}
+
 struct AccuracyCase {
   const char* name;
   int layers;
@@ -91,13 +111,7 @@ class DeepBoundaries : public ::testing::TestWithParam<AccuracyCase> {};
 
 TEST_P(DeepBoundaries, LieOnTheirPlanes) {
   const AccuracyCase& c = GetParam();
-  PlanarEarth earth;
-  earth.layers = c.layers;
-  const double v[] = {2.0, 4.0, 7.0, 12.0};
-  const double z[] = {0, 85, 65, 40};
-  for (int l = 0; l < c.layers; ++l) earth.velocity[l] = v[l];
-  for (int b = 1; b < c.layers; ++b) earth.elevAtZero[b] = z[b];
-  earth.dipDegrees = c.dip;
+  const PlanarEarth earth = LayeredEarth(c.layers, c.dip);
 
   TestRun run(kDefaults);
   Model& m = run.m();
@@ -129,19 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Counts the passes by their trace headings in the printer file.
-class CapturedPrinter : public PrinterSink {
- public:
-  explicit CapturedPrinter(std::string& out) : out_(out) {}
-  bool Append(std::string_view bytes) override {
-    out_ += bytes;
-    return true;
-  }
-  bool Close() override { return true; }
-
- private:
-  std::string& out_;
-};
-
 std::string PassLayers(const std::string& printer) {
   const std::string heading = " Intermediate results of ray tracing for Layer";
   std::string layers;
@@ -158,19 +159,11 @@ struct PassCase {
 class PassCounts : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(PassCounts, FollowTheExitNumber) {
-  PlanarEarth earth;
-  earth.layers = 4;
-  const double v[] = {2.0, 4.0, 7.0, 12.0};
-  const double z[] = {0, 85, 65, 40};
-  for (int l = 0; l < 4; ++l) earth.velocity[l] = v[l];
-  for (int b = 1; b < 4; ++b) earth.elevAtZero[b] = z[b];
   TestRun run(kDefaults);
   Model& m = run.m();
-  LayOutSurvey(m, earth, GetParam().exitNumber);
+  LayOutSurvey(m, LayeredEarth(4), GetParam().exitNumber);
   std::string printer;
-  m.io.printer = std::make_unique<CapturedPrinter>(printer);
-  m.PrinterOn = 'x';
-  m.Trace = 1;
+  TraceToPrinter(m, printer);
   TraceDepthModel(m);
   EXPECT_EQ(PassLayers(printer), GetParam().layers);
   EXPECT_EQ(m.StopAnalysis, 'y');
@@ -183,16 +176,9 @@ INSTANTIATE_TEST_SUITE_P(ExitNumbers, PassCounts,
 TEST(TraceDepthModel, TwoLayersGoStraightToTheResults) {
   TestRun run(kDefaults);
   Model& m = run.m();
-  PlanarEarth earth;
-  earth.layers = 2;
-  earth.velocity[0] = 2;
-  earth.velocity[1] = 4;
-  earth.elevAtZero[1] = 85;
-  LayOutSurvey(m, earth, 6);
+  LayOutSurvey(m, LayeredEarth(2), 6);
   std::string printer;
-  m.io.printer = std::make_unique<CapturedPrinter>(printer);
-  m.PrinterOn = 'x';
-  m.Trace = 1;
+  TraceToPrinter(m, printer);
   TraceDepthModel(m);
   EXPECT_EQ(PassLayers(printer), "");
   EXPECT_EQ(m.StopAnalysis, 'y');
@@ -201,14 +187,7 @@ TEST(TraceDepthModel, TwoLayersGoStraightToTheResults) {
 TEST(TraceDepthModel, ResumedPassOnBoundaryOneHandsBack) {
   TestRun run(kDefaults);
   Model& m = run.m();
-  PlanarEarth earth;
-  earth.layers = 3;
-  earth.velocity[0] = 2;
-  earth.velocity[1] = 4;
-  earth.velocity[2] = 7;
-  earth.elevAtZero[1] = 85;
-  earth.elevAtZero[2] = 65;
-  LayOutSurvey(m, earth, 5);
+  LayOutSurvey(m, LayeredEarth(3), 5);
   m.ResumeRayTrace = 'y';
   m.CurLayer = 2;
   m.CurBoundary = 1;
@@ -226,14 +205,7 @@ TEST(TraceDepthModel, ResumedPassOnBoundaryOneHandsBack) {
 TEST(TraceDepthModel, VelocityInversionStopsTheProblemOnTheScreen) {
   TestRun run(kDefaults);
   Model& m = run.m();
-  PlanarEarth earth;
-  earth.layers = 3;
-  earth.velocity[0] = 2;
-  earth.velocity[1] = 4;
-  earth.velocity[2] = 7;
-  earth.elevAtZero[1] = 85;
-  earth.elevAtZero[2] = 65;
-  LayOutSurvey(m, earth, 4);
+  LayOutSurvey(m, LayeredEarth(3), 4);
   m.Vh(1, 3) = 3.5f;  // slower than layer 2 above it
   run.console.ClearTranscript();
   TraceDepthModel(m);
@@ -244,23 +216,10 @@ TEST(TraceDepthModel, VelocityInversionStopsTheProblemOnTheScreen) {
       << run.console.Transcript();
 }
 
-}  // namespace
-}  // namespace zel
-
-namespace zel {
-namespace {
-
 TEST(TraceDepthModel, NoEndPointAnywhereStopsInTheFillIn) {
   TestRun run(kDefaults);
   Model& m = run.m();
-  PlanarEarth earth;
-  earth.layers = 3;
-  earth.velocity[0] = 2;
-  earth.velocity[1] = 4;
-  earth.velocity[2] = 7;
-  earth.elevAtZero[1] = 85;
-  earth.elevAtZero[2] = 65;
-  LayOutSurvey(m, earth, 6);
+  LayOutSurvey(m, LayeredEarth(3), 6);
   for (int p = 1; p <= 3; ++p)
     for (int g = 1; g <= kGeos; ++g)
       if (m.LayerNo(g, p, 1) == 3) m.LayerNo(g, p, 1) = 0;
@@ -272,30 +231,15 @@ TEST(TraceDepthModel, NoEndPointAnywhereStopsInTheFillIn) {
       << run.console.Transcript();
 }
 
-}  // namespace
-}  // namespace zel
-
-namespace zel {
-namespace {
-
 // The first trace row of a first pass, worked by hand: SP A at X -10 shoots
 // through layer 1 (15 ft at 2 ft/ms) to boundary 1 above a 7 ft/ms
 // refractor: sin i = 2/7, run 15 tan i = 4.47 ft, time 15/(2 cos i) = 7.83 ms.
 TEST(TraceDepthModel, FirstPassTraceRowLayout) {
   TestRun run(kDefaults);
   Model& m = run.m();
-  PlanarEarth earth;
-  earth.layers = 3;
-  earth.velocity[0] = 2;
-  earth.velocity[1] = 4;
-  earth.velocity[2] = 7;
-  earth.elevAtZero[1] = 85;
-  earth.elevAtZero[2] = 65;
-  LayOutSurvey(m, earth, 3);
+  LayOutSurvey(m, LayeredEarth(3), 3);
   std::string printer;
-  m.io.printer = std::make_unique<CapturedPrinter>(printer);
-  m.PrinterOn = 'x';
-  m.Trace = 1;
+  TraceToPrinter(m, printer);
   TraceDepthModel(m);
   const std::string expected =
       "\r\n Intermediate results of ray tracing for Layer 3\r\n"
@@ -305,12 +249,6 @@ TEST(TraceDepthModel, FirstPassTraceRowLayout) {
       std::string(27, ' ') + "    .0000\r\n" + std::string(22, ' ') + "Ray 1";
   EXPECT_NE(printer.find(expected), std::string::npos) << printer.substr(0, 600);
 }
-
-}  // namespace
-}  // namespace zel
-
-namespace zel {
-namespace {
 
 // The final pass (RayPass 4) runs once over every deeper layer, in order,
 // after their own passes, with later-pass trace rows (the tll column
@@ -327,31 +265,20 @@ struct FinalPassCase {
 class FinalPass : public ::testing::TestWithParam<FinalPassCase> {};
 
 TEST_P(FinalPass, RunsOnceOverTheDeeperLayersWithTheCarriedDip) {
-  PlanarEarth earth;
-  earth.layers = 4;
-  const double v[] = {2.0, 4.0, 7.0, 12.0};
-  const double z[] = {0, 85, 65, 40};
-  for (int l = 0; l < 4; ++l) earth.velocity[l] = v[l];
-  for (int b = 1; b < 4; ++b) earth.elevAtZero[b] = z[b];
-  earth.dipDegrees = 3;
   TestRun run(kDefaults);
   Model& m = run.m();
-  LayOutSurvey(m, earth, GetParam().exitNumber);
+  LayOutSurvey(m, LayeredEarth(4, 3), GetParam().exitNumber);
   std::string printer;
-  m.io.printer = std::make_unique<CapturedPrinter>(printer);
-  m.PrinterOn = 'x';
-  m.Trace = 1;
+  TraceToPrinter(m, printer);
   TraceDepthModel(m);
   ASSERT_EQ(m.StopAnalysis, 'y');
 
   const std::string dip = FormatReal(m.SpreadDip(1), 9, 4);
   EXPECT_EQ(dip == FormatReal(0.0f, 9, 4), !GetParam().dipCarried) << dip;
-  std::istringstream lines(printer);
   std::string layers;  // refractor of each final-pass row, run-length
   bool rowNext = false, finalSeen = false;
   int finalRows = 0;
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : SplitLines(printer)) {
     if (line.find(" IREP SPR SP") == 0) {
       rowNext = true;
       continue;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "interpretation/raytrace/test_plot_spread.h"
 #include "interpretation/run/stages.h"
 #include "interpretation/run/test_io.h"
 
@@ -12,15 +13,6 @@ namespace {
 constexpr const char* kPrinterFile = "depth.prn";
 constexpr std::size_t kFirstRow = 11;  // printer lines before the first row
 
-std::vector<std::string> SplitLines(const std::string& text, const std::string& end) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  for (std::size_t next; (next = text.find(end, pos)) != std::string::npos; pos = next + end.size())
-    lines.push_back(text.substr(pos, next - pos));
-  if (pos < text.size()) lines.push_back(text.substr(pos));
-  return lines;
-}
-
 // One spread 'A' of 12 geophones at X 0..110, ground at 230 ft, one
 // boundary flat at 200; SP 'a' at X 0 (left end) and SP 'b' at X 110
 // (right end), shots at the surface. 10 ft per row, 1 ft per column, so
@@ -29,32 +21,8 @@ std::vector<std::string> SplitLines(const std::string& text, const std::string& 
 struct DepthFixture {
   DepthFixture() {
     Model& m = run.m();
-    run.files.CreatePrinterFile(kPrinterFile, m.io.printer);
-    m.PrinterOn = 'x';
-    m.ScreenOn = ' ';
-    m.ScreenOutput = ' ';
-    m.Title.Fill(' ');
-    m.NumSpreads = 1;
-    m.NumLayers = 2;
-    m.NumBoundaries = 1;
-    m.NumGeos(1) = 12;
-    m.NumSps(1) = 2;
-    m.SpreadSymbol(1) = 'A';
-    m.SpSymbol(1, 1) = 'a';
-    m.SpSymbol(2, 1) = 'b';
-    m.LeftEndSp(1) = 1;
-    m.RightEndSp(1) = 2;
-    for (int p = 1; p <= 2; ++p) {
-      m.SpXLoc(p, 1) = p == 1 ? 0 : 110;
-      m.SpElev(p, 1) = 230;
-      m.ShotElev(p, 1) = 230;
-      m.SpBoundaryElev(p, 1, 1) = 200;
-    }
-    for (int g = 1; g <= 12; ++g) {
-      m.GeoXLoc(g, 1) = static_cast<real>(10 * (g - 1));
-      m.GeoElev(g, 1) = 230;
-      m.GeoBoundaryElev(g, 1, 1) = 200;
-    }
+    testing::OneSpreadTwoSps(run, kPrinterFile, /*printer=*/true, /*screen=*/false);
+    testing::FlatTwoLayerSection(m, 230);
     m.HorizScale = 10;
     m.HalfHorizScale = 5;
     m.ElevScale = 1;

@@ -26,50 +26,18 @@
 // <run>.case <dir>` writes the expected files again.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "interpretation/run/stages.h"
+#include "interpretation/run/test_golden.h"
 #include "interpretation/run/test_io.h"
 
 namespace zel {
 namespace {
 
-std::string SourcePath(const std::string& relative) { return std::string(ZEL_SOURCE_DIR) + "/" + relative; }
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in.good()) << "cannot read " << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The first line where two reports part, for the failure message.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string le, la;
-  for (int line = 1;; ++line) {
-    const bool moreE = static_cast<bool>(std::getline(e, le));
-    const bool moreA = static_cast<bool>(std::getline(a, la));
-    if (!moreE && !moreA) return "same lines, different line ends";
-    if (le != la || moreE != moreA)
-      return "line " + std::to_string(line) + "\n expected: [" + (moreE ? le : "<end>") + "]\n actual:   [" +
-             (moreA ? la : "<end>") + "]";
-  }
-}
-
-void ExpectGolden(const std::string& goldenName, const std::string& actual) {
-  const std::string expected = ReadBytes(SourcePath("interpretation/raytrace/testdata/" + goldenName));
-  if (expected == actual) return;
-  std::filesystem::create_directories("golden_actual");
-  std::ofstream("golden_actual/" + goldenName, std::ios::binary) << actual;
-  ADD_FAILURE() << goldenName << " differs at " << FirstDifference(expected, actual);
-}
+const std::string kGoldenDir = "interpretation/raytrace/testdata";
 
 struct GoldenRun {
   std::string name;  // testdata/<name>.answers, <name>.screen, <name>.<printer file>
@@ -118,13 +86,14 @@ const std::vector<GoldenRun>& Runs() {
 TEST(DepthReportGolden, WholeRunsMatchTheirGoldenFiles) {
   for (const auto& golden : Runs()) {
     SCOPED_TRACE(golden.name);
-    TestRun run(ReadBytes(SourcePath("interpretation/raytrace/testdata/" + golden.name + ".answers")));
+    TestRun run(ReadBytes(SourcePath(kGoldenDir + "/" + golden.name + ".answers")));
     for (const auto& [typed, path] : golden.files) run.files.AddFile(typed, ReadBytes(SourcePath(path)));
     EXPECT_EQ(MainProgram(run.m()), 0);
     EXPECT_TRUE(run.console.Exhausted());
     EXPECT_EQ(run.files.PrinterNames(), golden.printers);
-    ExpectGolden(golden.name + ".screen", run.console.Transcript());
-    for (const auto& printer : golden.printers) ExpectGolden(golden.name + "." + printer, run.files.PrinterBytes(printer));
+    ExpectGolden(kGoldenDir, golden.name + ".screen", run.console.Transcript());
+    for (const auto& printer : golden.printers)
+      ExpectGolden(kGoldenDir, golden.name + "." + printer, run.files.PrinterBytes(printer));
   }
 }
 

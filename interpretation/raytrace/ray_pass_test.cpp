@@ -15,23 +15,10 @@
 #include "interpretation/run/model.h"
 #include "interpretation/run/run_io.h"
 #include "interpretation/run/stages.h"
+#include "interpretation/run/test_io.h"
 
 namespace zel {
 namespace {
-
-// Printer file kept in memory.
-class CapturedPrinter : public PrinterSink {
- public:
-  explicit CapturedPrinter(std::string& out) : out_(out) {}
-  bool Append(std::string_view bytes) override {
-    out_ += bytes;
-    return true;
-  }
-  bool Close() override { return true; }
-
- private:
-  std::string& out_;
-};
 
 // Flat earth: surface at 100 ft, boundary 1 at 85, boundary 2 at 65;
 // velocities 2, 4 and 7 ft/ms.

@@ -12,28 +12,36 @@
 
 #include "interpretation/run/model.h"
 #include "interpretation/run/run_io.h"
+#include "interpretation/run/test_io.h"
 
 namespace zel {
 namespace {
-
-// Printer file kept in memory.
-class CapturedPrinter : public PrinterSink {
- public:
-  explicit CapturedPrinter(std::string& out) : out_(out) {}
-  bool Append(std::string_view bytes) override {
-    out_ += bytes;
-    return true;
-  }
-  bool Close() override { return true; }
-
- private:
-  std::string& out_;
-};
 
 int CountOf(const std::string& text, const std::string& word) {
   int n = 0;
   for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
   return n;
+}
+
+// A "Ray" row of the trace: the ray's end point (x1, e1), its time tl (ms)
+// and its miss eps, with the row itself for failure messages.
+struct RayRow {
+  double x1, e1, tl, eps;
+  std::string line;
+};
+
+std::vector<RayRow> RayRows(const std::string& printer) {
+  std::vector<RayRow> rays;
+  std::istringstream lines(printer);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::string word;
+    int n = 0;
+    double xs, x2, e2, tllRay, x1, e1, tlRay, eps;
+    if (in >> word >> n >> xs >> x2 >> e2 >> tllRay >> x1 >> e1 >> tlRay >> eps && word == "Ray")
+      rays.push_back({x1, e1, tlRay, eps, line});
+  }
+  return rays;
 }
 
 // One spread of 12 geophones 10 ft apart from X = 0 on a flat surface at
@@ -276,19 +284,7 @@ TEST_F(RayStepTest, NoConvergenceWithinFiveTracesFallsBackToTheBestLaterRay) {
   real xll = 1, ell = 0, tll = 2, xl = 65, el = 0, tl = 3;
   EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 60, 100, xll, ell, tll, xl, el, tl, 0),
             RayOutcome::kFirstApprox);
-  struct Traced {
-    double x1, e1, tl, eps;
-  };
-  std::vector<Traced> rays;
-  std::istringstream lines(printer);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream in(line);
-    std::string word;
-    int n = 0;
-    double xs, x2, e2, tllRay, x1, e1, tlRay, eps;
-    if (in >> word >> n >> xs >> x2 >> e2 >> tllRay >> x1 >> e1 >> tlRay >> eps && word == "Ray")
-      rays.push_back({x1, e1, tlRay, eps});
-  }
+  const std::vector<RayRow> rays = RayRows(printer);
   ASSERT_EQ(rays.size(), 5u) << printer;
   int bestRay = -1;
   double best = std::fabs(rays[0].eps);
@@ -392,20 +388,13 @@ TEST_F(RayStepTest, TracesBeyondTheLineEndStartOnTheExtendedBoundary) {
             RayOutcome::kInterpExtrp);
   const double fitSlope = 4.0 / 35.0;
   auto extended = [&](double x) { return 72 + x * fitSlope; };
-  std::istringstream lines(printer);
   int beyond = 0;
   std::vector<double> misses;
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream in(line);
-    std::string word;
-    int n = 0;
-    double xs, x2, e2, tllRay, x1, e1, tlRay, eps;
-    if (!(in >> word >> n >> xs >> x2 >> e2 >> tllRay >> x1 >> e1 >> tlRay >> eps) || word != "Ray")
-      continue;
-    misses.push_back(eps);
-    if (x1 >= 0) continue;
+  for (const RayRow& ray : RayRows(printer)) {
+    misses.push_back(ray.eps);
+    if (ray.x1 >= 0) continue;
     ++beyond;
-    EXPECT_NEAR(e1, extended(x1), 0.06) << line;
+    EXPECT_NEAR(ray.e1, extended(ray.x1), 0.06) << ray.line;
   }
   ASSERT_EQ(misses.size(), 3u) << printer;
   EXPECT_LT(misses[0] * misses[1], 0);  // the bracketing third trace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interpretation/raytrace/test_plot_spread.h"
 #include "interpretation/run/stages.h"
 #include "interpretation/run/test_io.h"
 
@@ -11,15 +12,6 @@ namespace zel {
 namespace {
 
 constexpr const char* kPrinterFile = "tables.prn";
-
-std::vector<std::string> SplitLines(const std::string& text, const std::string& end) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  for (std::size_t next; (next = text.find(end, pos)) != std::string::npos; pos = next + end.size())
-    lines.push_back(text.substr(pos, next - pos));
-  if (pos < text.size()) lines.push_back(text.substr(pos));
-  return lines;
-}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -34,33 +26,12 @@ struct TablesFixture {
   explicit TablesFixture(bool printer, bool screen, bool pause, const std::string& answers)
       : run(answers) {
     Model& m = run.m();
-    if (printer) run.files.CreatePrinterFile(kPrinterFile, m.io.printer);
-    m.PrinterOn = printer ? 'x' : ' ';
-    m.ScreenOn = screen ? 'x' : ' ';
-    m.ScreenOutput = screen ? 't' : ' ';
+    testing::OneSpreadTwoSps(run, kPrinterFile, printer, screen);
     m.PauseOn = pause ? 't' : ' ';
     m.ShowVelocityTables = ' ';
-    m.Title.Fill(' ');
-    m.NumSpreads = 1;
-    m.NumLayers = 2;
-    m.NumBoundaries = 1;
-    m.NumGeos(1) = 12;
-    m.NumSps(1) = 2;
-    m.SpreadSymbol(1) = 'A';
-    m.SpSymbol(1, 1) = 'a';
-    m.SpSymbol(2, 1) = 'b';
-    m.LeftEndSp(1) = 1;
-    m.RightEndSp(1) = 2;
-    for (int p = 1; p <= 2; ++p) {
-      m.SpXLoc(p, 1) = p == 1 ? 0 : 110;
-      m.SpElev(p, 1) = 230;
-      m.ShotElev(p, 1) = 228;
-      m.SpBoundaryElev(p, 1, 1) = 200;
-    }
+    testing::FlatTwoLayerSection(m, 228);
+    m.GeoBoundaryElev(3, 1, 1) = 0;
     for (int g = 1; g <= 12; ++g) {
-      m.GeoXLoc(g, 1) = static_cast<real>(10 * (g - 1));
-      m.GeoElev(g, 1) = 230;
-      m.GeoBoundaryElev(g, 1, 1) = g == 3 ? 0 : 200;
       m.LayerNo(g, 1, 1) = g >= 2 ? 2 : 1;
       m.LayerNo(g, 2, 1) = 1;
     }

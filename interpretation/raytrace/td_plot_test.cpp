@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "interpretation/raytrace/test_plot_spread.h"
 #include "interpretation/run/stages.h"
 #include "interpretation/run/test_io.h"
 
@@ -11,15 +12,6 @@ namespace {
 
 constexpr const char* kPrinterFile = "td.prn";
 
-std::vector<std::string> SplitLines(const std::string& text, const std::string& end) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  for (std::size_t next; (next = text.find(end, pos)) != std::string::npos; pos = next + end.size())
-    lines.push_back(text.substr(pos, next - pos));
-  if (pos < text.size()) lines.push_back(text.substr(pos));
-  return lines;
-}
-
 // One spread 'A' of 12 geophones at X 10..120 with SP 'a' at X 0 (left
 // end) and SP 'b' at X 130 (right end), arrivals on the line itself (plot
 // distance = geophone X), 2 ms per column and 10 ft per row; printer file
@@ -27,21 +19,9 @@ std::vector<std::string> SplitLines(const std::string& text, const std::string& 
 struct TdFixture {
   TdFixture() : run("") {
     Model& m = run.m();
-    run.files.CreatePrinterFile(kPrinterFile, m.io.printer);
-    m.PrinterOn = 'x';
-    m.ScreenOn = ' ';
-    m.ScreenOutput = ' ';
-    m.Title.Fill(' ');
-    m.NumSpreads = 1;
-    m.NumGeos(1) = 12;
-    m.NumSps(1) = 2;
-    m.SpreadSymbol(1) = 'A';
-    m.SpSymbol(1, 1) = 'a';
-    m.SpSymbol(2, 1) = 'b';
+    testing::OneSpreadTwoSps(run, kPrinterFile, /*printer=*/true, /*screen=*/false);
     m.SpXLoc(1, 1) = 0;
     m.SpXLoc(2, 1) = 130;
-    m.LeftEndSp(1) = 1;
-    m.RightEndSp(1) = 2;
     m.GeoLeftOfSp(1, 1) = 0;
     m.GeoRightOfSp(1, 1) = 1;
     m.GeoLeftOfSp(2, 1) = 12;

@@ -17,17 +17,6 @@
 namespace zel::testing {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream in(text);
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 bool ParseRow(const std::string& line, int boundaries, DepthRow& row) {
   std::istringstream in(line);
   if (!(in >> row.label >> row.x >> row.elev)) return false;
@@ -106,7 +95,7 @@ InterpretationRun RunZelmoProcess(const std::string& dataFile, char form, int ex
 
 std::vector<SpreadDepths> ReadDepthTables(const std::string& printer, int boundaries) {
   std::vector<SpreadDepths> spreads;
-  const std::vector<std::string> lines = Lines(printer);
+  const std::vector<std::string> lines = SplitLines(printer);
   const std::string heading = "Depth and Elev of layers directly beneath SPs and Geos";
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::size_t at = lines[i].find(heading);

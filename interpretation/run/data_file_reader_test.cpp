@@ -114,7 +114,7 @@ TEST(DataFileReader, ConventionalAndFreeFieldGiveTheSameModelAndTables) {
 // part of a field, even where a short line leaves columns unread.
 TEST(DataFileReader, LineFeedEndsAndCarriageReturns) {
   ReaderRun crlf(Flat2(), 'c', "\n\n");
-  ReaderRun lf(JoinDataLines(DataLines(Flat2()), "\n"), 'c', "\n\n");
+  ReaderRun lf(JoinLines(SplitLines(Flat2()), "\n"), 'c', "\n\n");
   crlf.Load();
   lf.Load();
   ExpectSameModel(crlf.m(), lf.m());
@@ -158,7 +158,7 @@ TEST(DataFileReader, MetricMarkBecomesBlankAndSetsMetres) {
 }
 
 std::string ControlWithExit(const char* exit) {
-  std::string line = DataLines(Flat2()).at(kControlLine - 1);
+  std::string line = SplitLines(Flat2()).at(kControlLine - 1);
   line.replace(1, 2, exit);
   return WithLine(Flat2(), kControlLine, line);
 }
@@ -198,12 +198,12 @@ TEST(DataFileReader, ControlDefaults) {
 }
 
 TEST(DataFileReader, OverridesPrintedPerSecondAndHeldPerMs) {
-  std::string line = DataLines(Flat2()).at(kControlLine - 1);
+  std::string line = SplitLines(Flat2()).at(kControlLine - 1);
   line[6] = '2';
-  auto lines = DataLines(Flat2());
+  auto lines = SplitLines(Flat2());
   lines[kControlLine - 1] = line;
   lines.insert(lines.begin() + kControlLine, {"3  1200  1400", "3  1500  1800"});
-  ReaderRun r(JoinDataLines(lines), 'c', "\n\n");
+  ReaderRun r(JoinLines(lines), 'c', "\n\n");
   r.Load();
   ASSERT_FALSE(r.m().run.ReadFailed);
   EXPECT_EQ(r.m().Vv(1, 3), 1.5f);
@@ -214,14 +214,14 @@ TEST(DataFileReader, OverridesPrintedPerSecondAndHeldPerMs) {
 }
 
 TEST(DataFileReader, FudgeTimesAndLayerNumbers) {
-  auto lines = DataLines(Flat2());
+  auto lines = SplitLines(Flat2());
   lines[kFirstSpLine - 1].replace(35, 5, "  5.0");     // SP A: fudge +5
   lines[kFirstSpLine].replace(35, 5, " -5.0");         // SP B: fudge -5
   lines[kFirstSpLine + 1][41] = '1';                   // SP C marked left end too
   lines[kFirstGeoLine - 1].replace(25, 5, "  0.0");    // geophone 1, SP A: no time
   lines[kFirstGeoLine].replace(32, 7, "  3.0 1");      // geophone 2, SP B: 3.0 - 5
   lines[kFirstGeoLine + 1].replace(39, 7, " 69.4 7");  // geophone 3, SP C: layer 7
-  ReaderRun r(JoinDataLines(lines), 'c', "\n\n");
+  ReaderRun r(JoinLines(lines), 'c', "\n\n");
   r.Load();
   Model& m = r.m();
   ASSERT_FALSE(m.run.ReadFailed);
@@ -309,10 +309,10 @@ TEST(DataFileReader, CountsBeyondTheDataModelAreRefused) {
 
 TEST(DataFileReader, OverrideLayerOutsideOneToFiveIsRefused) {
   for (const char* layer : {"0", "6"}) {
-    auto lines = DataLines(Flat2());
+    auto lines = SplitLines(Flat2());
     lines[kControlLine - 1][6] = '1';
     lines.insert(lines.begin() + kControlLine, std::string(layer) + "  1500  1800");
-    ReaderRun r(JoinDataLines(lines), 'c', "\n\n");
+    ReaderRun r(JoinLines(lines), 'c', "\n\n");
     r.Load();
     EXPECT_TRUE(r.m().run.ReadFailed) << layer;
     EXPECT_NE(r.Screen().find(std::string("Data file line 3: velocity override for layer ") + layer +
@@ -331,8 +331,8 @@ TEST(DataFileReader, UnreadableDataEndsTheRun) {
     const char* mustName[3];
   };
   const std::string free = ReadExampleFile("flat2_free.dat");
-  auto lines = DataLines(Flat2());
-  const std::string truncated = JoinDataLines({lines.begin(), lines.begin() + 11});
+  auto lines = SplitLines(Flat2());
+  const std::string truncated = JoinLines({lines.begin(), lines.begin() + 11});
   const Case cases[] = {
       {'c', WithLine(Flat2(), 5, "F  B  100.0   5x.0    0.0  0.0  0.0  0.0  "), {"FLAT2.DAT", "line 5", "XLoc"}},
       {'c', WithLine(Flat2(), 9, "F  3  100.0   20.0    0.0 25.0 1 35.0 1 69.4 A"), {"FLAT2.DAT", "line 9", "L of SP 3"}},

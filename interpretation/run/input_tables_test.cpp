@@ -69,7 +69,7 @@ std::vector<std::string> Flat2PrinterTables() {
 TEST(InputTables, Flat2PrinterTablesAsLaidOut) {
   ReaderRun r(ReadExampleFile("flat2.dat"), 'c', "\n\n");
   r.Load();
-  EXPECT_EQ(r.Printer(), JoinDataLines(Flat2PrinterTables()));
+  EXPECT_EQ(r.Printer(), JoinLines(Flat2PrinterTables()));
 }
 
 // The screen copy: 80 columns, the first composed character not shown.
@@ -95,14 +95,14 @@ TEST(InputTables, AnswerOtherThanEnterKeepsTablesOffTheScreen) {
   r.Load();
   EXPECT_NE(r.Screen().find("PROBLEM CONTROL DATA:"), std::string::npos);
   EXPECT_EQ(r.Screen().find("SHOTPOINT AND GEOPHONE"), std::string::npos);
-  EXPECT_EQ(r.Printer(), JoinDataLines(Flat2PrinterTables()));
+  EXPECT_EQ(r.Printer(), JoinLines(Flat2PrinterTables()));
 }
 
 TEST(InputTables, PrinterOnlyShowsJustTheExitPrompt) {
   ReaderRun r(ReadExampleFile("flat2.dat"), 'c', "\n", /*printer=*/true, /*screen=*/false);
   r.Load();
   EXPECT_EQ(r.Screen(), "\n\nEnter EXIT POINT for ZELMO (+6 to -6)  Default= 6: \n");
-  EXPECT_EQ(r.Printer(), JoinDataLines(Flat2PrinterTables()));
+  EXPECT_EQ(r.Printer(), JoinLines(Flat2PrinterTables()));
 }
 
 TEST(InputTables, SpreadHeadingWithXShift) {
@@ -123,7 +123,7 @@ TEST(InputTables, OverrideHeadingsForTwoSpreads) {
   PrintOverrideHeadings(m);
   PrintOverrideLine(m);
   EXPECT_EQ(r.Printer(),
-            JoinDataLines({"", " VELOCITY OVERRIDES", "", "            Spread 1      Spread 2",
+            JoinLines({"", " VELOCITY OVERRIDES", "", "            Spread 1      Spread 2",
                            "  Layer     Vv     Vh     Vv     Vh ", "  ----- ------ ------ ------ ------",
                            "    2    1500.  1800.     0.     0."}));
   EXPECT_EQ(r.Screen(),
@@ -148,7 +148,7 @@ TEST(InputTables, FirstPauseAfterTheSeventhGeophoneLine) {
     for (int p = 1; p <= 5; ++p) line += " 10.0 1";
     lines.push_back(line);
   }
-  ReaderRun r(JoinDataLines(lines), 'c', "\n\nignored text\n", true, true, /*pause=*/true);
+  ReaderRun r(JoinLines(lines), 'c', "\n\nignored text\n", true, true, /*pause=*/true);
   r.Load();
   ASSERT_FALSE(r.m().run.ReadFailed);
   const std::string screen = r.Screen();

@@ -56,12 +56,6 @@ struct PrinterRun : TestRun {
   std::string Printed() const { return files.PrinterBytes(kPrinterName); }
 };
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& l : lines) text += l + "\r\n";
-  return text;
-}
-
 TEST(Layer1Velocity, ExactDirectArrivalsGiveExactVelocity) {
   PrinterRun run;
   Model& m = run.m();
@@ -201,7 +195,7 @@ TEST(Layer1Velocity, PrinterTableOfDirectArrivals) {
   SetArrival(m, 6, 2, 1, 5, 1);
   Layer1Velocity(m);
   EXPECT_EQ(run.Printed(),
-            Lines({"",
+            JoinLines({"",
                    "",
                    " Layer 1 Velocity V for direct rays and direct distances DD",
                    "",
@@ -227,7 +221,7 @@ TEST(Layer1Velocity, PrinterTablesWithoutDirectArrivals) {
   AddSpread(m, 2, {70, 80, 90, 100, 110, 120}, {130}, 'B');
   Layer1Velocity(m);
   EXPECT_EQ(run.Printed(),
-            Lines({"",
+            JoinLines({"",
                    "",
                    " Layer 1 Velocity V for direct rays and direct distances DD",
                    "",

@@ -13,27 +13,17 @@
 // test's working directory for diffing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "interpretation/run/stages.h"
+#include "interpretation/run/test_golden.h"
 #include "interpretation/run/test_io.h"
 
 namespace zel {
 namespace {
 
-std::string SourcePath(const std::string& relative) { return std::string(ZEL_SOURCE_DIR) + "/" + relative; }
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in.good()) << "cannot read " << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+const std::string kGoldenDir = "interpretation/run/testdata";
 
 constexpr int kKeepExitNumber = 99;
 
@@ -58,28 +48,6 @@ std::string WithExitNumber(std::string text, int exitNumber) {
   const std::string digits = exitNumber < 0 ? "-" + std::to_string(-exitNumber) : " " + std::to_string(exitNumber);
   text.replace(control + 1, 2, digits);
   return text;
-}
-
-// The first line where two reports part, for the failure message.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string le, la;
-  for (int line = 1;; ++line) {
-    const bool moreE = static_cast<bool>(std::getline(e, le));
-    const bool moreA = static_cast<bool>(std::getline(a, la));
-    if (!moreE && !moreA) return "same lines, different line ends";
-    if (le != la || moreE != moreA)
-      return "line " + std::to_string(line) + "\n expected: [" + (moreE ? le : "<end>") + "]\n actual:   [" +
-             (moreA ? la : "<end>") + "]";
-  }
-}
-
-void ExpectGolden(const std::string& goldenName, const std::string& actual) {
-  const std::string expected = ReadBytes(SourcePath("interpretation/run/testdata/" + goldenName));
-  if (expected == actual) return;
-  std::filesystem::create_directories("golden_actual");
-  std::ofstream("golden_actual/" + goldenName, std::ios::binary) << actual;
-  ADD_FAILURE() << goldenName << " differs at " << FirstDifference(expected, actual);
 }
 
 const std::vector<GoldenRun>& Runs() {
@@ -116,7 +84,7 @@ const std::vector<GoldenRun>& Runs() {
 TEST(ReportGolden, WholeRunsMatchTheirGoldenFiles) {
   for (const auto& golden : Runs()) {
     SCOPED_TRACE(golden.name);
-    TestRun run(ReadBytes(SourcePath("interpretation/run/testdata/" + golden.name + ".answers")));
+    TestRun run(ReadBytes(SourcePath(kGoldenDir + "/" + golden.name + ".answers")));
     for (const auto& file : golden.files) {
       std::string text = ReadBytes(SourcePath(file.path));
       if (file.exitNumber != kKeepExitNumber) text = WithExitNumber(text, file.exitNumber);
@@ -125,10 +93,10 @@ TEST(ReportGolden, WholeRunsMatchTheirGoldenFiles) {
     EXPECT_EQ(MainProgram(run.m()), 0);
     EXPECT_TRUE(run.console.Exhausted());
     EXPECT_EQ(run.files.PrinterNames(), golden.printers);
-    ExpectGolden(golden.name + ".screen", run.console.Transcript());
+    ExpectGolden(kGoldenDir, golden.name + ".screen", run.console.Transcript());
     for (const auto& printer : golden.printers) {
       EXPECT_TRUE(run.files.PrinterClosed(printer)) << printer;
-      ExpectGolden(golden.name + "." + printer, run.files.PrinterBytes(printer));
+      ExpectGolden(kGoldenDir, golden.name + "." + printer, run.files.PrinterBytes(printer));
     }
   }
 }

@@ -101,4 +101,22 @@ void TestRun::SetArgs(std::vector<std::string> args) {
   model->io.nextArg = 1;
 }
 
+std::vector<std::string> SplitLines(const std::string& text, std::string_view end) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  for (std::size_t next; (next = text.find(end, pos)) != std::string::npos; pos = next + end.size())
+    lines.push_back(text.substr(pos, next - pos));
+  if (pos < text.size()) lines.push_back(text.substr(pos));
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, std::string_view end) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += end;
+  }
+  return text;
+}
+
 }  // namespace zel

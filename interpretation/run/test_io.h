@@ -83,6 +83,29 @@ class MemoryFileSystem : public FileSystem {
   bool failWrites_ = false;
 };
 
+// A printer file kept in a string owned by the test, for stages driven
+// directly with m.io.printer set to it.
+class CapturedPrinter : public PrinterSink {
+ public:
+  explicit CapturedPrinter(std::string& out) : out_(out) {}
+  bool Append(std::string_view bytes) override {
+    out_ += bytes;
+    return true;
+  }
+  bool Close() override { return true; }
+
+ private:
+  std::string& out_;
+};
+
+// The lines of a text, each without its line end `end` (CR LF for printer
+// and data files, LF for the screen transcript); a last line without an
+// end is kept, an empty text has no lines.
+std::vector<std::string> SplitLines(const std::string& text, std::string_view end = "\r\n");
+
+// The lines joined, each followed by `end`.
+std::string JoinLines(const std::vector<std::string>& lines, std::string_view end = "\r\n");
+
 // A model wired to the stand-ins above, cleared by InitProblem. Command-line
 // arguments (for a blank printer-file name) are set with SetArgs.
 struct TestRun {

@@ -20,30 +20,11 @@ inline std::string ReadExampleFile(const std::string& name) {
   return text.str();
 }
 
-// The lines of a data file with CR LF line ends, without their line ends.
-inline std::vector<std::string> DataLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find("\r\n", pos);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(pos, end - pos));
-    pos = end + 2;
-  }
-  return lines;
-}
-
-inline std::string JoinDataLines(const std::vector<std::string>& lines, const char* lineEnd = "\r\n") {
-  std::string text;
-  for (const auto& l : lines) text += l + lineEnd;
-  return text;
-}
-
 // The file with line `number` (1-based) replaced.
 inline std::string WithLine(const std::string& text, int number, const std::string& line) {
-  auto lines = DataLines(text);
+  auto lines = SplitLines(text);
   lines.at(static_cast<std::size_t>(number - 1)) = line;
-  return JoinDataLines(lines);
+  return JoinLines(lines);
 }
 
 template <int N>

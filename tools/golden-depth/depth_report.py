@@ -23,7 +23,6 @@ Usage: depth_report.py CASE_FILE OUT_DIR
 CASE_FILE: {"script": ..., "files": {"NAME": {"path": ..., "survey": "flat3_offend"}}}
 """
 
-import ast
 import math
 import os
 import sys
@@ -381,66 +380,24 @@ def analysis(io, p, sw, td):
 
 
 def run(case, root):
-    script = open(os.path.join(root, case["script"]), encoding="latin-1").read().split("\n")
-    if script and script[-1] == "":
-        script.pop()
-    io = zr.Sinks(script)
+    io = zr.start_run(case, root)
     printers, order = {}, []
-    io.empty()
-    io.show(x(7) + "WELCOME to Program ZELMO --- Version 3.2")
-    io.empty(8)
-    io.show(x(7) + "This program interprets seismic refraction data for")
-    io.empty()
-    for line in ("1 to 5  spreads, each with", "6 to 50 geophones, and",
-                 "2 to 7  shotpoints, with arrival times representing", "2 to 5  layers."):
-        io.show(x(12) + line)
-    io.empty(2)
     first_depth_model = True
     while True:
-        io.empty(3)
-        io.show(x(4) + "To EXIT from ZELMO, just press Enter.")
-        io.empty()
-        name = io.ask(" Enter FILE NAME for input data (e.g. TEST.DAT): ")[:32]
-        if name.strip() == "":
-            io.shown("Stop - Program terminated.")
+        name = zr.ask_data_file(io)
+        if name is None:
             break
         entry = case["files"][name.rstrip()]
         text = open(os.path.join(root, entry["path"]), encoding="latin-1", newline="").read()
-        io.empty(2)
-        io.ask(" Enter DATA FORMAT (C=Conventional Format," + " F=Free-Field Format)  Default=C: ")
-        io.empty(2)
-        otype = io.ask(" Enter OUTPUT TYPE (P=Printer file, S=Screen Display," + " or B=Both)  Default=S: ")[:1]
-        otype = otype.lower() if otype in ("P", "B") else otype
-        sw = {"screen": otype != "p", "printer": otype in ("p", "b"), "pause": False}
-        pname = ""
-        io.printer = None
-        if sw["printer"]:
-            io.empty(2)
-            pname = io.ask(" Enter FILE NAME for Printer file: ")[:32]
-            io.printer = []
-            printers[pname.rstrip()] = io.printer
-            order.append(pname.rstrip())
-        if sw["screen"]:
-            io.empty(2)
-            a = io.ask(" Do you want to PAUSE after each full screen" + " is scrolled?  (Y/N)  Default=Y: ")[:1]
-            sw["pause"] = a not in ("N", "n")
-            assert not sw["pause"], "paging is not covered by this generator"
+        _, sw, pname = zr.ask_outputs(io, printers, order)
+        assert not sw["pause"], "paging is not covered by this generator"
         p = zr.Problem()
         p.case_earth = Earth(entry["survey"])
         zr.load_problem(io, p, text, True, sw, (name, pname), case["fixed_clock"])
         zr.prepare_geometry(p)
         zr.layer1_velocity(io, p, sw)
         zr.setup_plot_scales(p)
-        td = 0
-        if p.neg_exit != 1:
-            default = {1: "2", 2: "4"}.get(p.exit, "1")
-            io.empty(4)
-            a = io.ask(" T-D Plot? (0=No Plot, 1=Raw, 2=Datum, 3=Phantom," + " 4=Layer 1 remvd)  Default="
-                       + default + ": ")[:1]
-            a = a if a not in ("", " ") else default
-            td = {"0": 0, "2": 2, "3": 3, "4": 4}.get(a, 1)
-            if td == 1:
-                zr.plot_time_distance(io, p, sw, 1)
+        td = zr.ask_td_plot(io, p, sw)
         if p.exit == 0:
             continue
         zr.correct_to_datum(io, p, sw)
@@ -453,23 +410,15 @@ def run(case, root):
         if getattr(p, "incomplete", False):
             print("report incomplete: the depth plot is not generated", file=sys.stderr)
         first_depth_model = first_depth_model and p.exit <= 2
-    screen = "".join(io.screen)
-    return screen, {n: "".join(line + "\r\n" for line in printers[n]) for n in order}
+    return zr.end_run(io, printers, order)
 
 
 def main():
     case_file, out_dir = sys.argv[1], sys.argv[2]
     root = os.path.abspath(os.path.join(HERE, "..", ".."))
-    case = ast.literal_eval(open(case_file).read())
-    case.setdefault("fixed_clock", (1991, 3, 7, 9, 5))
+    case = zr.read_case(case_file)
     screen, printers = run(case, root)
-    base = os.path.splitext(os.path.basename(case_file))[0]
-    os.makedirs(out_dir, exist_ok=True)
-    with open(os.path.join(out_dir, base + ".screen"), "w", encoding="latin-1", newline="") as f:
-        f.write(screen)
-    for name, data in printers.items():
-        with open(os.path.join(out_dir, base + "." + name), "w", encoding="latin-1", newline="") as f:
-            f.write(data)
+    zr.write_outputs(case_file, out_dir, screen, printers)
     if TIES:
         print("values on a rounding tie:", TIES[:10], file=sys.stderr)
         sys.exit(2)

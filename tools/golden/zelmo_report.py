@@ -970,14 +970,14 @@ def correct_to_datum(io, p, sw):
 
 
 # ---------------------------------------------------------------- the run
+# The dialogue of a run, shared with tools/golden-depth/depth_report.py.
 
-def run(case, root):
+def start_run(case, root):
+    """The console sinks answering from the case's script, after the welcome screen."""
     script = open(os.path.join(root, case["script"]), encoding="latin-1").read().split("\n")
     if script and script[-1] == "":
         script.pop()
     io = Sinks(script)
-    printers = {}
-    order = []
     io.empty()
     io.show(x(7) + "WELCOME to Program ZELMO --- Version 3.2")
     io.empty(8)
@@ -987,13 +987,91 @@ def run(case, root):
                  "2 to 7  shotpoints, with arrival times representing", "2 to 5  layers."):
         io.show(x(12) + line)
     io.empty(2)
+    return io
+
+
+def ask_data_file(io):
+    """The data-file name typed, or None when Enter ends the run."""
+    io.empty(3)
+    io.show(x(4) + "To EXIT from ZELMO, just press Enter.")
+    io.empty()
+    name = io.ask(" Enter FILE NAME for input data (e.g. TEST.DAT): ")[:32]
+    if name.strip() == "":
+        io.shown("Stop - Program terminated.")
+        return None
+    return name
+
+
+def ask_outputs(io, printers, order):
+    """Data format, output type, printer file and paging of one problem:
+    (format answer, output switches, printer-file name)."""
+    io.empty(2)
+    fmt = io.ask(" Enter DATA FORMAT (C=Conventional Format," + " F=Free-Field Format)  Default=C: ")[:1]
+    io.empty(2)
+    otype = io.ask(" Enter OUTPUT TYPE (P=Printer file, S=Screen Display," + " or B=Both)  Default=S: ")[:1]
+    otype = otype.lower() if otype in ("P", "B") else otype
+    sw = {"screen": otype != "p", "printer": otype in ("p", "b"), "pause": False}
+    pname = ""
+    io.printer = None
+    if sw["printer"]:
+        io.empty(2)
+        pname = io.ask(" Enter FILE NAME for Printer file: ")[:32]
+        io.printer = []
+        printers[pname.rstrip()] = io.printer
+        order.append(pname.rstrip())
+    if sw["screen"]:
+        io.empty(2)
+        a = io.ask(" Do you want to PAUSE after each full screen" + " is scrolled?  (Y/N)  Default=Y: ")[:1]
+        sw["pause"] = a not in ("N", "n")
+    return fmt, sw, pname
+
+
+def ask_td_plot(io, p, sw):
+    """The T-D plot question (none at exit point -1) and the raw plot when
+    it is chosen; the plot type."""
+    td = 0
+    if p.neg_exit != 1:
+        default = {1: "2", 2: "4"}.get(p.exit, "1")
+        io.empty(4)
+        a = io.ask(" T-D Plot? (0=No Plot, 1=Raw, 2=Datum, 3=Phantom," + " 4=Layer 1 remvd)  Default="
+                   + default + ": ")[:1]
+        a = a if a not in ("", " ") else default
+        td = {"0": 0, "2": 2, "3": 3, "4": 4}.get(a, 1)
+        if td == 1:
+            plot_time_distance(io, p, sw, 1)
+    return td
+
+
+def end_run(io, printers, order):
+    """The screen transcript and the printer files, in the order they were opened."""
+    screen = "".join(io.screen)
+    return screen, {n: "".join(line + "\r\n" for line in printers[n]) for n in order}
+
+
+def read_case(case_file):
+    case = ast.literal_eval(open(case_file).read())
+    case.setdefault("fixed_clock", (1991, 3, 7, 9, 5))
+    return case
+
+
+def write_outputs(case_file, out_dir, screen, printers):
+    """<case>.screen and <case>.<printer file> in out_dir."""
+    base = os.path.splitext(os.path.basename(case_file))[0]
+    os.makedirs(out_dir, exist_ok=True)
+    with open(os.path.join(out_dir, base + ".screen"), "w", encoding="latin-1", newline="") as f:
+        f.write(screen)
+    for name, data in printers.items():
+        with open(os.path.join(out_dir, base + "." + name), "w", encoding="latin-1", newline="") as f:
+            f.write(data)
+
+
+def run(case, root):
+    io = start_run(case, root)
+    printers = {}
+    order = []
     while True:
-        io.empty(3)
-        io.show(x(4) + "To EXIT from ZELMO, just press Enter.")
-        io.empty()
-        name = io.ask(" Enter FILE NAME for input data (e.g. TEST.DAT): ")[:32]
-        if name.strip() == "":
-            io.shown("Stop - Program terminated.")
+        name = ask_data_file(io)
+        if name is None:
             break
         entry = case["files"][name.rstrip()]
         # The values come from a Conventional file; a Free-Field twin names
@@ -1002,24 +1080,7 @@ def run(case, root):
                     newline="").read()
         if entry.get("exit") is not None:
             text = with_exit_number(text, entry["exit"])
-        io.empty(2)
-        fmt = io.ask(" Enter DATA FORMAT (C=Conventional Format," + " F=Free-Field Format)  Default=C: ")[:1]
-        io.empty(2)
-        otype = io.ask(" Enter OUTPUT TYPE (P=Printer file, S=Screen Display," + " or B=Both)  Default=S: ")[:1]
-        otype = otype.lower() if otype in ("P", "B") else otype
-        sw = {"screen": otype != "p", "printer": otype in ("p", "b"), "pause": False}
-        pname = ""
-        io.printer = None
-        if sw["printer"]:
-            io.empty(2)
-            pname = io.ask(" Enter FILE NAME for Printer file: ")[:32]
-            io.printer = []
-            printers[pname.rstrip()] = io.printer
-            order.append(pname.rstrip())
-        if sw["screen"]:
-            io.empty(2)
-            a = io.ask(" Do you want to PAUSE after each full screen" + " is scrolled?  (Y/N)  Default=Y: ")[:1]
-            sw["pause"] = a not in ("N", "n")
+        fmt, sw, pname = ask_outputs(io, printers, order)
         p = Problem()
         try:
             if load_problem(io, p, text, fmt != "F", sw, (name, pname), case["fixed_clock"]) == "end":
@@ -1034,16 +1095,7 @@ def run(case, root):
         prepare_geometry(p)
         layer1_velocity(io, p, sw)
         setup_plot_scales(p)
-        td = 0
-        if p.neg_exit != 1:
-            default = {1: "2", 2: "4"}.get(p.exit, "1")
-            io.empty(4)
-            a = io.ask(" T-D Plot? (0=No Plot, 1=Raw, 2=Datum, 3=Phantom," + " 4=Layer 1 remvd)  Default="
-                       + default + ": ")[:1]
-            a = a if a not in ("", " ") else default
-            td = {"0": 0, "2": 2, "3": 3, "4": 4}.get(a, 1)
-            if td == 1:
-                plot_time_distance(io, p, sw, 1)
+        td = ask_td_plot(io, p, sw)
         if p.exit == 0:
             continue
         correct_to_datum(io, p, sw)
@@ -1052,23 +1104,15 @@ def run(case, root):
         if p.exit <= 1:
             continue
         raise SystemExit("exit numbers above 1 are not covered by this generator")
-    screen = "".join(io.screen)
-    return screen, {n: "".join(line + "\r\n" for line in printers[n]) for n in order}
+    return end_run(io, printers, order)
 
 
 def main():
     case_file, out_dir = sys.argv[1], sys.argv[2]
     root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-    case = ast.literal_eval(open(case_file).read())
-    case.setdefault("fixed_clock", (1991, 3, 7, 9, 5))
+    case = read_case(case_file)
     screen, printers = run(case, root)
-    base = os.path.splitext(os.path.basename(case_file))[0]
-    os.makedirs(out_dir, exist_ok=True)
-    with open(os.path.join(out_dir, base + ".screen"), "w", encoding="latin-1", newline="") as f:
-        f.write(screen)
-    for name, data in printers.items():
-        with open(os.path.join(out_dir, base + "." + name), "w", encoding="latin-1", newline="") as f:
-            f.write(data)
+    write_outputs(case_file, out_dir, screen, printers)
 
 
 if __name__ == "__main__":
