@@ -86,20 +86,26 @@ void NotEnoughPointsStop(Model& m) {
                           ". Add a velocity override and re-run.");
 }
 
+// When the regression found points for `layer`: its Hobson-Overton
+// analysis, the weighted velocity (length unit per ms) and its assignment
+// to every spread without an override. False when there were no points.
+bool ComputeLayerVelocity(Model& m, int16 layer, real& velocity) {
+  if (m.RegressionPoints(layer) <= 0) return false;
+  HobsonOvertonVelocities(m, layer, m.NegativeExit);
+  velocity = WeightedVelocity(m, layer);
+  AssignComputedVelocity(m, layer, velocity);
+  return true;
+}
+
 // Velocity of layer 2 from its regression and Hobson-Overton analyses, or
 // its override. False when the problem stops.
 bool SettleLayer2Velocity(Model& m) {
   constexpr int16 layer = 2;
   RegressionVelocities(m, layer, m.NegativeExit);
   m.OverrideAssigned = 1;
-  bool computed = false;
   real velocity = 0;
-  if (m.RegressionPoints(layer) > 0) {
-    HobsonOvertonVelocities(m, layer, m.NegativeExit);
-    velocity = WeightedVelocity(m, layer);
-    computed = true;
-    AssignComputedVelocity(m, layer, velocity);
-  } else if (m.Vv(1, layer) == 0) {
+  const bool computed = ComputeLayerVelocity(m, layer, velocity);
+  if (!computed && m.Vv(1, layer) == 0) {
     NotEnoughPointsStop(m);
     return false;
   }
@@ -124,19 +130,15 @@ bool SettleDeeperLayerVelocity(Model& m, int16 layer) {
     m.LineCount += 1;
   }
   RegressionVelocities(m, layer, m.NegativeExit);
-  bool computed = false;
   real velocity = 0;
-  if (m.RegressionPoints(layer) > 0) {
-    HobsonOvertonVelocities(m, layer, m.NegativeExit);
-    velocity = WeightedVelocity(m, layer);
-    computed = true;
-    AssignComputedVelocity(m, layer, velocity);
-  } else if (m.Vv(1, layer) > 0) {
+  const bool computed = ComputeLayerVelocity(m, layer, velocity);
+  if (!computed) {
+    if (!(m.Vv(1, layer) > 0)) {
+      m.CurLayer = layer;
+      NotEnoughPointsStop(m);
+      return false;
+    }
     m.OverrideAssigned = 1;
-  } else {
-    m.CurLayer = layer;
-    NotEnoughPointsStop(m);
-    return false;
   }
   if (ReportsSuppressed(m)) return true;
   if (computed) {
