@@ -9,6 +9,7 @@
 #include "interpretation/analysis/analysis.h"
 #include "interpretation/analysis/boundary_geometry.h"
 #include "interpretation/analysis/line_fit.h"
+#include "interpretation/analysis/phantom_offsets.h"
 #include "interpretation/run/numeric_utils.h"
 #include "interpretation/run/report_format.h"
 #include "interpretation/run/report_output.h"
@@ -68,8 +69,9 @@ void SpDatumRay(Model& m, int16 s, int16 c, int16 side) {
 
 // Reduces the layer-2 times of SP t (c itself, or an off-the-end SP whose
 // phantomed times stand in for c) on geophones first..last to the datum,
-// with the distances between the datum points of c and each geophone, and
-// fits one line; true when the fit found points.
+// with the distances between the datum points of c and each geophone
+// (negative behind c's shot for t's phantomed arrivals), and fits one line;
+// true when the fit found points.
 bool ReduceAndFit(Model& m, int16 s, int16 c, int16 t, int16 side, int16 first, int16 last) {
   m.Side = side;
   m.TimeSp = t;
@@ -80,7 +82,7 @@ bool ReduceAndFit(Model& m, int16 s, int16 c, int16 t, int16 side, int16 first, 
     if (m.LayerNo(g, t, s) != kRefractor) continue;
     m.ArrivalTime(g, t, s) = m.UncorrectedTime(g, t, s) + m.GeoDatumTime(g, side) + m.SpDatumTime;
     m.FitDistance(g) =
-        m.GeoDatumDistance(g, side) + std::fabs(m.Offset(g, c, s)) + m.SpDatumDistance;
+        m.GeoDatumDistance(g, side) + PhantomDistance(m, g, c, t, s) + m.SpDatumDistance;
   }
   FitTimeDistanceLine(m, first, last, t, s, kRefractor, m.FitVelocity, m.HalfIntercept,
                       m.FitPointCount, kFitArrivalTimes);
@@ -134,6 +136,7 @@ void SpEntryPoint(Model& m, int16 s, int16 c, int16 t, int16 side) {
 // Ray end points on boundary 1 of SP t's layer-2 arrivals on geophones
 // first..last: the delay time left after the SP's slant time and the time
 // along the refractor gives the depth below each geophone's datum point.
+// Behind c's shot that time of t's phantomed arrivals runs back, negative.
 void GeoEndPoints(Model& m, int16 s, int16 c, int16 t, int16 side, int16 first, int16 last) {
   const real v1 = m.UpperVelocity;
   const real w = m.VelocityRoot;
@@ -142,6 +145,7 @@ void GeoEndPoints(Model& m, int16 s, int16 c, int16 t, int16 side, int16 first, 
     m.DatumRise = (m.GeoDatumX(g, side) - m.SpFootX) * m.Slope;
     RefractorTimeTerm(m, g, c, s, m.SpFootX, 0.0f, m.GeoDatumX(g, side), m.DatumRise,
                       m.LowerVelocity, m.RefractorTime, kRefractor);
+    SignRefractorTime(m, kRefractor, g, c, t, s, m.RefractorTime);
     m.GeoRayX(g, s, side) = m.GeoXLoc(g, s);
     m.GeoRayElev(g, s, side) = m.GeoElev(g, s);
     const real z = (m.ArrivalTime(g, t, s) - m.SpSlantTime - m.RefractorTime) * m.HalfInterceptK;

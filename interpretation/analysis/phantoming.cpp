@@ -1,10 +1,9 @@
 // Phantoming of an off-the-end SP: its arrivals on a layer are taken as the
 // end SP's arrivals delayed by a constant, which is measured and removed
 // from its times (UncorrectedTime, ms).
-#include <cmath>
-
 #include "interpretation/analysis/analysis.h"
 #include "interpretation/analysis/line_fit.h"
+#include "interpretation/analysis/phantom_offsets.h"
 #include "interpretation/run/numeric_utils.h"
 
 namespace zel {
@@ -37,8 +36,10 @@ void PhantomShift(Model& m, int16 layer, int16 spread, int16 endSp, int16 offEnd
   FindLayerRange(m, layer, s, a, windowFirst, windowLast, f1, f2);
   if (f1 == 0) return;
 
-  // Distances from the end SP serve both SPs.
-  for (int16 g = 1; g <= numGeos; ++g) m.FitDistance(g) = std::fabs(m.Offset(g, a, s));
+  // Distances from the end SP serve both SPs: b's phantomed arrivals behind
+  // a's shot (a's Offsets negated there) continue a's branch at negative
+  // distances.
+  for (int16 g = 1; g <= numGeos; ++g) m.FitDistance(g) = PhantomDistance(m, g, a, b, s);
 
   const int16 c1 = rangeFirst > f1 ? rangeFirst : f1;
   const int16 c2 = rangeLast < f2 ? rangeLast : f2;

@@ -115,6 +115,35 @@ TEST_F(PhantomLeftEnd, FirstShiftIsCarriedToDeeperLayersScaled) {
   EXPECT_NEAR(m.UncorrectedTime(19, kOff, 1), before19 - 0.5f, 1e-4);
 }
 
+// The end SP inside the spread at X 45, geophones 1..4 (X 10..40) behind
+// it on its outer side, their end-SP Offsets negated as the refractor
+// analysis leaves them. The end SP's branch t = d / 2 + 10 lies on 8..14
+// (d = X - 45); the off-end SP's layer-2 range 1..6 shares no geophone with
+// it, and its times are that branch continued behind the shot, 7 ms later.
+// Its line over the signed distances is the end SP's line moved by 7; by
+// the distances' magnitudes it would fold at the shot.
+TEST(PhantomInsideEndSp, TwoLinesOverTheBranchBehindTheShot) {
+  TestRun run;
+  Model& m = run.m();
+  SwitchesOff(m);
+  constexpr int16 kOff = 1, kEnd = 2;
+  Geometry(m, Geophones(10, 10, 20), {-100, 45});
+  m.NumLayers = 2;
+  m.Vh(1, 2) = 2.0f;
+  ASSERT_EQ(m.GeoLeftOfSp(kEnd, 1), 4);
+  for (int16 g = 1; g <= 4; ++g) m.Offset(g, kEnd, 1) = -m.Offset(g, kEnd, 1);
+  Branch(m, kEnd, 8, 14, 2.0f, 10, 2);
+  auto onEndLine = [&](int16 g, real delay) { return (m.GeoXLoc(g, 1) - 45) / 2 + 10 + delay; };
+  for (int16 g = 1; g <= 6; ++g) {
+    m.UncorrectedTime(g, kOff, 1) = onEndLine(g, 7.0f);
+    m.LayerNo(g, kOff, 1) = 2;
+  }
+  int16 done = 0;
+  PhantomShift(m, 2, 1, kEnd, kOff, 1, 6, m.GeoRightOfSp(kEnd, 1), 20, 20, kOffLeftEnd, done);
+  for (int16 g = 1; g <= 6; ++g)
+    EXPECT_NEAR(m.UncorrectedTime(g, kOff, 1), onEndLine(g, 0), 1e-4) << "geophone " << g;
+}
+
 // A velocity that is zero or negative gives no shift and no NaN.
 struct BadVelocityCase {
   const char* name;

@@ -121,6 +121,15 @@ SurveySpread FlatSpread(char symbol, double x0, double spacing, int count, doubl
   return spread;
 }
 
+SurveySpread FlatSpread(char symbol, double x0, double spacing, int count, double elev,
+                        const std::vector<double>& spX, std::size_t leftEnd,
+                        std::size_t rightEnd) {
+  SurveySpread spread = FlatSpread(symbol, x0, spacing, count, elev, spX);
+  for (std::size_t i = 0; i < spread.sps.size(); ++i)
+    spread.sps[i].endSp = i == leftEnd ? 1 : i == rightEnd ? 2 : 0;
+  return spread;
+}
+
 namespace {
 
 // Length along the ground of a horizontal step h with rise dElev.

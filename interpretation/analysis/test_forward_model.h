@@ -9,6 +9,7 @@
 // z = elevAtZero[b] - tan(dip) * x, so a positive dip deepens towards +X.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -105,5 +106,12 @@ std::string WriteFreeFieldFile(const Survey& survey, const PlanarEarth& earth);
 // they lie at or beyond the geophone ends).
 SurveySpread FlatSpread(char symbol, double x0, double spacing, int count, double elev,
                         const std::vector<double>& spX);
+
+// The same spread with its end SPs named, wherever they lie: spX[leftEnd]
+// and spX[rightEnd] (indices into spX) are marked, every other SP is not.
+// An end SP inside the spread has geophones beyond it on its outer side.
+SurveySpread FlatSpread(char symbol, double x0, double spacing, int count, double elev,
+                        const std::vector<double>& spX, std::size_t leftEnd,
+                        std::size_t rightEnd);
 
 }  // namespace zel::testing

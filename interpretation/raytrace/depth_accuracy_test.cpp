@@ -79,6 +79,14 @@ SurveySpread Long(double offEnd) {
   return FlatSpread('A', 0, 10, 48, 100, {-offEnd, -10, 235, 480, 470 + offEnd});
 }
 
+// Two spreads end to end whose four end SPs lie inside them, 25 in from
+// their outer ends, each with an SP beyond it: the far off-the-end SPs lie
+// `offEnd` beyond the line, the inner ones over the other spread.
+Survey EndSpsInsideTwoSpreads(double offEnd) {
+  return Spreads({FlatSpread('A', 0, 10, 24, 100, {-offEnd, 25, 115, 205, 355}, 1, 3),
+                  FlatSpread('B', 240, 10, 24, 100, {115, 265, 355, 445, 470 + offEnd}, 1, 3)});
+}
+
 void Drape(Survey& survey, double amplitude, double wavelength) {
   auto ground = [&](double x) { return 100 + amplitude * std::sin(x / wavelength); };
   for (SurveySpread& spread : survey.spreads) {
@@ -112,6 +120,17 @@ std::vector<AccuracyCase> Cases() {
     s.control.offSp = 1;
     cases.push_back({"off-end SPs, OffSP 1", two, s});
   }
+  // End SPs inside the spread, geophones beyond them on the outer side, and
+  // off-the-end SPs farther out whose phantomed times stand in for them.
+  cases.push_back({"left end SP inside, off-end SP", two,
+                   Spreads({FlatSpread('A', 0, 10, 24, 100, {-200, 25, 115, 235}, 1, 3)})});
+  cases.push_back({"right end SP inside, off-end SP", two,
+                   Spreads({FlatSpread('A', 0, 10, 24, 100, {-5, 115, 205, 430}, 0, 2)})});
+  cases.push_back({"2 spreads, all 4 end SPs inside", two, EndSpsInsideTwoSpreads(200)});
+  // End SPs so far inside that their own arrivals on the outer side, shot
+  // outwards, come from layer 3 too.
+  cases.push_back({"flat 3 layers, both end SPs far inside", Earth(3, {1.0, 2.5, 5.0}, {85, 55}),
+                   Spreads({FlatSpread('A', 0, 10, 48, 100, {-100, 185, 235, 285, 570}, 1, 3)})});
   {
     Survey s = Spreads({Long(100)});
     s.control.offSp = 1;
@@ -159,6 +178,16 @@ std::vector<AccuracyCase> Cases() {
                    Spreads({Standard()}), false});
   cases.push_back({"dip -5 degrees, 2 layers", Earth(2, {1.0, 3.0}, {65}, -5),
                    Spreads({Standard()}), false});
+  // An off-the-end SP at each end, so that the regression sees the dipping
+  // refractor as much up dip as down dip.
+  cases.push_back({"left end SP inside, dip 4", Earth(2, {1.0, 3.0}, {85}, 4),
+                   Spreads({FlatSpread('A', 0, 10, 24, 100, {-100, 25, 115, 235, 330}, 1, 3)}),
+                   false});
+  cases.push_back({"right end SP inside, dip -5", Earth(2, {1.0, 3.0}, {65}, -5),
+                   Spreads({FlatSpread('A', 0, 10, 24, 100, {-100, -5, 115, 205, 330}, 1, 3)}),
+                   false});
+  cases.push_back({"2 spreads, all 4 end SPs inside, dip 3", Earth(2, {1.0, 3.0}, {80}, 3),
+                   EndSpsInsideTwoSpreads(100), false});
   // Layer 2 is seen both up and down dip from SPs every 120.
   cases.push_back({"dip 3 degrees, 3 layers", Earth(3, {1.0, 2.5, 5.0}, {90, 50}, 3),
                    Spreads({FlatSpread('A', 0, 10, 48, 100,

@@ -11,6 +11,7 @@
 
 #include "interpretation/analysis/boundary_geometry.h"
 #include "interpretation/analysis/line_fit.h"
+#include "interpretation/analysis/phantom_offsets.h"
 #include "interpretation/raytrace/ray_step.h"
 #include "interpretation/run/numeric_utils.h"
 #include "interpretation/run/report_format.h"
@@ -263,7 +264,8 @@ void SpreadPass::TraceSide(int16 side, const SpStart& start) {
 
 // Reduces the refractor arrivals of SP sArr on G1..G2 to the level of
 // boundary L-2: the geophone's traced ray time and the SP ray's time come
-// off the time (ms), their horizontal runs off the end SP's offset.
+// off the time (ms), their horizontal runs off the SP in hand's offset
+// (negative behind its shot for an off-end SP's phantomed arrival).
 void SpreadPass::ReduceArrivals(int16 side, int16 sArr, int16 G1, int16 G2, const SpRayLevel& ray) {
   if (G1 == 0) return;
   const real sigma = Sigma(side);
@@ -283,7 +285,7 @@ void SpreadPass::ReduceArrivals(int16 side, int16 sArr, int16 G1, int16 G2, cons
     const real dgeo = (m_.GeoXLoc(g, spread_) - m_.GeoRayX(g, spread_, side)) * sigma;
     m_.ArrivalTime(g, sArr, spread_) =
         m_.UncorrectedTime(g, sArr, spread_) - m_.GeoRayTime(g, spread_, side) - ray.tlls;
-    m_.FitDistance(g) = std::fabs(m_.Offset(g, m_.CurSp, spread_)) - ray.Dsp - dgeo;
+    m_.FitDistance(g) = PhantomDistance(m_, g, m_.CurSp, sArr, spread_) - ray.Dsp - dgeo;
   }
 }
 
@@ -376,6 +378,7 @@ void SpreadPass::FirstPassEndPoints(int16 side, int16 s, int16 G1, int16 G2, rea
     const real dz = (geoX - spX) * m_.Slope;
     real tR = 0;
     RefractorTimeTerm(m_, g, m_.CurSp, spread_, spX, 0.0f, geoX, dz, V2_, tR, L_);
+    SignRefractorTime(m_, L_, g, m_.CurSp, s, spread_, tR);
     real hg = (m_.ArrivalTime(g, s, spread_) - th - tR) * k_;
     if (hg < 0) hg = 0;
     m_.GeoEndPointDepth(g, s) = hg;
@@ -483,6 +486,7 @@ void SpreadPass::Residuals(int16 side, int16 sArr, int16 G1, int16 G2) {
     real eg = m_.GeoSideElev(g, side);
     real tR = 0;
     RefractorTimeTerm(m_, g, cur, spread_, xs, es, xg, eg, V2_, tR, L_);
+    SignRefractorTime(m_, L_, g, cur, sArr, spread_, tR);
     real rho = m_.UncorrectedTime(g, sArr, spread_) - m_.SpRayTime(sArr, spread_, side) -
                m_.GeoSideTime(g, side) - tR;
     if (m_.ShotCase == kShotNormal) rho = rho / 2;  // half for each end of the ray
