@@ -174,6 +174,7 @@ TEST(DataFileReader, ExitPointFromFileAndAnswer) {
       {" 6", "", 6, 0, "  1      6"},   {"-3", "", 3, 1, "  1     -3"},  {"-7", "", 6, 0, "  1      6"},
       {" 6", "9", 6, 0, "  1      6"},  {" 4", "-10", 1, 1, "  1     -1"}, {" 2", "0", 2, 0, "  1      2"},
       {" 0", " 3", 3, 0, "  1      3"}, {" 5", "-2", 2, 1, "  1     -2"},
+      {" 5", "\t4", 4, 0, "  1      4"},  // a tab in the answer is a blank
   };
   for (const auto& c : cases) {
     ReaderRun r(ControlWithExit(c.fileExit), 'c', std::string(c.answer) + "\n\n");

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "interpretation/run/conventional_fields.h"
 #include "interpretation/run/report_format.h"
 
 namespace zel {
@@ -120,29 +121,12 @@ int AskInteger(Model& m, std::string_view prompt, int width) {
   WritePrompt(m, prompt);
   std::string line;
   ReadAnswerLine(m, line, prompt);
-  const std::string field = line.substr(0, width > 0 ? static_cast<std::size_t>(width) : 0);
-  long long value = 0;
-  bool negative = false;
-  bool seenSign = false;
-  bool seenDigit = false;
-  for (char c : field) {
-    if (c == ' ') continue;  // blanks in the field are ignored
-    if (c == ',') break;     // a comma ends the field early
-    if ((c == '+' || c == '-') && !seenSign && !seenDigit) {
-      seenSign = true;
-      negative = c == '-';
-      continue;
-    }
-    if (c >= '0' && c <= '9') {
-      seenDigit = true;
-      value = value * 10 + (c - '0');
-      if (value > INT_MAX) break;
-      continue;
-    }
-    NotANumber(prompt, line, "is not a number");
-  }
-  if (value > INT_MAX) NotANumber(prompt, line, "is too large");
-  return static_cast<int>(negative ? -value : value);
+  // The answer's first `width` columns, read as a data file's Iw field.
+  std::size_t pos = 0;
+  long value = 0;
+  if (!ReadIntField(line, pos, width, value)) NotANumber(prompt, line, "is not a number");
+  if (value > INT_MAX || value < INT_MIN) NotANumber(prompt, line, "is too large");
+  return static_cast<int>(value);
 }
 
 void PauseScreen(Model& m) {
