@@ -159,6 +159,15 @@ TEST(ReportOutput, SilentWaitReadsWithoutPrompt) {
   SilentWait(run.m());
   EXPECT_EQ(run.console.Transcript(), "\n");
   EXPECT_EQ(run.m().LineCount, 0);
+  // At the end of input the message says what the screen was doing.
+  try {
+    SilentWait(run.m());
+    ADD_FAILURE() << "no RunAbort";
+  } catch (const RunAbort& abort) {
+    EXPECT_EQ(abort.status, 1);
+    EXPECT_STREQ(abort.what(),
+                 "End of input: the plot had filled the screen and was waiting for Enter.");
+  }
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(PosixFiles, ReadsOnlyRegularFiles) {
   };
   for (const auto& c : cases) {
     std::string text = "unchanged";
-    EXPECT_EQ(files.ReadWholeFile(c.name, text), c.result) << c.name;
+    std::uintmax_t size = 0;
+    EXPECT_EQ(files.ReadWholeFile(c.name, text, size), c.result) << c.name;
     EXPECT_EQ(text, c.result == R::kOk ? "title\r\nline 2\n" : "unchanged") << c.name;
   }
 }
