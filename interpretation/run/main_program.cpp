@@ -126,8 +126,8 @@ bool OpenDataFile(Model& m) {
       return true;
     }
     if (opened == FileSystem::OpenResult::kTooLarge) {
-      RefuseDataFile(m, name + " holds " + std::to_string(size) +
-                            " bytes or more: no data file is that large (the largest survey the"
+      RefuseDataFile(m, name + " is " + std::to_string(size) +
+                            " bytes long: far larger than any data file (the largest survey the"
                             " program holds takes 21129 bytes).");
       continue;
     }

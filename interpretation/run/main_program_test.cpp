@@ -47,7 +47,7 @@ TEST(MainProgram, DataFileNameAskedAgain) {
   const std::string& shown = run.console.Transcript();
   const std::string before(16, '\n'), after = " Please try again.\n\n\n\n";
   EXPECT_EQ(Count(shown, before + "   Not a valid file name ... " + after), 2);
-  EXPECT_EQ(Count(shown, before + "   HUGE.DAT holds 1048577 bytes or more: no data file is that large"
+  EXPECT_EQ(Count(shown, before + "   HUGE.DAT is 1048577 bytes long: far larger than any data file"
                               " (the largest survey the program holds takes 21129 bytes)." + after),
             1)
       << shown;

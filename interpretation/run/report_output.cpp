@@ -120,7 +120,12 @@ void WriteReportLine(Model& m, std::string_view printerText, std::string_view sc
   if (SwitchOn(screenSwitch)) WriteScreenLine(m, screenText);
 }
 
-void WritePrompt(Model& m, std::string_view prompt) { WriteScreenOpenLine(m, prompt); }
+void WritePrompt(Model& m, std::string_view prompt) {
+  // Flushed before the prompt too, so that a failed write is said before
+  // the question, not inside its line.
+  FlushPrinter(m);
+  WriteScreenOpenLine(m, prompt);
+}
 
 bool ReadAnswerLine(Model& m, std::string& line, std::string_view question, bool endIsNormal) {
   if (ReadConsoleLine(m, line)) return true;
