@@ -285,7 +285,11 @@ TEST_P(VelocityQuestion, EnterShowsTablesOtherAnswersSuppress) {
 INSTANTIATE_TEST_SUITE_P(Answers, VelocityQuestion,
                          ::testing::Values(QuestionCase{"\n", 't', true},
                                            QuestionCase{"S\n", ' ', false},
-                                           QuestionCase{"n\n", ' ', false}));
+                                           QuestionCase{"n\n", ' ', false}),
+                         [](const auto& info) {
+                           const std::string answer = info.param.answer;
+                           return answer == "\n" ? std::string("Enter") : "Answer" + answer.substr(0, 1);
+                         });
 
 // 50 rows on one SP: with the count set to 1 by the heading and 3 for the
 // spread header, the screen pauses after rows 19 and 42 (count above 22).
