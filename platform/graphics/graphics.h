@@ -208,17 +208,22 @@ class FrameWatch {
 };
 
 // The sixel presenter: appends to out the bytes that show the frame at the
-// top left of the terminal (cursor home, then the image at one terminal
-// pixel per pixel), only when the frame changed since the last call. Returns
-// whether it appended anything. Forget() makes the next frame be sent again
-// (after the terminal was cleared).
+// top left of the terminal, one terminal pixel per pixel, only when the frame
+// changed since the last call; returns whether it appended anything. When
+// the terminal's cell size in pixels is given and only pixels changed (same
+// size and palette), only the part from the cell holding the first changed
+// pixel to the last changed pixel (down to a whole band of six rows) is
+// sent, placed at that cell (so a blinking
+// cursor costs its box, not the screen). Forget() makes the next frame be
+// sent whole (after the terminal was cleared).
 class SixelPresenter {
  public:
-  bool Present(const Framebuffer& fb, std::string& out);
-  void Forget() { watch_.Forget(); }
+  bool Present(const Framebuffer& fb, std::string& out, int cellWidth = 0, int cellHeight = 0);
+  void Forget() { seen_ = false; }
 
  private:
-  FrameWatch watch_;
+  bool seen_ = false;
+  Framebuffer last_;
 };
 
 // Writes a frame as a PNG file (8-bit, with the mode's palette); false with

@@ -114,6 +114,37 @@ TEST(ChoosePresenter, ForcedOrByTheTerminal) {
   EXPECT_EQ(error, "ZEL_GRAPHICS=kitty is not known: use sixel or cells");
 }
 
+// A sixel image decoded to rgb pixels (sixel colours are in percent, so
+// each component comes back within a few steps of the frame's).
+RgbImage DecodeSixel(std::string image) {
+  unsigned char *pixels = nullptr, *palette = nullptr;
+  RgbImage out;
+  int colours = 0;
+  EXPECT_TRUE(SIXEL_SUCCEEDED(sixel_decode_raw(reinterpret_cast<unsigned char*>(image.data()),
+                                               static_cast<int>(image.size()), &pixels, &out.width, &out.height,
+                                               &palette, &colours, nullptr)));
+  for (int i = 0; pixels && i < out.width * out.height; ++i) {
+    const unsigned char* rgb = palette + 3 * pixels[i];
+    out.pixels.push_back(static_cast<uint32_t>(rgb[0]) << 16 | rgb[1] << 8 | rgb[2]);
+  }
+  std::free(pixels);
+  std::free(palette);
+  return out;
+}
+
+// Pixels of the image that differ from the frame's part at (left, top) by
+// more than the percent rounding.
+int WrongPixels(const RgbImage& image, const Framebuffer& fb, int left, int top) {
+  int wrong = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      for (int shift : {16, 8, 0}) {
+        const int got = (image.At(x, y) >> shift) & 0xFF, want = (RgbAt(fb, left + x, top + y) >> shift) & 0xFF;
+        if (std::abs(got - want) > 3) ++wrong;
+      }
+  return wrong;
+}
+
 TEST(SixelPresenter, SendsTheFrameOnlyWhenItChanged) {
   Framebuffer fb = *MakeFramebuffer(9);
   SetPaletteEntry(fb, 0, 1);
@@ -123,30 +154,14 @@ TEST(SixelPresenter, SendsTheFrameOnlyWhenItChanged) {
   SixelPresenter presenter;
   std::string out = "before";
   ASSERT_TRUE(presenter.Present(fb, out));
-  ASSERT_EQ(out.substr(0, 9), "before\x1b[H");
-  std::string image = out.substr(9);
+  ASSERT_EQ(out.substr(0, 12), "before\x1b[1;1H");
+  const std::string image = out.substr(12);
   EXPECT_EQ(image.substr(0, 2), "\x1bP");
   EXPECT_EQ(image.substr(image.size() - 2), "\x1b\\");
-
-  // The image decodes to the frame's colours (sixel colours are in percent).
-  unsigned char *pixels = nullptr, *palette = nullptr;
-  int width = 0, height = 0, colours = 0;
-  ASSERT_TRUE(SIXEL_SUCCEEDED(sixel_decode_raw(reinterpret_cast<unsigned char*>(image.data()),
-                                               static_cast<int>(image.size()), &pixels, &width, &height,
-                                               &palette, &colours, nullptr)));
-  EXPECT_EQ(width, 640);
-  EXPECT_EQ(height, 350);
-  int wrong = 0;
-  for (int y = 0; y < std::min(height, 350); ++y)
-    for (int x = 0; x < std::min(width, 640); ++x) {
-      const unsigned char* rgb = palette + 3 * pixels[y * width + x];
-      const uint32_t want = RgbAt(fb, x, y);
-      for (int k = 0; k < 3; ++k)
-        if (std::abs(rgb[k] - static_cast<int>((want >> (16 - 8 * k)) & 0xFF)) > 3) ++wrong;
-    }
-  EXPECT_EQ(wrong, 0);
-  std::free(pixels);
-  std::free(palette);
+  const RgbImage whole = DecodeSixel(image);
+  EXPECT_EQ(whole.width, 640);
+  EXPECT_EQ(whole.height, 350);
+  EXPECT_EQ(WrongPixels(whole, fb, 0, 0), 0);
 
   std::string again;
   EXPECT_FALSE(presenter.Present(fb, again));
@@ -156,6 +171,41 @@ TEST(SixelPresenter, SendsTheFrameOnlyWhenItChanged) {
   again.clear();
   presenter.Forget();  // the terminal was cleared: send it again
   EXPECT_TRUE(presenter.Present(fb, again));
+  EXPECT_EQ(DecodeSixel(again.substr(6)).height, 350);
+}
+
+TEST(SixelPresenter, ACursorBlinkSendsOnlyItsBox) {
+  // Terminal cells of 10 x 20 pixels. The box 105..112 x 203..212 changes:
+  // sent from the corner of its cell (100, 200), that is row 11, column 11,
+  // as an image 13 pixels wide and 18 high (whole bands of six rows).
+  Framebuffer fb = *MakeFramebuffer(12);
+  DrawLine(fb, 0, 0, 639, 479, 7);
+  SixelPresenter presenter;
+  std::string out;
+  ASSERT_TRUE(presenter.Present(fb, out, 10, 20));
+  FillBox(fb, 105, 203, 112, 212, 1);
+  out.clear();
+  ASSERT_TRUE(presenter.Present(fb, out, 10, 20));
+  ASSERT_EQ(out.substr(0, 8), "\x1b[11;11H");
+  const RgbImage box = DecodeSixel(out.substr(8));
+  EXPECT_EQ(box.width, 13);
+  EXPECT_EQ(box.height, 18);
+  EXPECT_EQ(WrongPixels(box, fb, 100, 200), 0);
+  // At the bottom right corner the part ends with the frame: rows 460..479
+  // of the cell at row 24, column 64.
+  FillBox(fb, 630, 478, 639, 479, 3);
+  out.clear();
+  ASSERT_TRUE(presenter.Present(fb, out, 10, 20));
+  ASSERT_EQ(out.substr(0, 8), "\x1b[24;64H");
+  const RgbImage corner = DecodeSixel(out.substr(8));
+  EXPECT_EQ(corner.width, 10);
+  EXPECT_EQ(corner.height, 20);
+  EXPECT_EQ(WrongPixels(corner, fb, 630, 460), 0);
+  // Without the cell size the whole frame goes.
+  DrawPoint(fb, 600, 400, 14);
+  out.clear();
+  ASSERT_TRUE(presenter.Present(fb, out));
+  EXPECT_EQ(DecodeSixel(out.substr(6)).width, 640);
 }
 
 TEST(Png, WrittenAndReadBack) {
