@@ -22,15 +22,19 @@ bool SameNoCase(std::string_view a, std::string_view b) {
 }
 
 // The file NAME in DIRECTORY: the exact name when it is a regular file,
-// else the one regular file whose name differs from it only in case.
+// else of the regular files whose names differ from it only in case the
+// first in byte order (so the choice never depends on the folder's order).
 std::optional<std::filesystem::path> FindFontFile(const std::string& directory, const std::string& name) {
   namespace fs = std::filesystem;
   const fs::path dir = directory.empty() ? fs::path(".") : fs::path(directory);
   std::error_code ec;
   if (fs::is_regular_file(dir / name, ec)) return dir / name;
+  std::optional<fs::path> found;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (SameNoCase(it->path().filename().string(), name) && it->is_regular_file(ec)) return it->path();
-  return std::nullopt;
+    if (SameNoCase(it->path().filename().string(), name) && it->is_regular_file(ec) &&
+        (!found || it->path() < *found))
+      found = it->path();
+  return found;
 }
 
 std::string_view Trim(std::string_view s) {

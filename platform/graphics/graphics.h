@@ -141,10 +141,10 @@ struct GraphicsToolbox {
 // False for a number that is no graphics mode.
 bool SetChartScreen(GraphicsToolbox& tb, int mode);
 // Registers the fonts of the file NAME in DIRECTORY (the current directory
-// when empty; a name that differs only in case is taken when the exact one is
-// missing). A file registered again replaces its fonts. Returns the number
-// of fonts registered (1), -1 when the file cannot be opened, -2 when it is
-// no font file (nothing registered then).
+// when empty): the exact name, else a name that differs only in case (of
+// several, the first in byte order). A file registered again replaces its
+// fonts. Returns the number of fonts registered (1), -1 when the file cannot
+// be opened, -2 when it is no font file (nothing registered then).
 int RegisterFontFile(GraphicsToolbox& tb, const std::string& directory, const std::string& name);
 // Loads the registered font the spec names and makes it current. The spec is
 // "t " followed by the font's file name or name, in any case. Returns the
@@ -165,6 +165,9 @@ int DrawGraphicText(GraphicsToolbox& tb, Framebuffer& fb, int x, int y, std::str
 // ---------------------------------------------------------------- presenters
 
 enum class PresenterKind { Sixel, Cells };
+
+// What the terminal backend sends to ask for the primary device attributes.
+inline constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
 
 // Whether a primary device attributes reply (CSI ? Ps ; ... c, in the bytes
 // read from the terminal, other bytes around it allowed) reports sixel

@@ -112,7 +112,8 @@ TEST(DrawGraphicText, WithoutAFontShowsAMessageAndGoesOn) {
 
 TEST(RegisterFontFile, OpensFromTheGivenFolderInAnyCase) {
   ScratchDir scratch;
-  std::filesystem::copy_file(std::filesystem::path(ZEL_BINARY_DIR) / "CGA80.FON", scratch.path() / "cga80.fon");
+  std::filesystem::copy_file(std::filesystem::path(ZEL_BINARY_DIR) / "CGA80.FON", scratch.path() / "CGA80.fon");
+  std::ofstream(scratch.path() / "cga80.fon") << "not a font";  // after "CGA80.fon" in byte order
   GraphicsToolbox tb;
   EXPECT_EQ(RegisterFontFile(tb, scratch.path().string(), "CGA80.FON"), 1);
   EXPECT_EQ(RegisterFontFile(tb, scratch.path().string(), "CGA80.FON"), 1);  // again: replaced
