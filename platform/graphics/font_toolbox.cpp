@@ -76,8 +76,8 @@ int RegisterFontFile(GraphicsToolbox& tb, const std::string& directory, const st
   return 1;
 }
 
-int LoadFontsBySpec(GraphicsToolbox& tb, const std::string& spec) {
-  std::string_view s = Trim(spec);
+int LoadFontsBySpec(GraphicsToolbox& tb, const std::string& request) {
+  std::string_view s = Trim(request);
   if (s.size() < 2 || std::tolower(static_cast<unsigned char>(s[0])) != 't' || s[1] != ' ') return 0;
   const std::string_view wanted = Trim(s.substr(2));
   for (size_t i = 0; i < tb.registered.size(); ++i)

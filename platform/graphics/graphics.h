@@ -111,9 +111,9 @@ std::string EncodeFontFile(const Font& font);
 bool DecodeFontFile(std::string_view bytes, Font& font, std::string& error);
 
 // The drawn source of a font: lines "name NAME", "cell WIDTH HEIGHT", then for
-// every glyph a line ":HH" (its code in hex, anything after is a comment) and
-// its rows from the top, "#" ink and "." blank; rows shorter than the cell
-// and missing rows at the bottom are blank. Lines starting with ";" and empty
+// every glyph a line ":HH" (its code in two hex digits; what follows a blank
+// is a comment) and its rows from the top, "#" ink and "." blank; rows
+// shorter than the cell and missing rows at the bottom are blank. Lines starting with ";" and empty
 // lines are comments. Codes not given are blank glyphs.
 bool ParseFontSource(std::string_view text, Font& font, std::string& error);
 // The font with its cells widened to the width by blank columns on the right.
@@ -146,10 +146,10 @@ bool SetChartScreen(GraphicsToolbox& tb, int mode);
 // fonts. Returns the number of fonts registered (1), -1 when the file cannot
 // be opened, -2 when it is no font file (nothing registered then).
 int RegisterFontFile(GraphicsToolbox& tb, const std::string& directory, const std::string& name);
-// Loads the registered font the spec names and makes it current. The spec is
-// "t " followed by the font's file name or name, in any case. Returns the
+// Loads the registered font the request names and makes it current: "t "
+// followed by the font's file name or name, in any case. Returns the
 // number of fonts loaded (1 or 0).
-int LoadFontsBySpec(GraphicsToolbox& tb, const std::string& spec);
+int LoadFontsBySpec(GraphicsToolbox& tb, const std::string& request);
 void SetGraphicTextColor(GraphicsToolbox& tb, int colour);
 // 0 left to right; 2 upside down (the text turned half round about the given
 // point: it runs leftward and its glyphs stand on their heads). Other values

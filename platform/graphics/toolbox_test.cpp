@@ -124,15 +124,15 @@ TEST(RegisterFontFile, OpensFromTheGivenFolderInAnyCase) {
   EXPECT_EQ(RegisterFontFile(tb, scratch.path().string(), "HERCULES.FON"), -1);
 
   struct Case {
-    const char* spec;
+    const char* request;
     int loaded;
     int current;
   };
   const Case cases[] = {{"t CGA80.FON", 1, 0}, {"t ega80.fon", 1, 1}, {"t CGA80", 1, 0},   {" t  EGA80.FON ", 1, 1},
                         {"t HERCULES.FON", 0, 1}, {"x CGA80.FON", 0, 1}, {"t", 0, 1}, {"", 0, 1}};
   for (const Case& c : cases) {
-    EXPECT_EQ(LoadFontsBySpec(tb, c.spec), c.loaded) << c.spec;
-    EXPECT_EQ(tb.current, c.current) << c.spec;  // a failed load keeps the font
+    EXPECT_EQ(LoadFontsBySpec(tb, c.request), c.loaded) << c.request;
+    EXPECT_EQ(tb.current, c.current) << c.request;  // a failed load keeps the font
   }
 }
 
