@@ -194,6 +194,27 @@ struct BrailleCell {
 // frame holds any pixel not of the background.
 std::vector<BrailleCell> BrailleCells(const Framebuffer& fb, int columns, int rows);
 
+// A braille cell that the terminal must be sent, at its row and column
+// (from 0, top left).
+struct ChangedCell {
+  int row, column;
+  BrailleCell cell;
+  bool operator==(const ChangedCell&) const = default;
+};
+
+// The cell presenter: the braille cells that differ from those it returned
+// before (all of them the first time, after a change of terminal size, and
+// after Forget(), which the backend calls when the terminal was cleared).
+class CellPresenter {
+ public:
+  std::vector<ChangedCell> Present(const Framebuffer& fb, int columns, int rows);
+  void Forget() { shown_.clear(); }
+
+ private:
+  int columns_ = 0, rows_ = 0;
+  std::vector<BrailleCell> shown_;
+};
+
 // The nearest of the sixteen PC text colours (0..15) to an rgb.
 int NearestPcColour(uint32_t rgb);
 
