@@ -203,12 +203,12 @@ WrittenFile WriteDataFile(const DataFileRecords& records) {
 
   add(TitleLine(records.title, out));
   const int numSpreads = static_cast<int>(records.spreads.size());
-  if (numSpreads < 1 || numSpreads > kSpreadLimit)
-    refuseCount("control record", "NumSpreads", std::to_string(numSpreads) + " spreads; a file holds 1 to 5");
   ControlRecord control = records.control;
-  control.NumSpreads = static_cast<int16>(numSpreads);
+  control.NumSpreads = static_cast<int16>(std::min(numSpreads, 99));
   control.NumVelOverrides = static_cast<int16>(std::min<std::size_t>(records.overrides.size(), 99));
   add(ControlLine(control, out));
+  if (numSpreads < 1 || numSpreads > kSpreadLimit)
+    refuseCount("control record", "NumSpreads", std::to_string(numSpreads) + " spreads; a file holds 1 to 5");
   for (const auto& o : records.overrides) add(OverrideLine(o, numSpreads, out));
   for (const auto& spread : records.spreads) {
     const int numSps = static_cast<int>(spread.sps.size());
