@@ -45,10 +45,25 @@ std::string Count(long value) {
   return FormatInt(value, static_cast<int>(std::to_string(value).size()));
 }
 
+// A number of things: "1 geophone", "7 geophones".
+std::string Count(long value, const std::string& thing) {
+  return Count(value) + " " + thing + (value == 1 ? "" : "s");
+}
+
+// True when the file's lines end in CR alone: it then reads as one line.
+bool LinesEndInCrAlone(const std::string& text) {
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+    if (at + 1 >= text.size() || text[at + 1] != '\n') return true;
+  return false;
+}
+
 [[noreturn]] void FileEndsEarly(const Model& m, const std::string& record, const std::string& field) {
   std::string where = field.empty() ? "" : ", field " + field;
-  throw RunAbort(1, "Input error in data file " + m.run.DataFileName + ": the file ends after line " +
-                        std::to_string(m.run.DataLine) + ", inside the " + record + where + ".");
+  std::string message = "Input error in data file " + m.run.DataFileName + ": the file ends after line " +
+                        std::to_string(m.run.DataLine) + ", inside the " + record + where + ".";
+  if (LinesEndInCrAlone(m.run.DataText))
+    message += " Its lines end in CR alone; the program reads lines that end in LF or CR LF.";
+  throw RunAbort(1, message);
 }
 
 [[noreturn]] void Unreadable(const Model& m, const std::string& record, const std::string& field,
@@ -197,11 +212,11 @@ void ApplyControlDefaults(Model& m) {
 // Spreads and layers beyond what the data model holds.
 bool ControlCountsFit(Model& m) {
   if (m.NumSpreads < 1 || m.NumSpreads > kSpreadLimit) {
-    RefuseCount(m, Count(m.NumSpreads) + " spreads; the program takes 1 to " + Count(kSpreadLimit) + ".");
+    RefuseCount(m, Count(m.NumSpreads, "spread") + "; the program takes 1 to " + Count(kSpreadLimit) + ".");
     return false;
   }
   if (m.NumLayers > kLayerLimit) {
-    RefuseCount(m, Count(m.NumLayers) + " layers; the program takes 2 to " + Count(kLayerLimit) + ".");
+    RefuseCount(m, Count(m.NumLayers, "layer") + "; the program takes 2 to " + Count(kLayerLimit) + ".");
     return false;
   }
   return true;
@@ -255,11 +270,11 @@ bool ReadSpreadRecord(Model& m, int s) {
   rec.Int(m.XTrue, 1, "XTrue");
   const std::string spread = "spread " + Count(s) + " has ";
   if (m.NumSps(s) < 1 || m.NumSps(s) > kSpLimit) {
-    RefuseCount(m, spread + Count(m.NumSps(s)) + " shotpoints; the program takes 1 to " + Count(kSpLimit) + ".");
+    RefuseCount(m, spread + Count(m.NumSps(s), "shotpoint") + "; the program takes 1 to " + Count(kSpLimit) + ".");
     return false;
   }
   if (m.NumGeos(s) < kMinGeos || m.NumGeos(s) > kGeoLimit) {
-    RefuseCount(m, spread + Count(m.NumGeos(s)) + " geophones; the program takes " + Count(kMinGeos) +
+    RefuseCount(m, spread + Count(m.NumGeos(s), "geophone") + "; the program takes " + Count(kMinGeos) +
                        " to " + Count(kGeoLimit) + ".");
     return false;
   }
