@@ -109,7 +109,8 @@ TEST(WholeFileRoundTrip, ZelmoReportsTheSameForEveryExampleWrittenBack) {
     ASSERT_NE(before.printer.find("SEISMIC REFRACTION"), std::string::npos) << "no report";
     const std::string a = WithoutNamesAndDate(before.printer, "AS_READ.DAT");
     const std::string b = WithoutNamesAndDate(after.printer, "WRITTEN.DAT");
-    EXPECT_TRUE(a == b) << "the reports part at byte " << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    const auto parted = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    EXPECT_TRUE(a == b) << "the reports part at byte " << parted;
   }
 }
 
