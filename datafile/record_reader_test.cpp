@@ -171,6 +171,16 @@ TEST(RecordReader, FreeFieldNullsMeanWhatTheyMeanToZelmo) {
   ASSERT_TRUE(extra.Ok()) << extra.Message();
   EXPECT_EQ(extra.records.spreads[0].sps[1].SpSymbol, 'B');
 
+  // A second override of the same layer: a null velocity keeps the first's.
+  const ReadOutcome twice = ReadDataFile(
+      WithLine(SourceFile("examples/flat2_free.dat"), 2,
+               "1 6 2 2 , 3*0 , 4*0.0 0.0 0.0, 0.0 0 0 0 0\r\n2 1500 1800\r\n2,,2000"),
+      Form::kFreeField);
+  ASSERT_TRUE(twice.Ok()) << twice.Message();
+  ASSERT_EQ(twice.records.overrides.size(), 2u);
+  EXPECT_EQ(twice.records.overrides[1].Vv[0], 1500.0f);
+  EXPECT_EQ(twice.records.overrides[1].Vh[0], 2000.0f);
+
   const ReadOutcome unquoted =
       ReadDataFile(WithLine(SourceFile("examples/flat2_free.dat"), 3, "F 3 12 0.0 1"), Form::kFreeField);
   EXPECT_EQ(unquoted.status, ReadStatus::kUnreadable);
