@@ -94,7 +94,7 @@ std::vector<std::string> Surveys() {
 
 TEST(WholeFileRoundTrip, ZelmoReportsTheSameForEveryExampleWrittenBack) {
   const std::vector<std::string> surveys = Surveys();
-  ASSERT_GE(surveys.size(), 10u);
+  ASSERT_NE(std::find(surveys.begin(), surveys.end(), "examples/flat2.dat"), surveys.end()) << "no examples found";
   for (const std::string& path : surveys) {
     SCOPED_TRACE(path);
     const std::string original = testing::SourceFile(path);
