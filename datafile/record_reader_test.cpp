@@ -194,6 +194,21 @@ TEST(RecordReader, FreeFieldNullsMeanWhatTheyMeanToZelmo) {
   EXPECT_EQ(negative.field, "L of SP 1");
 }
 
+// Each SP's time decimals are the most that any of its times carries, in
+// either form: SP A has one time of 15.25, SP B one of 155.00, SP C none
+// beyond one decimal.
+TEST(RecordReader, TimeDecimalsBelongToEachSp) {
+  const ReadOutcome r = ReadDataFile(SourceFile("datafile/testdata/edge_values_free.dat"));
+  ASSERT_TRUE(r.Ok()) << r.Message();
+  const auto& sps = r.records.spreads.at(0).sps;
+  EXPECT_EQ(sps.at(0).TimeDecimals, 2);
+  EXPECT_EQ(sps.at(1).TimeDecimals, 2);
+  EXPECT_EQ(sps.at(2).TimeDecimals, 1);
+  EXPECT_TRUE(r.records.title.Metric);
+  EXPECT_EQ(r.records.control.TLim, 1000.0f);
+  EXPECT_EQ(r.records.control.Slope, 0.0125f);
+}
+
 TEST(RecordReader, FormToldFromTheControlLine) {
   const struct {
     const char* line;
