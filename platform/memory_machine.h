@@ -51,7 +51,7 @@ class MemoryMachine final : public Machine {
   void WriteHostFile(const std::string& relative, std::string_view contents);
   std::string ReadHostFile(const std::string& relative) const;
 
-  std::vector<Tone> Tones() const { return const_cast<MemoryMachine*>(this)->sound().Played(); }
+  std::vector<Tone> Tones() const { return sound().Played(); }
   FakeClock& fakeClock() { return static_cast<FakeClock&>(clock()); }
   // How often page 0 was shown (each key read shows it), and the cursor
   // each time.

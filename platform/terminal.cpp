@@ -292,7 +292,10 @@ void LeaveTerminal(bool keepScreen) {
   DefaultSignalHandlers();
 }
 
-void LeaveAtExit() { LeaveTerminal(true); }
+void LeaveAtExit() {
+  if (g_machine) g_machine->sound().WaitUntilQuiet();
+  LeaveTerminal(true);
+}
 
 std::terminate_handler g_previousTerminate = nullptr;
 void LeaveOnTerminate() {
