@@ -45,6 +45,10 @@ class MemoryMachine final : public Machine {
   void TypeTerminalBytes(std::string_view bytes);
   std::size_t KeysLeft() const;
 
+  // Makes the folder (below C:\, host form "surveys/a") and its parents
+  // and makes it the current directory, as if the program was started there.
+  void StartIn(const std::string& relative);
+
   // C: of this machine: a temporary host folder, removed with the machine.
   const std::string& DriveCRoot() const { return root_; }
   // Puts a file (path relative to C:\, host form with '/') and reads one.
