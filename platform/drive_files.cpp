@@ -389,6 +389,9 @@ int DriveFileSystem::Open(std::string_view path, int access, int& handle) {
   if (handles_.size() >= kMaxOpenFiles) return kTooManyOpenFiles;
   std::string host;
   if (int e = ResolveExisting(path, host)) return e;
+  struct stat before;
+  if (flags != O_RDONLY && stat(host.c_str(), &before) == 0 && IsReadOnly(before, host))
+    return kAccessDenied;  // a read-only file opens for reading only
   int fd = open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return DosCodeOf(errno);
   struct stat st;
@@ -402,7 +405,7 @@ int DriveFileSystem::Open(std::string_view path, int access, int& handle) {
   return kNone;
 }
 
-int DriveFileSystem::Create(std::string_view path, int /*attribute*/, int& handle) {
+int DriveFileSystem::Create(std::string_view path, int attribute, int& handle) {
   if (handles_.size() >= kMaxOpenFiles) return kTooManyOpenFiles;
   std::string host;
   if (int e = ResolveForWriting(path, host)) return e;
@@ -412,6 +415,9 @@ int DriveFileSystem::Create(std::string_view path, int /*attribute*/, int& handl
   int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return DosCodeOf(errno, kPathNotFound);
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The read-only attribute: the new file takes no write permission, while
+  // this handle still writes it.
+  if ((attribute & dos_attr::kReadOnly) && fstat(fd, &st) == 0) fchmod(fd, st.st_mode & 0555);
   handle = next_handle_++;
   handles_[handle] = fd;
   return kNone;
