@@ -21,12 +21,14 @@ constexpr int kMaxOpenFiles = 15;
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// The text with a..z upper-cased, as names are shown.
 std::string UpperText(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = Upper(c);
   return out;
 }
 
+// Whether two names differ in the case of letters only.
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -50,6 +52,7 @@ int DosCodeOf(int e, int missing = kFileNotFound) {
   }
 }
 
+// The names in a host folder, sorted, without . and ..
 std::vector<std::string> HostNames(const std::string& dir) {
   std::vector<std::string> names;
   if (DIR* d = opendir(dir.c_str())) {
@@ -80,6 +83,7 @@ bool MatchName(const std::string& dir, std::string_view name, std::string& match
   return false;
 }
 
+// Whether the host path is a folder (a link to one counts).
 bool IsDirectory(const std::string& host) {
   struct stat st;
   return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -90,6 +94,7 @@ bool IsReadOnly(const struct stat& st, const std::string& host) {
   return (st.st_mode & 0222) == 0 || access(host.c_str(), W_OK) != 0;
 }
 
+// The parts of a path between backslashes (or slashes), empty ones dropped.
 std::vector<std::string> SplitPath(std::string_view rest) {
   std::vector<std::string> tokens;
   std::string token;
@@ -123,12 +128,14 @@ std::string Expand(std::string_view part, std::size_t width, bool pattern) {
   return out;
 }
 
+// Name and extension, split at the first point.
 void SplitName(std::string_view name, std::string_view& base, std::string_view& ext) {
   std::size_t dot = name.find('.');
   base = name.substr(0, dot);
   ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
+// The parts joined by `sep`.
 std::string Join(const std::vector<std::string>& parts, char sep) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
