@@ -55,5 +55,19 @@ TEST(MemoryMachine, InsKeyTogglesTheBiosInsertState) {
   EXPECT_FALSE(Current().LockOn(lock::kInsert));
 }
 
+TEST(MemoryMachine, StartsInTheFolderAskedForWithItsOwnEnvironment) {
+  MemoryMachineOptions options;
+  options.environment = {{"PATH", "/opt/fonts"}};
+  MemoryMachineScope pc(options);
+  pc->StartIn("Surveys/Valley");
+  EXPECT_EQ(pc->files().CurrentPath(), "C:\\Surveys\\Valley");
+  EXPECT_EQ(pc->Environment("PATH"), "/opt/fonts");
+  EXPECT_FALSE(pc->Environment("HOME").has_value());
+  pc->WriteHostFile("Surveys/Valley/LINE.ZEL", "x");
+  std::string text;
+  EXPECT_EQ(pc->files().ReadWholeFile("line.zel", text), 0);
+  EXPECT_EQ(text, "x");
+}
+
 }  // namespace
 }  // namespace zel::pc
