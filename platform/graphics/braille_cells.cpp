@@ -63,6 +63,19 @@ std::vector<BrailleCell> BrailleCells(const Framebuffer& fb, int columns, int ro
   return cells;
 }
 
+std::vector<ChangedCell> CellPresenter::Present(const Framebuffer& fb, int columns, int rows) {
+  std::vector<BrailleCell> cells = BrailleCells(fb, columns, rows);
+  const bool whole = columns != columns_ || rows != rows_ || shown_.size() != cells.size();
+  std::vector<ChangedCell> changed;
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (whole || cells[i] != shown_[i])
+      changed.push_back({static_cast<int>(i) / columns, static_cast<int>(i) % columns, cells[i]});
+  columns_ = columns;
+  rows_ = rows;
+  shown_ = std::move(cells);
+  return changed;
+}
+
 int NearestPcColour(uint32_t rgb) {
   auto part = [](uint32_t c, int shift) { return static_cast<long>((c >> shift) & 0xFF); };
   int best = 0;

@@ -7,7 +7,8 @@
 // Glossary:
 //   mode        the programs' own graphics mode number: 12, 11, 9, -9, 10,
 //               8, 3, 2 (-9 is mode 9 on an EGA with less than 128 KB: four
-//               colours); 0 is no graphics.
+//               colours; the switch to mode 9 on such an adapter makes a
+//               framebuffer of mode -9); 0 is no graphics.
 //   attribute   a pixel's palette index, 0 .. colours - 1; 0 is the
 //               background a cleared screen shows.
 //   colour      the number a drawing call passes; it becomes an attribute
@@ -38,6 +39,7 @@ enum class PaletteKind {
   Ega,         // colour value 0..63, bits rgbRGB (R, G, B two thirds, r, g, b one third)
   Cga,         // colour value 0..15, the sixteen PC colours
   Monochrome,  // colour value 0..8: off, normal or bright, steady or blinking
+               // (a still frame shows a blink at the brighter of its levels)
   Fixed        // no palette change
 };
 
@@ -80,7 +82,8 @@ int PixelAt(const Framebuffer& fb, int x, int y);
 uint32_t RgbAt(const Framebuffer& fb, int x, int y);
 
 // Drawing. Coordinates are pixels and may lie off the screen: what falls
-// outside is not drawn. Both end points of a line are drawn.
+// outside is not drawn. A line lights both end points and one pixel per step
+// along its longer axis, the other coordinate rounded half up.
 void DrawPoint(Framebuffer& fb, int x, int y, int colour);
 void DrawLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour);
 void DrawBox(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour);  // outline
@@ -193,6 +196,27 @@ struct BrailleCell {
 // foreground the most frequent other one; a dot is lit when its part of the
 // frame holds any pixel not of the background.
 std::vector<BrailleCell> BrailleCells(const Framebuffer& fb, int columns, int rows);
+
+// A braille cell that the terminal must be sent, at its row and column
+// (from 0, top left).
+struct ChangedCell {
+  int row, column;
+  BrailleCell cell;
+  bool operator==(const ChangedCell&) const = default;
+};
+
+// The cell presenter: the braille cells that differ from those it returned
+// before (all of them the first time, after a change of terminal size, and
+// after Forget(), which the backend calls when the terminal was cleared).
+class CellPresenter {
+ public:
+  std::vector<ChangedCell> Present(const Framebuffer& fb, int columns, int rows);
+  void Forget() { shown_.clear(); }
+
+ private:
+  int columns_ = 0, rows_ = 0;
+  std::vector<BrailleCell> shown_;
+};
 
 // The nearest of the sixteen PC text colours (0..15) to an rgb.
 int NearestPcColour(uint32_t rgb);

@@ -66,6 +66,25 @@ TEST(BrailleCells, ScaledToTheTerminal) {
   EXPECT_TRUE(BrailleCells(fb, 0, 25).empty());
 }
 
+TEST(CellPresenter, SendsOnlyTheCellsThatChanged) {
+  Framebuffer fb = *MakeFramebuffer(12);
+  CellPresenter presenter;
+  EXPECT_EQ(presenter.Present(fb, 80, 25).size(), 80u * 25);  // the first frame whole
+  EXPECT_TRUE(presenter.Present(fb, 80, 25).empty());
+  // 640 x 480 on 80 x 25 cells: dot column d covers pixels 4d .. 4d + 3,
+  // dot row d pixels FIX(4.8 d) .. FIX(4.8 (d + 1)) - 1. Pixel (330, 100) is
+  // dot column 82 (328..331) and dot row 21 (100..104): cell column 41,
+  // row 5, left dot of the second row: 02.
+  DrawPoint(fb, 330, 100, 14);
+  EXPECT_EQ(presenter.Present(fb, 80, 25),
+            (std::vector<ChangedCell>{{5, 41, {U'\u2802', 0xFFFF55, 0x000000}}}));
+  DrawPoint(fb, 330, 100, 0);
+  EXPECT_EQ(presenter.Present(fb, 80, 25), (std::vector<ChangedCell>{{5, 41, {U' ', 0, 0}}}));
+  EXPECT_EQ(presenter.Present(fb, 100, 30).size(), 100u * 30);  // the terminal was resized
+  presenter.Forget();
+  EXPECT_EQ(presenter.Present(fb, 100, 30).size(), 100u * 30);
+}
+
 TEST(NearestPcColour, Table) {
   const std::pair<uint32_t, int> cases[] = {{0x000000, 0}, {0xFFFFFF, 15}, {0xFF4141, 12}, {0x0000CE, 1},
                                             {0xAA5500, 6}, {0x808080, 7},  {0xDBDBDB, 15}, {0x55FF50, 10}};
