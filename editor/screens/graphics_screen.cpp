@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "editor/screens/terminal_frames.h"
 #include "platform/machine.h"
 
 namespace zel::editor {
@@ -20,8 +21,11 @@ bool OpenGraphicsScreen(int screenMode) {
   const int mode = std::abs(screenMode);
   std::optional<graphics::Framebuffer> fb = graphics::MakeFramebuffer(screenMode);
   if (!fb || !pc::Current().SetGraphicsMode(mode)) return false;
+  UseTerminalForFramesIfNeeded();
   GraphicsScreen& g = TheGraphicsScreen();
   g.frame = std::move(fb);
+  g.fresh = true;
+  g.toolbox = {};  // the plot registers and loads its font anew
   const std::string dir = pc::Current().Environment("ZEL_SNAPSHOT_DIR").value_or("");
   if (!g.snapshots || g.snapshotDir != dir) {
     g.snapshots.emplace(dir);
@@ -30,10 +34,11 @@ bool OpenGraphicsScreen(int screenMode) {
   return true;
 }
 
-void ShowGraphicsFrame(bool steady, bool cursorOnly) {
+void ShowGraphicsFrame(bool steady) {
   GraphicsScreen& g = TheGraphicsScreen();
   if (!g.frame) return;
-  if (g.presenter) g.presenter(*g.frame, cursorOnly);
+  if (g.presenter) g.presenter(*g.frame, g.fresh);
+  g.fresh = false;
   if (steady && g.snapshots && g.snapshots->Active()) {
     std::string error;
     if (!g.snapshots->Write(*g.frame, error)) g.snapshotError = error;

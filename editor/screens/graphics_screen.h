@@ -12,9 +12,9 @@
 
 namespace zel::editor {
 
-// Shows a frame on the terminal; `cursorOnly` says that only the cursor box
-// changed since the frame before.
-using FramePresenter = std::function<void(const graphics::Framebuffer&, bool cursorOnly)>;
+// Shows a frame on the terminal; `whole` for the first frame after the text
+// screen was shown (the terminal holds nothing of the frames before).
+using FramePresenter = std::function<void(const graphics::Framebuffer&, bool whole)>;
 
 struct GraphicsScreen {
   std::optional<graphics::Framebuffer> frame;  // the last frame drawn (kept after the plot)
@@ -23,6 +23,7 @@ struct GraphicsScreen {
   std::optional<graphics::SnapshotWriter> snapshots;
   std::string snapshotDir;                      // the folder the writer writes to
   std::string snapshotError;                    // the last snapshot that could not be written
+  bool fresh = false;                           // no frame shown since the text screen
 };
 
 GraphicsScreen& TheGraphicsScreen();
@@ -36,7 +37,7 @@ void SetFramePresenter(FramePresenter presenter);
 bool OpenGraphicsScreen(int screenMode);
 // Shows the frame as it stands: through the presenter, and as a snapshot
 // when `steady` (the cursor's digit drawn, not its blank blink phase).
-void ShowGraphicsFrame(bool steady, bool cursorOnly);
+void ShowGraphicsFrame(bool steady);
 // Back to the text screen, repainted whole; the last frame stays readable.
 void CloseGraphicsScreen();
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "editor/base/helpers.h"
 #include "editor/screens/graphics_screen.h"
 #include "editor/screens/plot_cursor.h"
 #include "editor/screens/td_plot_spread.h"
@@ -15,12 +16,6 @@ namespace {
 constexpr int kColourErase = 1, kColourLeft = 3, kColourRight = 7;
 // Each blink phase lasts two ticks of the PC clock (18.2 a second).
 constexpr int kBlinkPhaseMs = 110;
-constexpr int kPeepHz = 900, kPeepMs = 55;
-
-// The refused key's tone, unless sounds are off.
-void PlotPeep(const EditorData& d) {
-  if (d.shared.install.SoundMode != -1) pc::Current().PlayTone(kPeepHz, kPeepMs);
-}
 
 // The colour of the digit under the cursor: of the right line when the
 // geophone lies right of the SP (or at it, for the leftmost plotted SP).
@@ -54,10 +49,10 @@ pc::Key BlinkUntilKey(EditorData& d, const PlottedSpread& p, CursorPoint c) {
   pc::Machine& pc = pc::Current();
   for (;;) {
     EraseCursorCell(d, p, c);
-    ShowGraphicsFrame(false, true);
+    ShowGraphicsFrame(false);
     std::optional<pc::Key> key = pc.ReadKeyWithin(kBlinkPhaseMs);
     ShowDigit(d, p, c);
-    ShowGraphicsFrame(true, true);
+    ShowGraphicsFrame(true);
     if (!key) key = pc.ReadKeyWithin(kBlinkPhaseMs);
     if (key) return *key;
   }
@@ -93,7 +88,7 @@ void AssignLayer(EditorData& d, const PlottedSpread& p, CursorPoint c, int layer
 
 void RunPlotCursor(EditorData& d, PlottedSpread& p) {
   CursorPoint c = StartPoint(p.times, p.order, p.frame.leftPlotSp);
-  ShowGraphicsFrame(true, false);
+  ShowGraphicsFrame(true);
   for (;;) {
     const pc::Key key = c.g != 0 ? BlinkUntilKey(d, p, c) : pc::Current().ReadKey();
     if (key.ch == 27) return;
@@ -102,7 +97,7 @@ void RunPlotCursor(EditorData& d, PlottedSpread& p) {
     } else if (const std::optional<CursorMove> move = MoveOfKey(key); move && c.g != 0) {
       c = MoveCursor(p.times, p.order, c, *move);
     } else if (!MoveOfKey(key)) {
-      PlotPeep(d);
+      Peep(d.shared);
     }
   }
 }
