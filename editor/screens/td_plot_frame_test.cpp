@@ -47,6 +47,7 @@ struct Pixels {
 
 struct ModeCase {
   test::PlotMode mode;
+  int monitorType;
   int cursorColour;     // PlotColors(1), made visible for the test
   uint32_t backRgb;     // the background after the plot's palette change
   uint32_t frameRgb;    // colour 6 of PlotColors
@@ -58,20 +59,38 @@ int AttributeOf(const graphics::Framebuffer& fb, int colour) {
 }
 
 TEST(TdPlotFrame, PixelsWhereThePlotRulesPutThem) {
-  // Mode 12: background VGA 330000h = blue 51 of 63 = CEh; colour 15 white,
-  // 14 yellow. Mode 3: no palette, lit pixels white.
+  // Background, frame colour and right-line colour after the plot's palette
+  // change, worked out from the colour values it sets:
+  //  12: attribute 0 VGA 330000h = blue 51 of 63 = CEh; 15 white, 14 yellow.
+  //  12 all-bright: 0 black, colour 15 white.
+  //  11: 0 as in 12; 1 VGA 363636h = 54 of 63 each = DBh.
+  //  9: 0 EGA 1 = blue two thirds (AAh); 15 and 14 unchanged.
+  //  -9: 0 EGA 1 (AAh blue); 1 EGA 62 = R G r g b: FFh red, FFh green, 55h blue.
+  //  10: 0 off; 3 monochrome 8 = bright (blinking, shown at its bright level).
+  //  8: 0 CGA 1 = blue AAh; 15 and 14 unchanged.
+  //  3, 2: no palette; lit pixels white.
   const std::vector<ModeCase> cases = {
-      {test::kMode12, 9, 0x0000CE, 0xFFFFFF, 0xFFFF55},
-      {test::kMode3, 1, 0x000000, 0xFFFFFF, 0xFFFFFF},
+      {test::kMode12, 0, 9, 0x0000CE, 0xFFFFFF, 0xFFFF55},
+      {test::kMode12Bright, -1, 9, 0x000000, 0xFFFFFF, 0xFFFFFF},
+      {test::kMode11, 0, 1, 0x0000CE, 0xDBDBDB, 0xDBDBDB},
+      {test::kMode9, 0, 9, 0x0000AA, 0xFFFFFF, 0xFFFF55},
+      {test::kModeMinus9, 0, 3, 0x0000AA, 0xFFFF55, 0xFFFF55},
+      {test::kMode10, 0, 1, 0x000000, 0xFFFFFF, 0xFFFFFF},
+      {test::kMode8, 0, 9, 0x0000AA, 0xFFFFFF, 0xFFFF55},
+      {test::kMode3, 0, 1, 0x000000, 0xFFFFFF, 0xFFFFFF},
+      {test::kMode2, 0, 1, 0x000000, 0xFFFFFF, 0xFFFFFF},
   };
   for (const ModeCase& c : cases) {
-    SCOPED_TRACE("mode " + std::to_string(c.mode.screenMode));
+    SCOPED_TRACE("mode " + std::to_string(c.mode.screenMode) + ", monitor " +
+                 std::to_string(c.monitorType));
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-        ("zel_plot_frames_" + std::to_string(getpid()) + "_" + std::to_string(c.mode.screenMode));
+        ("zel_plot_frames_" + std::to_string(getpid()) + "_" + std::to_string(c.mode.screenMode) +
+         "_" + std::to_string(c.monitorType));
     std::filesystem::remove_all(dir);
     pc::MemoryMachineScope pc({c.mode.display, {{"ZEL_SNAPSHOT_DIR", dir.string()}}});
     EditorData d = test::PlotSurvey(c.mode);
     d.shared.screen.PlotColors(1) = static_cast<int16>(c.cursorColour);
+    d.shared.install.MonitorType = static_cast<int16>(c.monitorType);
     std::vector<graphics::Framebuffer> frames;
     SetFramePresenter([&](const graphics::Framebuffer& fb, bool) { frames.push_back(fb); });
     pc->TypeAfter(500, pc::keys::Esc);  // a few blinks
@@ -79,6 +98,8 @@ TEST(TdPlotFrame, PixelsWhereThePlotRulesPutThem) {
     SetFramePresenter(nullptr);
     // The whole plot, then the cursor's blank and digit phases in turn.
     ASSERT_GE(frames.size(), 5u);
+    EXPECT_EQ(frames[0].width, static_cast<int>(c.mode.geometry[0]) + 1);
+    EXPECT_EQ(frames[0].height, static_cast<int>(c.mode.geometry[1]) + 1);
     const graphics::Framebuffer& plot = frames[0];
     const graphics::Framebuffer& blank = frames[1];
     const Pixels px(c.mode);
@@ -117,8 +138,10 @@ TEST(TdPlotFrame, PixelsWhereThePlotRulesPutThem) {
     EXPECT_EQ(at(plot, px.X(endX), px.Y(endT)), right);
 
     // The cursor box over geophone 1's digit of SP 1: from one pixel left
-    // of the text position, a cell wide and a digit high.
-    const int left = px.X(0 - px.cw / 3) - 1, top = px.Y(4.5f + px.ch / 3);
+    // of the text position (one higher in the 200-line modes 2 and 8), a
+    // cell wide and a digit high.
+    const int left = px.X(0 - px.cw / 3) - 1;
+    const int top = px.Y(4.5f + px.ch / 3) - (c.mode.geometry[1] == 199 ? 1 : 0);
     const int boxRight = left + static_cast<int>(c.mode.geometry[2]);
     const int boxBottom = top + static_cast<int>(c.mode.geometry[4]);
     int inBox = 0;

@@ -82,6 +82,17 @@ TEST(TdPlotKeys, ADigitChangesOneLayerAndOneDisplayCharacter) {
   }
 }
 
+TEST(TdPlotKeys, AShortDisplayLineIsLengthenedToHoldTheDigit) {
+  // A line left at the length of fewer SPs than the spread now has.
+  pc::MemoryMachineScope pc;
+  EditorData d = test::PlotSurvey();
+  d.display.GeoLines(kGeoLimit + 1) = " 1   100.0";
+  pc->Type(Char('3'));
+  pc->Type(keys::Esc);
+  ShowTdPlot(d);
+  EXPECT_EQ(d.display.GeoLines(kGeoLimit + 1), " 1   100.0" + std::string(21, ' ') + "3");
+}
+
 TEST(TdPlotKeys, OtherKeysPeepAndChangeNothing) {
   pc::MemoryMachineScope pc;
   EditorData d = test::PlotSurvey();

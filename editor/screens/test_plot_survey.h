@@ -27,6 +27,23 @@ inline const PlotMode kMode12 = {12, "vga", "EGA80.FON", {639, 479, 8, 14, 9},
                                  {0, 11, 13, 7, 12, 15, 14}};
 inline const PlotMode kMode3 = {3, "hercules", "HERCULES.FON", {719, 347, 9, 14, 10},
                                 {0, 7, 7, 7, 7, 7, 7}};
+// The other modes, each on an adapter that offers it, with the start-up's
+// font, geometry and colours for a colour monitor.
+inline const PlotMode kMode11 = {11, "vga", "EGA80.FON", {639, 479, 8, 14, 9},
+                                 {0, 1, 1, 1, 1, 1, 1}};
+inline const PlotMode kMode9 = {9, "ega", "EGA80.FON", {639, 349, 8, 14, 9},
+                                {0, 11, 13, 7, 12, 15, 14}};
+inline const PlotMode kModeMinus9 = {-9, "ega-64k", "EGA80.FON", {639, 349, 8, 14, 9},
+                                     {0, 2, 2, 2, 2, 1, 1}};
+inline const PlotMode kMode10 = {10, "ega-mono", "EGA80.FON", {639, 349, 8, 14, 9},
+                                 {0, 3, 3, 2, 2, 3, 3}};
+inline const PlotMode kMode8 = {8, "ega", "CGA80.FON", {639, 199, 8, 8, 7},
+                                {0, 11, 13, 7, 12, 15, 14}};
+inline const PlotMode kMode2 = {2, "cga", "CGA80.FON", {639, 199, 8, 8, 7},
+                                {0, 7, 7, 7, 7, 7, 7}};
+// Mode 12 on an all-bright monochrome monitor.
+inline const PlotMode kMode12Bright = {12, "vga", "EGA80.FON", {639, 479, 8, 14, 9},
+                                       {0, 7, 7, 7, 7, 15, 15}};
 
 inline void SetPlotMode(EditorData& d, const PlotMode& m) {
   d.shared.install.ScreenMode = static_cast<int16>(m.screenMode);
