@@ -1,6 +1,8 @@
 // The order of the arrival curves at each geophone of the spread on the plot.
 #include "editor/screens/curve_order.h"
 
+#include <algorithm>
+
 namespace zel::editor {
 
 namespace {
@@ -55,8 +57,8 @@ real EstimatedTime(const SpreadTimes& t, int k, int g) {
 SpreadTimes TimesOfSpread(const EditorData& d, int s) {
   const SpreadItems& sp = d.spreads;
   SpreadTimes t;
-  t.numGeos = sp.NumGeos(s);
-  t.numSps = sp.NumSps(s);
+  t.numGeos = std::clamp<int>(sp.NumGeos(s), 0, kGeoLimit);
+  t.numSps = std::clamp<int>(sp.NumSps(s), 0, kSpLimit);
   for (int g = 1; g <= t.numGeos; ++g) t.geoX[g] = sp.GeoXLoc(g, s);
   for (int k = 1; k <= t.numSps; ++k) {
     t.spX[k] = sp.SpXLoc(k, s);

@@ -69,8 +69,8 @@ bool Plottable(const EditorData& d, int s) {
 
 // The current spread's layer numbers to 0 and its display lines to blanks.
 void ClearSpreadLayers(EditorData& d, int s) {
-  const int numSps = d.spreads.NumSps(s);
-  for (int g = 1; g <= d.spreads.NumGeos(s); ++g) {
+  const int numSps = std::min<int>(d.spreads.NumSps(s), kSpLimit);
+  for (int g = 1; g <= std::min<int>(d.spreads.NumGeos(s), kGeoLimit); ++g) {
     for (int k = 1; k <= numSps; ++k) d.spreads.LayerNo(g, k, s) = 0;
     d.display.GeoLines(kGeoLimit * s + g) = std::string(8 * numSps + 25, ' ');
   }

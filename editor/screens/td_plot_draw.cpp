@@ -38,9 +38,8 @@ bool IsMajor(real v, real step) {
 
 std::string WholeText(int v) { return NumberText(v); }
 
-// Frame, ticks and their numbers, help line and title (the plot's steps in
-// plot units before the texts of the geophones and SPs). Returns nothing;
-// the first major distance tick is drawn as the first number.
+// Frame, ticks and their numbers, help line and title. The distance numbers
+// start at the first labelled tick along the top edge.
 void DrawFrameAndScales(EditorData& d, const PlotScales& sc, const PlottedSpread& p) {
   const SpreadTransform& xf = p.xf;
   const SpreadFrame& f = p.frame;
