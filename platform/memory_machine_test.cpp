@@ -26,6 +26,16 @@ TEST(MemoryMachine, KeysComeInScriptOrderAndCellsReadBack) {
   EXPECT_EQ(Current().video.PageText(0).substr(0, 80), std::string(80, ' '));
 }
 
+TEST(MemoryMachine, TerminalBytesGoThroughTheKeyDecoder) {
+  MemoryMachineScope pc;
+  pc->TypeTerminalBytes("a\x1b[D\x1bOP\x1b[99~\x1b");
+  EXPECT_EQ(Current().ReadKey(), (Key{'a', 0x1E, 0}));
+  EXPECT_EQ(Current().ReadKey(), keys::Left);
+  EXPECT_EQ(Current().ReadKey(), keys::F(1));
+  EXPECT_EQ(Current().ReadKey(), keys::Esc);  // the unknown key was dropped
+  EXPECT_EQ(pc->KeysLeft(), 0u);
+}
+
 TEST(MemoryMachine, TimeoutsAdvanceTheFakeClockWithoutSleeping) {
   MemoryMachineScope pc;
   pc->TypeAfter(500, keys::Esc);
