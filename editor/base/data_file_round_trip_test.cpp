@@ -114,5 +114,102 @@ TEST_F(RoundTrip, EveryExampleSurvey) {
   EXPECT_GT(surveys, 0);
 }
 
+// ---- Generated surveys ---------------------------------------------------
+
+datafile::DataFileRecords RecordsOf(const std::string& example) {
+  const datafile::ReadOutcome read =
+      datafile::ReadDataFile(ReadFile(fs::path(ZEL_SOURCE_DIR) / "examples" / example));
+  EXPECT_TRUE(read.Ok()) << read.Message();
+  return read.records;
+}
+
+std::string Conventional(const datafile::DataFileRecords& r) {
+  const datafile::WrittenFile written = datafile::WriteDataFile(r);
+  EXPECT_TRUE(written.Ok()) << (written.refusals.empty() ? "" : written.refusals[0].Message());
+  return written.text;
+}
+
+// The same records in the Free-Field form: items separated by blanks and
+// commas, symbols between apostrophes, each record on its own line.
+std::string FreeField(const datafile::DataFileRecords& r) {
+  auto n = [](double v) {
+    std::ostringstream s;
+    s.precision(7);
+    s << v;
+    return s.str();
+  };
+  std::string out = r.title.Title + (r.title.Metric ? std::string(1, datafile::kMetricMark) : "") + "\r\n";
+  const datafile::ControlRecord& c = r.control;
+  out += std::to_string(r.spreads.size()) + " " + n(c.ExitNumber) + " " + n(c.NumLayers) + " " +
+         std::to_string(r.overrides.size()) + ", " + n(c.ElevScale) + " " + n(c.HorizScale) + " " +
+         n(c.TimeScale) + " " + n(c.Datum1Elev) + " " + n(c.Datum1XLoc) + " " + n(c.Datum2Elev) + " " +
+         n(c.Datum2XLoc) + " " + n(c.Slope) + " " + n(c.Intcpt) + " " + n(c.BLim) + " " + n(c.TLim) +
+         " " + n(c.Trace) + " " + n(c.OffSP) + " " + n(c.LDip) + "\r\n";
+  for (const auto& o : r.overrides) {
+    out += n(o.Layer);
+    for (std::size_t s = 0; s < r.spreads.size(); ++s) out += ", " + n(o.Vv[s]) + ", " + n(o.Vh[s]);
+    out += "\r\n";
+  }
+  for (const auto& sr : r.spreads) {
+    out += std::string("'") + sr.spread.SpreadSymbol + "' " + n(sr.sps.size()) + " " + n(sr.geos.size()) +
+           " " + n(sr.spread.XShift) + " " + n(sr.spread.XTrue) + "\r\n";
+    for (const auto& sp : sr.sps)
+      out += std::string("'") + sp.SpSymbol + "' " + n(sp.Elev) + " " + n(sp.XLoc) + " " + n(sp.YLoc) + " " +
+             n(sp.Depth) + " " + n(sp.UpholeT) + " " + n(sp.FudgeT) + " " + n(sp.EndSp) + "\r\n";
+    for (std::size_t g = 0; g < sr.geos.size(); ++g) {
+      const auto& geo = sr.geos[g];
+      out += n(g + 1) + " " + n(geo.Elev) + " " + n(geo.XLoc) + " " + n(geo.YLoc);
+      for (std::size_t k = 0; k < sr.sps.size(); ++k) out += " " + n(geo.T[k]) + "," + n(geo.L[k]);
+      out += "\r\n";
+    }
+  }
+  return out;
+}
+
+// The largest survey with what the examples lack: metres, the datum
+// equation, BLim .25, TLim of 1000 ms, an override that only spread 3
+// gives, and times of two decimals under one SP (times of 100 ms and more
+// stand under every SP).
+datafile::DataFileRecords Seasoned(datafile::DataFileRecords r) {
+  r.title.Metric = true;
+  r.title.Title = "Generated survey in metres";
+  r.control.Slope = 0.01f;
+  r.control.Intcpt = 95.5f;
+  r.control.BLim = 0.25f;
+  r.control.TLim = 1000.0f;
+  r.control.ExitNumber = 2;
+  datafile::VelOverrideRecord spread3Only;
+  spread3Only.Layer = 3;
+  spread3Only.Vv[2] = 3600;
+  spread3Only.Vh[2] = 3550;
+  r.overrides = {spread3Only};
+  datafile::SpreadRecords& s1 = r.spreads[0];
+  s1.sps[1].TimeDecimals = 2;
+  for (auto& geo : s1.geos)
+    if (geo.T[1] > 0 && geo.T[1] < 90) geo.T[1] += 0.25f;
+  return r;
+}
+
+TEST_F(RoundTrip, GeneratedSurveysInBothForms) {
+  const datafile::DataFileRecords largest = RecordsOf("largest.dat");
+  ASSERT_EQ(largest.spreads.size(), 5u);
+  for (std::size_t spreads = 1; spreads <= 5; ++spreads) {
+    datafile::DataFileRecords r = Seasoned(largest);
+    r.spreads.resize(spreads);
+    const std::string name = "gen" + std::to_string(spreads);
+    SCOPED_TRACE(name);
+    ExpectSameReport(name + "c", Conventional(r));
+    ExpectSameReport(name + "f", FreeField(r));
+  }
+  datafile::DataFileRecords feet = RecordsOf("valley.dat");
+  feet.overrides.clear();
+  datafile::VelOverrideRecord layer2;
+  layer2.Layer = 2;
+  layer2.Vv = {3100, 3050, 0, 0, 0};
+  feet.overrides.push_back(layer2);
+  ExpectSameReport("valleyc", Conventional(feet));
+  ExpectSameReport("valleyf", FreeField(feet));
+}
+
 }  // namespace
 }  // namespace zel::editor
