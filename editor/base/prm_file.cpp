@@ -192,6 +192,7 @@ PrmReading ParsePrmText(const std::string& text) {
 }
 
 std::string PrmProblemMessage(const PrmReading& r) {
+  if (r.badField == 0) return "ZEL.PRM " + r.problem + " - defaults shown; PgDn rewrites it.";
   if (r.problem == "missing")
     return "ZEL.PRM ends before field " + std::to_string(r.badField) +
            " of 17 - defaults shown; PgDn rewrites it.";
