@@ -15,7 +15,7 @@ struct RealCase {
 };
 
 // Fw.d fields as they stand in data-file columns.
-TEST(ConventionalFieldRules, RealFieldsReadAsTheFilesWereWritten) {
+TEST(ConventionalFields, RealFieldsReadAsTheFilesWereWritten) {
   const RealCase cases[] = {
       {"12   ", 5, 1, true, 1.2f},        // digits then blanks: implied decimal
       {"  125", 5, 1, true, 12.5f},
@@ -59,7 +59,7 @@ struct IntCase {
   long value;
 };
 
-TEST(ConventionalFieldRules, IntegerFields) {
+TEST(ConventionalFields, IntegerFields) {
   const IntCase cases[] = {
       {"  3", 3, true, 3},   {" 1 2", 4, true, 12}, {"", 1, true, 0},     {" ", 1, true, 0},
       {"-6", 2, true, -6},   {"+3", 2, true, 3},    {"-", 1, true, 0},    {"\t12", 3, true, 12},
@@ -75,7 +75,7 @@ TEST(ConventionalFieldRules, IntegerFields) {
 
 // A comma ends a field early and the next field starts right after it;
 // in a text field it is a character like any other.
-TEST(ConventionalFieldRules, CommaEndsANumericFieldEarly) {
+TEST(ConventionalFields, CommaEndsANumericFieldEarly) {
   ConventionalLine line("12,3,  7.5,A,B");
   EXPECT_EQ(line.Int(3), 12);
   EXPECT_EQ(line.Int(3), 3);
@@ -84,7 +84,7 @@ TEST(ConventionalFieldRules, CommaEndsANumericFieldEarly) {
   EXPECT_EQ(line.Int(5), 0);  // past the end of the line
 }
 
-TEST(ConventionalFieldRules, TextFieldsKeepBlanksAndPadShortLines) {
+TEST(ConventionalFields, TextFieldsKeepBlanksAndPadShortLines) {
   ConventionalLine line("F  A 100");
   EXPECT_EQ(line.Char(), 'F');
   line.Skip(2);
@@ -94,7 +94,7 @@ TEST(ConventionalFieldRules, TextFieldsKeepBlanksAndPadShortLines) {
   EXPECT_EQ(line.Char(), ' ');
 }
 
-TEST(ConventionalFieldRules, MalformedFieldThrowsWithWhatWasFound) {
+TEST(ConventionalFields, MalformedFieldThrowsWithWhatWasFound) {
   ConventionalLine line("F  A  100.0   -5.x");
   line.Skip(4);
   EXPECT_EQ(line.Real(7, 1), 100.0f);

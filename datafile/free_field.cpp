@@ -27,6 +27,15 @@ bool HasMantissaDigit(const std::string& text) {
   return false;
 }
 
+// An optional sign and digits only: a whole number, however large.
+bool IsWholeNumberText(const std::string& text) {
+  std::size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  if (i >= text.size()) return false;
+  for (; i < text.size(); ++i)
+    if (!IsDigit(text[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 FreeFieldRecord::FreeFieldRecord(std::string firstLine, LineSupplier more)
@@ -134,10 +143,14 @@ void FreeFieldRecord::Int(int16& target) {
   if (item.quoted) throw FieldError("'" + item.text + "' is text where a whole number belongs");
   long v = 0;
   std::size_t pos = 0;
-  if (!HasMantissaDigit(item.text) ||
-      !ReadIntField(item.text, pos, static_cast<int>(item.text.size()), v) ||
-      v < std::numeric_limits<int16>::min() || v > std::numeric_limits<int16>::max())
+  if (!HasMantissaDigit(item.text)) throw FieldError("\"" + item.text + "\" is not a whole number");
+  const bool read = ReadIntField(item.text, pos, static_cast<int>(item.text.size()), v);
+  if (!read && !IsWholeNumberText(item.text))
     throw FieldError("\"" + item.text + "\" is not a whole number");
+  if (!read || v < std::numeric_limits<int16>::min() || v > std::numeric_limits<int16>::max())
+    throw FieldError("\"" + item.text + "\" is out of range: a whole number here lies between " +
+                     std::to_string(std::numeric_limits<int16>::min()) + " and " +
+                     std::to_string(std::numeric_limits<int16>::max()));
   target = static_cast<int16>(v);
 }
 

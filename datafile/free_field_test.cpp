@@ -60,7 +60,7 @@ struct Case {
   int linesUsed;
 };
 
-TEST(FreeFieldRules, RecordsReadItemByItem) {
+TEST(FreeField, RecordsReadItemByItem) {
   const Case cases[] = {
       {{"1 2 3"}, "iii", "1|2|3", 1},
       {{"1,2 , 3"}, "iii", "1|2|3", 1},

@@ -279,7 +279,8 @@ void Reader::ReadSpread(int s) {
   for (auto& sp : spread.sps) sp.TimeDecimals = 0;
   lastXLoc_ = -999999.0f;
   for (int g = 1; g <= r.NumGeos; ++g) ReadGeo(spread, g, s);
-  for (auto& sp : spread.sps) sp.TimeDecimals = static_cast<int16>(std::max<int>(sp.TimeDecimals, kMinWrittenDecimals));
+  for (auto& sp : spread.sps)
+    sp.TimeDecimals = static_cast<int16>(std::max<int>(sp.TimeDecimals, kMinWrittenDecimals));
   out_.records.spreads.push_back(std::move(spread));
 }
 

@@ -171,10 +171,11 @@ std::string GeoLine(const GeoRecord& r, char spreadSymbol, int place, const std:
   const int numSps = std::min(static_cast<int>(sps.size()), kSpLimit);
   for (int k = 1; k <= numSps; ++k) {
     const real t = r.T[static_cast<std::size_t>(k - 1)];
+    const SpRecord& shot = sps[static_cast<std::size_t>(k - 1)];
     // No arrival is written "  0.0" whatever the SP's decimals.
-    const int decimals = t == 0.0f ? kWrittenDecimals : std::max<int>(kWrittenDecimals, sps[static_cast<std::size_t>(k - 1)].TimeDecimals);
+    const int decimals = t == 0.0f ? kWrittenDecimals : std::max<int>(kWrittenDecimals, shot.TimeDecimals);
     FieldLayout time = Layout(T, k);
-    const std::string sp = " of SP " + std::string(1, sps[static_cast<std::size_t>(k - 1)].SpSymbol);
+    const std::string sp = " of SP " + std::string(1, shot.SpSymbol);
     const std::string timeName = std::string(time.name) + sp;
     time.name = timeName.c_str();
     w.Real(time, t, decimals);
@@ -203,12 +204,12 @@ WrittenFile WriteDataFile(const DataFileRecords& records) {
 
   add(TitleLine(records.title, out));
   const int numSpreads = static_cast<int>(records.spreads.size());
-  if (numSpreads < 1 || numSpreads > kSpreadLimit)
-    refuseCount("control record", "NumSpreads", std::to_string(numSpreads) + " spreads; a file holds 1 to 5");
   ControlRecord control = records.control;
-  control.NumSpreads = static_cast<int16>(numSpreads);
+  control.NumSpreads = static_cast<int16>(std::min(numSpreads, 99));
   control.NumVelOverrides = static_cast<int16>(std::min<std::size_t>(records.overrides.size(), 99));
   add(ControlLine(control, out));
+  if (numSpreads < 1 || numSpreads > kSpreadLimit)
+    refuseCount("control record", "NumSpreads", std::to_string(numSpreads) + " spreads; a file holds 1 to 5");
   for (const auto& o : records.overrides) add(OverrideLine(o, numSpreads, out));
   for (const auto& spread : records.spreads) {
     const int numSps = static_cast<int>(spread.sps.size());

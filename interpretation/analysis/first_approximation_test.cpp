@@ -124,7 +124,10 @@ TEST_P(FlatSurvey, Layer1RemovalGivesTheTrueBoundaryAndLayerTerms) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Datum, FlatSurvey, ::testing::Values(kSurface, kSurface - 5));
+INSTANTIATE_TEST_SUITE_P(Datum, FlatSurvey, ::testing::Values(kSurface, kSurface - 5),
+                         [](const auto& info) {
+                           return std::string(info.param == kSurface ? "AtTheSurface" : "FiveBelowTheSurface");
+                         });
 
 TEST(FirstApproximation, DippingRefractorUnderAFlatSurface) {
   // 4 degrees, deepening towards +X from 20 to 36 below the surface.

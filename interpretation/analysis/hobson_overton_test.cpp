@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "interpretation/run/test_case_name.h"
 #include "interpretation/analysis/analysis.h"
 #include "interpretation/analysis/test_velocity_survey.h"
 #include "interpretation/run/report_format.h"
@@ -200,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoResultCase{"adjacent SPs, no geophone between", {44, 46}, false, false},
                       NoResultCase{"one common geophone", {44, 56}, false, false},
                       NoResultCase{"dX equal at every point", {0, 200}, true, false},
-                      NoResultCase{"layer codes differ", {0, 200}, false, true}));
+                      NoResultCase{"layer codes differ", {0, 200}, false, true}),
+    testing::NamedCase());
 
 TEST(HobsonOverton, CodeMismatchIsNoPoint) {
   // Geophone 12 carries layer 1 for B: 3 points, and it never ranks.

@@ -1,4 +1,5 @@
 // Time-distance line fit against hand-worked point sets.
+#include "interpretation/run/test_case_name.h"
 #include "interpretation/analysis/line_fit.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"same distance (Sxx 0)", {{3, 40, 30, 2}, {4, 40, 34, 2}}, 1, 10, 2, 4.0f, 4.0f,
                 11.0f, 2},
         FitCase{"same time (Sxt 0)", {{3, 20, 30, 2}, {4, 60, 30, 2}}, 1, 10, 2, 4.0f, 4.0f,
-                10.0f, 2}));
+                10.0f, 2}),
+    testing::NamedCase());
 
 TEST(LineFit, ModeOneReadsTheUncorrectedTimes) {
   auto m = std::make_unique<Model>();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "interpretation/run/test_case_name.h"
 #include "interpretation/analysis/analysis.h"
 #include "interpretation/analysis/test_velocity_survey.h"
 #include "interpretation/run/numeric_utils.h"
@@ -153,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadVelocityCase{"zero deeper velocity", 2.0f, 0, false},
                       BadVelocityCase{"negative deeper velocity", 2.0f, -3.0f, false},
                       BadVelocityCase{"zero fallback velocity", 0, 3.0f, true},
-                      BadVelocityCase{"negative fallback velocity", -2.0f, 3.0f, true}));
+                      BadVelocityCase{"negative fallback velocity", -2.0f, 3.0f, true}),
+    testing::NamedCase());
 
 // Exact planar surveys: after phantoming, each off-end SP's times lie on
 // the end SP's branch, and on its continuation, to the printed digit.
@@ -217,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanarCase{"dipping, two layers", {2, {0.5, 2.0}, {0, 60}, 4}, {-300, 0, 570, 870}},
                       PlanarCase{"flat, three layers, two off-end SPs",
                                  {3, {0.5, 1.6, 3.5}, {0, 70, -60}, 0},
-                                 {-600, -250, 0, 570, 820}}));
+                                 {-600, -250, 0, 570, 820}}),
+    testing::NamedCase());
 
 }  // namespace
 }  // namespace zel

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "interpretation/run/test_case_name.h"
 #include "interpretation/analysis/analysis.h"
 #include "interpretation/analysis/test_velocity_survey.h"
 #include "interpretation/run/report_format.h"
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NoPointsCase{"layer 3, negative override", 3, 3, -4.5f, 0, true},
                       NoPointsCase{"layer 3, none", 3, 3, 0, 0, true},
                       NoPointsCase{"negative exit, none: silent", 3, 3, 0, 1, true},
-                      NoPointsCase{"negative exit, override", 3, 3, 4.5f, 1, false}));
+                      NoPointsCase{"negative exit, override", 3, 3, 4.5f, 1, false}),
+    testing::NamedCase());
 
 TEST(AnalyzeRefractors, OffSpOneLeavesOffsetsButReloadsTimes) {
   TestRun run;

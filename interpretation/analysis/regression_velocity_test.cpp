@@ -128,7 +128,11 @@ TEST_P(RegressionFallback, NoSlopeSide) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegressionFallback,
                          ::testing::Values(FallbackCase{2.5f, 3, 2.5f}, FallbackCase{0, 0, 0},
-                                           FallbackCase{-2.5f, 0, 0}));
+                                           FallbackCase{-2.5f, 0, 0}),
+                         [](const auto& info) {
+                           const real vh = info.param.vh;
+                           return std::string(vh > 0 ? "PositiveVh" : vh < 0 ? "NegativeVh" : "ZeroVh");
+                         });
 
 TEST(RegressionVelocities, TwoSpreadsGetTheProblemLine) {
   TestRun run;

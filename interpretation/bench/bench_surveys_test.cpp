@@ -45,10 +45,14 @@ TEST_P(BenchSurveys, ReachResultTablesForEverySpread) {
   }
 }
 
+// The cases' names, in the order they are listed below.
+constexpr const char* kBenchNames[] = {"Largest", "Smallest", "Valley"};
+
 INSTANTIATE_TEST_SUITE_P(Timing, BenchSurveys,
                          ::testing::Values(BenchCase{LargestSurvey, 5, 50, 5},
                                            BenchCase{SmallestSurvey, 1, 6, 2},
-                                           BenchCase{ValleySurvey, 3, 24, 3}));
+                                           BenchCase{ValleySurvey, 3, 24, 3}),
+                         [](const auto& info) { return std::string(kBenchNames[info.index]); });
 
 }  // namespace
 }  // namespace zel::testing

@@ -171,7 +171,8 @@ TEST_P(PassCounts, FollowTheExitNumber) {
 
 INSTANTIATE_TEST_SUITE_P(ExitNumbers, PassCounts,
                          ::testing::Values(PassCase{3, "34"}, PassCase{4, "3434"},
-                                           PassCase{5, "334434"}, PassCase{6, "33344434"}));
+                                           PassCase{5, "334434"}, PassCase{6, "33344434"}),
+                         [](const auto& info) { return "Exit" + std::to_string(info.param.exitNumber); });
 
 TEST(TraceDepthModel, TwoLayersGoStraightToTheResults) {
   TestRun run(kDefaults);

@@ -367,7 +367,7 @@ bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
     const real md = r - s;
     --b;
     --lambda;
-    const real vLayer = Vv(lambda);
+    real vLayer = Vv(lambda);
     if (vLayer <= 0) return false;
     const real vBelow = m_.Vv(cur_, lambda + 1) > 0 ? m_.Vv(cur_, lambda + 1) : vLayer;
     // The last segment, to the source, when the source lies in this layer.
@@ -411,6 +411,10 @@ bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
         break;
       }
       Crossing(b, a, c, x, xi);
+      // The segment's time and the refraction take the layer's velocity in
+      // the spread where the crossing lies.
+      vLayer = Vv(lambda);
+      if (vLayer <= 0) return false;
       yi = s * xi + (m_.GeoBoundaryElev(g1_, cur_, b) - m_.GeoXLoc(g1_, cur_) * s);
       if (std::fabs(a) < kTiny) a = a < 0 ? -kTiny : kTiny;
       s = LimitSlope(s);
@@ -437,7 +441,8 @@ bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
     if (!(q * q < 1)) return false;  // no transmitted ray
     r = q / std::sqrt(1 - q * q);
   }
-  ray.s = s;
+  // ray.s keeps the start boundary's slope: a bracketing trace interpolates
+  // between the start slopes, not those of the boundaries crossed above.
   ray.eps = x0_ - ray.xs;
   return true;
 }

@@ -406,3 +406,107 @@ TEST_F(RayStepTest, TracesBeyondTheLineEndStartOnTheExtendedBoundary) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// The closing line's seven values: xll, ell, tll, xl, el, tl and slope.
+std::vector<double> OutcomeValues(const std::string& printer, const std::string& label) {
+  std::vector<double> v;
+  const auto at = printer.find(label);
+  if (at == std::string::npos) return v;
+  std::istringstream in(printer.substr(at + label.size()));
+  for (double x; v.size() < 7 && in >> x;) v.push_back(x);
+  return v;
+}
+
+// Three layers over two spreads: spread 1 geophones at X 0..110, spread 2
+// at 120..230, surface 100, boundary 1 flat at 80, boundary 2 flat at 50.
+// Layer 2 runs at 2 ft/ms under spread 1 and at 3 ft/ms under spread 2.
+// A ray leaving boundary 2 at X 105 (spread 1) at the critical angle of
+// layer 2 over the 4 ft/ms refractor (30 degrees) meets boundary 1 at
+// X 105 + 30 tan 30 = 122.32, under spread 2: that segment's time and the
+// refraction at boundary 1 take spread 2's velocities, so the ray climbs
+// through layer 1 at sin i = (1/3) sin 30 = 1/6.
+TEST_F(RayStepTest, SegmentAndRefractionTakeTheSpreadWhereTheCrossingLies) {
+  m->NumSpreads = 2;
+  m->NumLayers = 3;
+  m->NumSps(2) = 1;
+  m->NumGeos(2) = kGeos;
+  for (int s = 1; s <= 2; ++s) {
+    for (int g = 1; g <= kGeos; ++g) {
+      m->GeoXLoc(g, s) = static_cast<real>(120.0 * (s - 1) + 10.0 * (g - 1));
+      m->GeoElev(g, s) = 100;
+      m->GeoBoundaryElev(g, s, 1) = 80;
+      m->GeoBoundaryElev(g, s, 2) = 50;
+    }
+    m->Vv(s, 1) = m->Vh(s, 1) = 1.0f;
+    m->Vv(s, 3) = m->Vh(s, 3) = 4.0f;
+  }
+  m->Vv(1, 2) = m->Vh(1, 2) = 2.0f;
+  m->Vv(2, 2) = m->Vh(2, 2) = 3.0f;
+  const double pi = std::acos(-1.0);
+  const double up2 = 30 / std::cos(pi / 6), across2 = 30 * std::tan(pi / 6);
+  const double i1 = std::asin(1.0 / 6.0);
+  const double up1 = 20 / std::cos(i1), across1 = 20 * std::tan(i1);
+  const double gx = 105 + across2 + across1;
+  real xll = 0, ell = 0, tll = 0, xl = 105, el = 0, tl = 0;
+  EXPECT_EQ(TraceRayStep(*m, 3, 3, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
+                         tl, 0),
+            RayOutcome::kCloseEnough);
+  EXPECT_NEAR(xl, 105, 0.01);
+  EXPECT_NEAR(el, 50, 0.01);
+  EXPECT_NEAR(xll, 105 + across2, 0.01);
+  EXPECT_NEAR(ell, 80, 0.01);
+  EXPECT_NEAR(tll, up1 / 1.0, 0.01);
+  EXPECT_NEAR(tl, up2 / 3.0 + up1 / 1.0, 0.01);
+}
+
+// A bracketing trace holds the slope interpolated between the start
+// slopes of the two traces before it. Boundary 2 dips at 0.5 (60 at X 0),
+// boundary 1 lies flat half a foot below the surface: the ray from
+// boundary 2 climbs at 30 + atan 0.5 = 56.57 degrees from the vertical, so
+// each foot the start moves shifts its arrival by 1 + 0.5 tan 56.57 = 1.757
+// ft. Started 15 ft right of the true start, the first trace misses by
+// -26.4, the second (started 26.4 ft to the left) by +20.0: the misses are
+// linear in the start, so the bracketing third trace starts at the true
+// start. Holding the start slope -0.5, it leaves boundary 2 on the true
+// course and arrives within 2 ft (it crosses boundary 1 at the held slope
+// too, as the method has it); held at boundary 1's slope 0 it would leave
+// 26.6 degrees off course and miss by some 40 ft. Its miss is then small
+// enough to interpolate, and the closing line shows the held slope.
+TEST_F(RayStepTest, BracketingTraceHoldsTheStartBoundarysSlope) {
+  m->NumLayers = 3;
+  for (int g = 1; g <= kGeos; ++g) {
+    const double x = 10.0 * (g - 1);
+    m->GeoBoundaryElev(g, 1, 1) = 99.5f;
+    m->GeoBoundaryElev(g, 1, 2) = static_cast<real>(60 - 0.5 * x);
+  }
+  m->Vv(1, 1) = m->Vh(1, 1) = 1.0f;
+  m->Vv(1, 2) = m->Vh(1, 2) = 2.0f;
+  m->Vv(1, 3) = m->Vh(1, 3) = 4.0f;
+  TraceOn();
+  const double pi = std::acos(-1.0);
+  const double climb = pi / 6 + std::atan(0.5);
+  const double i1 = std::asin(0.5 * std::sin(climb));
+  // The true ray meets boundary 1 at X 80.4.
+  const double crossing = 80.4;
+  const double trueStart = (crossing - 39.5 * std::tan(climb)) / (1 + 0.5 * std::tan(climb));
+  const double gx = crossing + 0.5 * std::tan(i1);
+  real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(trueStart + 15), el = 0, tl = 0;
+  EXPECT_EQ(TraceRayStep(*m, 3, 3, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
+                         tl, 0),
+            RayOutcome::kInterpExtrp);
+  const std::vector<RayRow> rays = RayRows(printer);
+  ASSERT_EQ(rays.size(), 3u) << printer;
+  EXPECT_NEAR(rays[0].eps, -15 * (1 + 0.5 * std::tan(climb)), 0.1);
+  EXPECT_GT(rays[1].eps, 10);
+  EXPECT_NEAR(rays[2].x1, trueStart, 0.06);
+  EXPECT_LT(std::fabs(rays[2].eps), 2) << printer;
+  const std::vector<double> closing = OutcomeValues(printer, "Interp/Extrp");
+  ASSERT_EQ(closing.size(), 7u) << printer;
+  EXPECT_EQ(closing[6], -0.5);
+}
+
+}  // namespace
+}  // namespace zel

@@ -7,6 +7,12 @@
 namespace zel {
 namespace {
 
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
 const std::string& Flat2() {
   static const std::string text = ReadExampleFile("flat2.dat");
   return text;
@@ -174,6 +180,7 @@ TEST(DataFileReader, ExitPointFromFileAndAnswer) {
       {" 6", "", 6, 0, "  1      6"},   {"-3", "", 3, 1, "  1     -3"},  {"-7", "", 6, 0, "  1      6"},
       {" 6", "9", 6, 0, "  1      6"},  {" 4", "-10", 1, 1, "  1     -1"}, {" 2", "0", 2, 0, "  1      2"},
       {" 0", " 3", 3, 0, "  1      3"}, {" 5", "-2", 2, 1, "  1     -2"},
+      {" 5", "\t4", 4, 0, "  1      4"},  // a tab in the answer is a blank
   };
   for (const auto& c : cases) {
     ReaderRun r(ControlWithExit(c.fileExit), 'c', std::string(c.answer) + "\n\n");
@@ -295,6 +302,7 @@ TEST(DataFileReader, CountsBeyondTheDataModelAreRefused) {
       {'c', kSpreadLine, "F  8 12        0.0 1", "Data file line 3: spread 1 has 8 shotpoints; the program takes 1 to 7."},
       {'c', kSpreadLine, "F  3  5        0.0 1", "Data file line 3: spread 1 has 5 geophones; the program takes 6 to 50."},
       {'c', kSpreadLine, "F  3 51        0.0 1", "Data file line 3: spread 1 has 51 geophones; the program takes 6 to 50."},
+      {'c', kSpreadLine, "F  3  1        0.0 1", "Data file line 3: spread 1 has 1 geophone; the program takes 6 to 50."},
       {'f', 9, "3 100.0 20.0 0 25.0 -1 35.0 1 69.4 2",
        "Data file line 9: layer number -1 for SP 1 at geophone 3; layer numbers are 0 to 5."},
   };
@@ -340,6 +348,14 @@ TEST(DataFileReader, UnreadableDataEndsTheRun) {
       {'f', WithLine(free, 3, "F 3 12 0.0 1"), {"FLAT2.DAT", "line 3", "SpreadSymbol"}},
       {'f', WithLine(free, 4, "'A' 100 '-5' 0 0 0 0 1"), {"FLAT2.DAT", "line 4", "XLoc"}},
       {'f', WithLine(free, 19, "12 100.0 110.0 0 76.0 2 55.0 1"), {"FLAT2.DAT", "ends after line 19", "T of SP 3"}},
+      // A count beyond what any field holds says the range, not "not a number".
+      {'f', WithLine(free, 3, "'F' 3 40000 0.0 1"),
+       {"line 3", "NumGeos", "\"40000\" is out of range: a whole number here lies between -32768 and 32767"}},
+      {'f', WithLine(free, 3, "'F' 3 -99999999999999999999 0.0 1"), {"line 3", "NumGeos", "is out of range"}},
+      // Lines that end in CR alone make one long line: the file says so.
+      {'c', ReplaceAll(Flat2(), "\r\n", "\r"),
+       {"ends after line 1, inside the control record", "Its lines end in CR alone",
+        "lines that end in LF or CR LF"}},
   };
   for (const auto& c : cases) {
     ReaderRun r(c.data, c.format, "\n\n");

@@ -225,11 +225,11 @@ void Layer1Velocity(Model& m) {
       WriteTableLine(m, Rule());
       WriteTableLine(m, " Wtd Avg Velocity computed for Layer 1 =" +
                             FormatReal(PerSecond(mean), 7, 0));
-      WriteTableLine(m, Rule());
+      // The block counts 4 lines, its closing rule included; the pause
+      // test comes before that rule is written.
       CountScreenLines(m, 4);
-    } else {
-      WriteTableLine(m, Rule());
     }
+    WriteTableLine(m, Rule());
   }
 
   AssignLayer1Velocity(m, mean);

@@ -285,7 +285,11 @@ TEST_P(VelocityQuestion, EnterShowsTablesOtherAnswersSuppress) {
 INSTANTIATE_TEST_SUITE_P(Answers, VelocityQuestion,
                          ::testing::Values(QuestionCase{"\n", 't', true},
                                            QuestionCase{"S\n", ' ', false},
-                                           QuestionCase{"n\n", ' ', false}));
+                                           QuestionCase{"n\n", ' ', false}),
+                         [](const auto& info) {
+                           const std::string answer = info.param.answer;
+                           return answer == "\n" ? std::string("Enter") : "Answer" + answer.substr(0, 1);
+                         });
 
 // 50 rows on one SP: with the count set to 1 by the heading and 3 for the
 // spread header, the screen pauses after rows 19 and 42 (count above 22).
@@ -306,6 +310,30 @@ TEST(Layer1Velocity, ScreenPausesAfterAFullScreen) {
   ASSERT_NE(firstPause, std::string::npos);
   EXPECT_NE(screen.find("   19   190.0   1000.\n\n"), std::string::npos);
   EXPECT_EQ(m.LineCount, 13);  // 8 rows, the SP mean and the mean block
+}
+
+// 16 rows on one SP bring the count to 21 after the SP mean line; the mean
+// block adds 4 (its closing rule included), and the pause follows the mean
+// line, before the closing rule is written.
+TEST(Layer1Velocity, PauseAfterTheMeanBlockComesBeforeTheClosingRule) {
+  TestRun run("\n\n");  // the question, then the pause
+  Model& m = run.m();
+  m.ScreenOn = 'x';
+  m.PrinterOn = ' ';
+  m.PauseOn = 't';
+  std::vector<float> geoX;
+  for (int g = 1; g <= 16; ++g) geoX.push_back(static_cast<float>(10 * g));
+  AddSpread(m, 1, geoX, {0});
+  for (int g = 1; g <= 16; ++g) SetArrival(m, g, 1, 1, m.GeoXLoc(g, 1), 1);
+  Layer1Velocity(m);
+  EXPECT_EQ(run.console.AnswersRead(), 2);
+  const std::string rule = "----" + std::string(42, '-');
+  const std::string tail = "Wtd Avg Velocity computed for Layer 1 =  1000.\n\n" +
+                           std::string(28, ' ') + "Press Enter to continue.\n" + rule + "\n";
+  const std::string& screen = run.console.Transcript();
+  ASSERT_GE(screen.size(), tail.size());
+  EXPECT_EQ(screen.substr(screen.size() - tail.size()), tail);
+  EXPECT_EQ(m.LineCount, 0);
 }
 
 }  // namespace

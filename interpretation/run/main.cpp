@@ -8,6 +8,7 @@
 #include "interpretation/run/terminal_io.h"
 
 int main(int argc, char** argv) {
+  zel::PrepareProcess();
   zel::TerminalConsole console;
   zel::SystemClock clock;
   zel::PosixFileSystem files;

@@ -15,7 +15,8 @@ constexpr int kWelcomeIndent = 7;
 constexpr int kCapabilityIndent = 12;
 constexpr int kExitHintIndent = 4;
 constexpr int kPleaseWaitIndent = 23;
-constexpr int kPrinterUnit = 20;  // the printer file's unit, named by the file layer's prompt
+constexpr int kPrinterUnit = 20;
+constexpr int kIncompleteReportStatus = 1;  // as after an input error  // the printer file's unit, named by the file layer's prompt
 
 // n empty lines on the screen.
 void EmptyLines(Model& m, int n) {
@@ -30,6 +31,21 @@ std::string FileNameOf(const FixedText<N>& typed) {
   const auto first = name.find_first_not_of(' ');
   name.erase(0, first == std::string::npos ? name.size() : first);
   return name;
+}
+
+// True when a typed name runs on beyond the kNameLength columns of its
+// field; such a name is refused, never cut (a cut name may open another
+// file).
+bool NameTooLong(const std::string& answer) {
+  const auto last = answer.find_last_not_of(' ');
+  return last != std::string::npos && last >= static_cast<std::size_t>(kNameLength);
+}
+
+// What the screen says of a name that is too long.
+std::string TooLongMessage(const std::string& answer) {
+  const std::size_t length = answer.find_last_not_of(' ') + 1;
+  return "The name typed has " + std::to_string(length) + " characters; a file name may have " +
+         std::to_string(kNameLength) + " at most.";
 }
 
 // The first kNameLength characters of an answer, padded with blanks.
@@ -72,6 +88,13 @@ void CloseRunFiles(Model& m) {
   if (m.run.DataFileOpen) CloseDataFile(m);
 }
 
+// Refuses the data-file name typed, saying why, and asks again.
+void RefuseDataFile(Model& m, const std::string& why) {
+  EmptyLines(m, 16);
+  WriteScreenLine(m, "    " + why + " Please try again.");
+  EmptyLines(m, 3);
+}
+
 // Asks for the data file until one opens. Returns false when the run is to
 // end: a blank name, or the end of console input.
 bool OpenDataFile(Model& m) {
@@ -83,11 +106,17 @@ bool OpenDataFile(Model& m) {
     std::string answer;
     if (!ReadAnswerLine(m, answer, "Enter FILE NAME for input data", /*endIsNormal=*/true))
       return false;
+    if (NameTooLong(answer)) {
+      RefuseDataFile(m, TooLongMessage(answer));
+      continue;
+    }
     StoreName(m.InputFileName, answer);
     if (SameText(m.InputFileName, m.BlankName)) return false;
     const std::string name = FileNameOf(m.InputFileName);
     std::string text;
-    if (m.io.files->ReadWholeFile(name, text) == FileSystem::OpenResult::kOk) {
+    std::uintmax_t size = 0;
+    const FileSystem::OpenResult opened = m.io.files->ReadWholeFile(name, text, size);
+    if (opened == FileSystem::OpenResult::kOk) {
       m.run.DataText = std::move(text);
       m.run.DataFileName = name;
       m.run.DataPos = 0;
@@ -96,9 +125,13 @@ bool OpenDataFile(Model& m) {
       m.StopAnalysis = 'n';
       return true;
     }
-    EmptyLines(m, 16);
-    WriteScreenLine(m, std::string("    Not a valid file name ... ") + " Please try again.");
-    EmptyLines(m, 3);
+    if (opened == FileSystem::OpenResult::kTooLarge) {
+      RefuseDataFile(m, name + " is " + std::to_string(size) +
+                            " bytes long: far larger than any data file (the largest survey the"
+                            " program holds takes 21129 bytes).");
+      continue;
+    }
+    RefuseDataFile(m, "Not a valid file name ... ");
   }
 }
 
@@ -125,6 +158,11 @@ void OpenPrinterFile(Model& m) {
     WritePrompt(m, " Enter FILE NAME for Printer file: ");
     std::string answer;
     ReadAnswerLine(m, answer, "Enter FILE NAME for Printer file");
+    if (NameTooLong(answer)) {
+      EmptyLines(m, 4);
+      WriteScreenOpenLine(m, Blanks(kWelcomeIndent) + TooLongMessage(answer) + " Please try again.");
+      continue;
+    }
     StoreName(m.PrintFileName, answer);
     std::string name = FileNameOf(m.PrintFileName);
     if (name.empty()) name = SuppliedPrinterName(m);
@@ -246,7 +284,8 @@ int RunProblems(Model& m) {
     CloseRunFiles(m);
     if (!OpenDataFile(m)) {
       WriteScreenLineWhole(m, "Stop - Program terminated.");
-      return 0;
+      // A printer file that lost lines is a failed run, whatever the screen showed.
+      return m.io.anyPrinterIncomplete ? kIncompleteReportStatus : 0;
     }
     AskOutput(m);
     RunProblem(m);

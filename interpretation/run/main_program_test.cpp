@@ -33,17 +33,30 @@ TEST(MainProgram, BlankNameEndsTheRun) {
   }
 }
 
-// A name that does not open (missing, a directory) is asked for again
-// without a restart; a name is cut to 32 characters.
+// A name that does not open (missing, a directory, far too large to be a
+// data file) or runs on beyond 32 characters is asked for again without a
+// restart. A long name is refused whole, never cut: its first 32
+// characters here name a file that would otherwise open.
 TEST(MainProgram, DataFileNameAskedAgain) {
-  const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";  // 32 characters
-  TestRun run("NOFILE.DAT\nSURVEYS\n" + longName + "6789.DAT\n\n\n\n");
+  const std::string name32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";  // 32 characters
+  TestRun run("NOFILE.DAT\nSURVEYS\nHUGE.DAT\n" + name32 + "6789.DAT\n" + name32 + "   \n\n\n\n");
   run.files.AddDirectory("SURVEYS");
-  run.files.AddFile(longName, kEndTitle);
+  run.files.AddFile("HUGE.DAT", std::string(kLargestDataFile + 1, ' '));
+  run.files.AddFile(name32, kEndTitle);
   EXPECT_EQ(MainProgram(run.m()), 0);
   const std::string& shown = run.console.Transcript();
-  EXPECT_EQ(Count(shown, std::string(16, '\n') + "   Not a valid file name ...  Please try again.\n\n\n\n"), 2);
-  EXPECT_EQ(Count(shown, "Enter DATA FORMAT"), 1);  // the long name opened
+  const std::string before(16, '\n'), after = " Please try again.\n\n\n\n";
+  EXPECT_EQ(Count(shown, before + "   Not a valid file name ... " + after), 2);
+  EXPECT_EQ(Count(shown, before + "   HUGE.DAT is 1048577 bytes long: far larger than any data file"
+                              " (the largest survey the program holds takes 21129 bytes)." + after),
+            1)
+      << shown;
+  EXPECT_EQ(Count(shown, before + "   The name typed has 40 characters; a file name may have 32 at most." +
+                             after),
+            1)
+      << shown;
+  EXPECT_EQ(Count(shown, "Enter DATA FORMAT"), 1);  // the 32-character name opened
+  EXPECT_EQ(Count(shown, kDataPrompt), 6);
 }
 
 // Existing printer file refused and left as it was; the next name is created.
@@ -171,6 +184,34 @@ TEST(MainProgram, ReadErrorExitGoesOn) {
   ASSERT_GE(printer.size(), tail.size());
   EXPECT_EQ(printer.substr(printer.size() - tail.size()), tail);
   EXPECT_TRUE(run.files.PrinterClosed("S.PRN"));
+}
+
+// A printer file that lost lines (a full disk, a size limit) is reported,
+// the run goes on to its normal end, and ends with status 1.
+TEST(MainProgram, IncompletePrinterFileEndsTheRunWithStatusOne) {
+  TestRun run("S.DAT\n\np\nS.PRN\n\n");
+  run.files.AddFile("S.DAT", SurveyFile(3, 6));
+  run.files.FailPrinterWrites(true);
+  EXPECT_EQ(MainProgram(run.m()), 1);
+  const std::string& shown = run.console.Transcript();
+  EXPECT_EQ(Count(shown, "Error writing the printer file S.PRN - its report is incomplete."), 1) << shown;
+  EXPECT_EQ(shown.substr(shown.size() - std::string(kStop).size()), kStop);
+  EXPECT_TRUE(run.files.PrinterClosed("S.PRN"));
+}
+
+// A printer-file name beyond 32 characters is refused and asked again; it
+// is not cut to its first 32 (which would make a file of another name).
+TEST(MainProgram, LongPrinterFileNameRefused) {
+  const std::string name32(32, 'P');
+  TestRun run("A.DAT\nc\np\n" + name32 + "X.PRN\n" + name32 + "\n\n");
+  run.files.AddFile("A.DAT", kEndTitle);
+  EXPECT_EQ(MainProgram(run.m()), 0);
+  EXPECT_EQ(run.files.PrinterNames(), std::vector<std::string>{name32});
+  EXPECT_NE(run.console.Transcript().find(
+                "Enter FILE NAME for Printer file: " + name32 + "X.PRN\n\n\n\n\n      The name typed has 37"
+                " characters; a file name may have 32 at most. Please try again.\n\nEnter FILE NAME"),
+            std::string::npos)
+      << run.console.Transcript();
 }
 
 struct TdCase {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "datafile/conventional_fields.h"
 #include "interpretation/run/report_format.h"
 
 namespace zel {
@@ -44,11 +45,37 @@ void WriteShownLine(Model& m, std::string_view shown) {
   ConsoleWrite(m, line);
 }
 
-// Tells the user once that the printer file could not be written.
+// Tells the user once that the printer file could not be written; the
+// run will end with an error status.
 void ReportPrinterFailure(Model& m) {
   m.io.printerWriteFailed = true;
+  m.io.anyPrinterIncomplete = true;
+  const std::string why = m.io.printer ? m.io.printer->Failure() : "";
   WriteScreenLine(m, " Error writing the printer file " + m.run.PrinterPath +
-                         " - its report is incomplete.");
+                         (why.empty() ? "" : " (" + why + ")") + " - its report is incomplete.");
+}
+
+// Puts the printer file's lines on disk before the run waits for the
+// keyboard, so that whatever ends the run there leaves them in the file.
+void FlushPrinter(Model& m) {
+  if (!m.io.printer || m.io.printerWriteFailed) return;
+  if (!m.io.printer->Flush()) ReportPrinterFailure(m);
+}
+
+// One line from the keyboard (a CR before its end dropped); false at the
+// end of input. The printer file is flushed first.
+bool ReadConsoleLine(Model& m, std::string& line) {
+  FlushPrinter(m);
+  line.clear();
+  const bool got = m.io.console != nullptr && m.io.console->ReadLine(line);
+  if (!got) {
+    EndOpenLine(m);
+    return false;
+  }
+  // The terminal's echo of the answer ended the prompt's line.
+  m.run.ScreenLineOpen = false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
 }
 
 // The question as a message names it: the prompt without its surrounding
@@ -93,18 +120,15 @@ void WriteReportLine(Model& m, std::string_view printerText, std::string_view sc
   if (SwitchOn(screenSwitch)) WriteScreenLine(m, screenText);
 }
 
-void WritePrompt(Model& m, std::string_view prompt) { WriteScreenOpenLine(m, prompt); }
+void WritePrompt(Model& m, std::string_view prompt) {
+  // Flushed before the prompt too, so that a failed write is said before
+  // the question, not inside its line.
+  FlushPrinter(m);
+  WriteScreenOpenLine(m, prompt);
+}
 
 bool ReadAnswerLine(Model& m, std::string& line, std::string_view question, bool endIsNormal) {
-  line.clear();
-  const bool got = m.io.console != nullptr && m.io.console->ReadLine(line);
-  if (got) {
-    // The terminal's echo of the answer ended the prompt's line.
-    m.run.ScreenLineOpen = false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-  }
-  EndOpenLine(m);
+  if (ReadConsoleLine(m, line)) return true;
   if (endIsNormal) return false;
   throw RunAbort(1, "End of input at the question \"" + QuestionName(question) + "\".");
 }
@@ -120,29 +144,12 @@ int AskInteger(Model& m, std::string_view prompt, int width) {
   WritePrompt(m, prompt);
   std::string line;
   ReadAnswerLine(m, line, prompt);
-  const std::string field = line.substr(0, width > 0 ? static_cast<std::size_t>(width) : 0);
-  long long value = 0;
-  bool negative = false;
-  bool seenSign = false;
-  bool seenDigit = false;
-  for (char c : field) {
-    if (c == ' ') continue;  // blanks in the field are ignored
-    if (c == ',') break;     // a comma ends the field early
-    if ((c == '+' || c == '-') && !seenSign && !seenDigit) {
-      seenSign = true;
-      negative = c == '-';
-      continue;
-    }
-    if (c >= '0' && c <= '9') {
-      seenDigit = true;
-      value = value * 10 + (c - '0');
-      if (value > INT_MAX) break;
-      continue;
-    }
-    NotANumber(prompt, line, "is not a number");
-  }
-  if (value > INT_MAX) NotANumber(prompt, line, "is too large");
-  return static_cast<int>(negative ? -value : value);
+  // The answer's first `width` columns, read as a data file's Iw field.
+  std::size_t pos = 0;
+  long value = 0;
+  if (!datafile::ReadIntField(line, pos, width, value)) NotANumber(prompt, line, "is not a number");
+  if (value > INT_MAX || value < INT_MIN) NotANumber(prompt, line, "is too large");
+  return static_cast<int>(value);
 }
 
 void PauseScreen(Model& m) {
@@ -162,7 +169,8 @@ void PauseIfDue(Model& m, int threshold, std::initializer_list<char> switches) {
 
 void SilentWait(Model& m) {
   std::string ignored;
-  ReadAnswerLine(m, ignored, "plot pause");
+  if (!ReadConsoleLine(m, ignored))
+    throw RunAbort(1, "End of input: the plot had filled the screen and was waiting for Enter.");
   m.LineCount = 0;
 }
 

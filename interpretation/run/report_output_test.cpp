@@ -92,13 +92,15 @@ struct IntegerCase {
   bool aborts;
 };
 
-// Fixed-width integer answers: blanks ignored, all blank is 0, a comma ends
-// the field, a leading sign allowed; anything else ends the run.
+// Fixed-width integer answers, read as a data file's integer field: blanks
+// and tabs ignored, all blank is 0, a comma ends the field, a leading sign
+// allowed; anything else ends the run.
 TEST(ReportOutput, IntegerAnswerTable) {
   const IntegerCase cases[] = {
       {"3", 2, 3, false},   {" 3", 2, 3, false},  {"-2", 2, -2, false}, {"+4", 2, 4, false},
       {"", 2, 0, false},    {"  ", 2, 0, false},  {"1,5", 2, 1, false}, {"123", 2, 12, false},
       {"1 2", 3, 12, false}, {"6 x", 2, 6, false},  // the x lies outside the field
+      {"\t3", 2, 3, false}, {"-\t", 2, 0, false}, {"\t\t", 2, 0, false}, {"4\tx", 2, 4, false},
       {"4x", 2, 0, true},   {"2-", 2, 0, true},   {"1.", 2, 0, true},   {"a", 2, 0, true},
   };
   for (const auto& c : cases) {
@@ -157,6 +159,15 @@ TEST(ReportOutput, SilentWaitReadsWithoutPrompt) {
   SilentWait(run.m());
   EXPECT_EQ(run.console.Transcript(), "\n");
   EXPECT_EQ(run.m().LineCount, 0);
+  // At the end of input the message says what the screen was doing.
+  try {
+    SilentWait(run.m());
+    ADD_FAILURE() << "no RunAbort";
+  } catch (const RunAbort& abort) {
+    EXPECT_EQ(abort.status, 1);
+    EXPECT_STREQ(abort.what(),
+                 "End of input: the plot had filled the screen and was waiting for Enter.");
+  }
 }
 
 }  // namespace

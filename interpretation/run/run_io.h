@@ -4,6 +4,7 @@
 // tests put a scripted console, a fixed clock and an in-memory file there.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -38,21 +39,34 @@ class PrinterSink {
   virtual ~PrinterSink() = default;
   // Appends bytes; returns false when the write failed.
   virtual bool Append(std::string_view bytes) = 0;
+  // Puts every byte appended so far into the file; false when that failed.
+  virtual bool Flush() { return true; }
   // Flushes and closes; returns false when that failed.
   virtual bool Close() = 0;
+  // Why the last write failed, in words ("" when unknown).
+  virtual std::string Failure() const { return ""; }
 };
 
 // Opens files for the run: data files to read, printer files to create.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  enum class OpenResult { kOk, kMissing, kNotRegularFile, kExists, kFailed };
-  // Reads a whole data file; a directory, FIFO or device is kNotRegularFile.
-  virtual OpenResult ReadWholeFile(const std::string& name, std::string& contents) = 0;
+  enum class OpenResult { kOk, kMissing, kNotRegularFile, kExists, kFailed, kTooLarge };
+  // Reads a whole data file; a directory, FIFO or device is kNotRegularFile,
+  // a file of more than kLargestDataFile bytes kTooLarge (its size, as far
+  // as it was read, in `size`).
+  virtual OpenResult ReadWholeFile(const std::string& name, std::string& contents,
+                                   std::uintmax_t& size) = 0;
   // Creates a new printer file; never replaces an existing one (kExists).
   virtual OpenResult CreatePrinterFile(const std::string& name,
                                        std::unique_ptr<PrinterSink>& sink) = 0;
 };
+
+// The largest data file read. The largest survey the program holds (five
+// spreads of seven SPs and fifty geophones, five override lines) takes
+// 21,129 bytes; a file fifty times that size is no data file, and reading
+// it into memory would only exhaust the machine.
+inline constexpr std::uintmax_t kLargestDataFile = 1u << 20;
 
 // Ends the run: an input error (status 1) or end of console input.
 // Thrown by the dialogue and the data-file reader, caught by the main program.
@@ -70,7 +84,8 @@ struct RunIo {
   int argc = 0;                          // command line, for a blank printer-file name
   char** argv = nullptr;
   int nextArg = 1;
-  bool printerWriteFailed = false;
+  bool printerWriteFailed = false;  // the open printer file lost a write
+  bool anyPrinterIncomplete = false;  // some printer file of the run lost one: the run ends 1
   std::string lineScratch;  // the report writers' line with its line end, storage reused
 };
 

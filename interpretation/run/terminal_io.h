@@ -26,12 +26,21 @@ class SystemClock : public Clock {
   RunDateTime Now() override;
 };
 
-// Data files are read whole, and only regular files: a directory, FIFO or
-// device is refused without blocking on it. Printer files are created new
-// and never replace an existing file.
+// Readies the process for a run: any of standard input, output and error
+// that is closed is opened on /dev/null; a file-size limit makes a write
+// fail instead of ending the run; Ctrl-C, kill, hang-up and a closed pipe
+// write out the open printer file, close it, and then end the program as
+// the signal does.
+void PrepareProcess();
+
+// Data files are read whole (up to kLargestDataFile bytes), and only
+// regular files: a directory, FIFO or device is refused without blocking
+// on it. Printer files are created new and never replace an existing
+// file; the run flushes them before it reads each answer.
 class PosixFileSystem : public FileSystem {
  public:
-  OpenResult ReadWholeFile(const std::string& name, std::string& contents) override;
+  OpenResult ReadWholeFile(const std::string& name, std::string& contents,
+                           std::uintmax_t& size) override;
   OpenResult CreatePrinterFile(const std::string& name,
                                std::unique_ptr<PrinterSink>& sink) override;
 };

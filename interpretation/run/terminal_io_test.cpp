@@ -42,6 +42,10 @@ TEST_F(PosixFiles, ReadsOnlyRegularFiles) {
   Spit(Path("A.DAT"), "title\r\nline 2\n");
   ASSERT_EQ(mkdir(Path("SUB").c_str(), 0755), 0);
   ASSERT_EQ(mkfifo(Path("PIPE").c_str(), 0644), 0);  // would block an ordinary open
+  // Far larger than any data file: refused by its size, never read in.
+  Spit(Path("HUGE.DAT"), "");
+  ASSERT_EQ(truncate(Path("HUGE.DAT").c_str(), off_t{3} << 30), 0);
+  Spit(Path("LARGEST.DAT"), std::string(kLargestDataFile, ' '));
   using R = FileSystem::OpenResult;
   const struct {
     std::string name;
@@ -49,13 +53,20 @@ TEST_F(PosixFiles, ReadsOnlyRegularFiles) {
   } cases[] = {
       {Path("A.DAT"), R::kOk},          {Path("SUB"), R::kNotRegularFile},
       {Path("PIPE"), R::kNotRegularFile}, {"/dev/null", R::kNotRegularFile},
-      {Path("NONE.DAT"), R::kMissing},
+      {Path("NONE.DAT"), R::kMissing},    {Path("HUGE.DAT"), R::kTooLarge},
   };
   for (const auto& c : cases) {
     std::string text = "unchanged";
-    EXPECT_EQ(files.ReadWholeFile(c.name, text), c.result) << c.name;
+    std::uintmax_t size = 0;
+    EXPECT_EQ(files.ReadWholeFile(c.name, text, size), c.result) << c.name;
     EXPECT_EQ(text, c.result == R::kOk ? "title\r\nline 2\n" : "unchanged") << c.name;
   }
+  std::string text;
+  std::uintmax_t size = 0;
+  EXPECT_EQ(files.ReadWholeFile(Path("HUGE.DAT"), text, size), R::kTooLarge);
+  EXPECT_EQ(size, std::uintmax_t{3} << 30);
+  EXPECT_EQ(files.ReadWholeFile(Path("LARGEST.DAT"), text, size), R::kOk);
+  EXPECT_EQ(text.size(), kLargestDataFile);
 }
 
 TEST_F(PosixFiles, PrinterFileIsNewOrRefused) {

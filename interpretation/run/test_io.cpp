@@ -39,10 +39,13 @@ bool ScriptedConsole::ReadLine(std::string& line) {
 }
 
 FileSystem::OpenResult MemoryFileSystem::ReadWholeFile(const std::string& name,
-                                                       std::string& contents) {
+                                                       std::string& contents,
+                                                       std::uintmax_t& size) {
   if (directories_.count(name) != 0) return OpenResult::kNotRegularFile;
   const auto it = files_.find(name);
   if (it != files_.end()) {
+    size = it->second.size();
+    if (size > kLargestDataFile) return OpenResult::kTooLarge;
     contents = it->second;
     return OpenResult::kOk;
   }

@@ -56,7 +56,8 @@ class MemoryFileSystem : public FileSystem {
   // When set, every write to a printer file created later fails.
   void FailPrinterWrites(bool fail) { failWrites_ = fail; }
 
-  OpenResult ReadWholeFile(const std::string& name, std::string& contents) override;
+  OpenResult ReadWholeFile(const std::string& name, std::string& contents,
+                           std::uintmax_t& size) override;
   OpenResult CreatePrinterFile(const std::string& name,
                                std::unique_ptr<PrinterSink>& sink) override;
 
