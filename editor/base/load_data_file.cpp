@@ -101,7 +101,11 @@ bool ReadIntoDataSet(EditorData& d, const std::string& name) {
   if (error == 0) read = datafile::ReadDataFile(text);
   if (error != 0 || !read.Ok()) {
     // Nothing of the file is taken: the data set keeps what it held.
-    const int line = error != 0 ? 1 : read.line;
+    // The line of the record in hand: for a file that ends early, the
+    // record that was still to come.
+    const int line = error != 0 ? 1
+                     : read.status == datafile::ReadStatus::kEndsEarly ? read.line + 1
+                                                                       : read.line;
     Peep(d.shared);
     ClearLine(d.shared, 22);
     ClearLine(d.shared, 24);
