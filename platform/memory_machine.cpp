@@ -67,10 +67,12 @@ class MemoryMachine::CountingPresenter final : public Presenter {
  public:
   void Present(VideoMemory& video) override {
     ++count;
+    cursors.push_back(video.cursor);
     video.changed = false;
   }
   void RepaintWhole(VideoMemory& video) override { Present(video); }
   int count = 0;
+  std::vector<CursorState> cursors;
 };
 
 namespace {
@@ -128,6 +130,18 @@ void MemoryMachine::TypeTerminalBytes(std::string_view bytes) {
 std::size_t MemoryMachine::KeysLeft() const { return script_->size(); }
 
 int MemoryMachine::presentCount() const { return presenter_->count; }
+
+const std::vector<CursorState>& MemoryMachine::CursorsShown() const {
+  return presenter_->cursors;
+}
+
+void MemoryMachine::StartIn(const std::string& relative) {
+  std::filesystem::create_directories(std::filesystem::path(root_) / relative);
+  std::string dos = "C:\\" + relative;
+  for (char& c : dos)
+    if (c == '/') c = '\\';
+  files().ChangeDirectory(dos);
+}
 
 void MemoryMachine::WriteHostFile(const std::string& relative, std::string_view contents) {
   std::filesystem::path p = std::filesystem::path(root_) / relative;
