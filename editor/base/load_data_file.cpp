@@ -41,13 +41,20 @@ void RestoreStartDir(EditorData& d) {
   DriveDirService(2, drive, path, error);
 }
 
-// The name with the drive and directory it was opened in.
+std::string UpperCased(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// The name with the drive and directory it was opened in, upper-cased as
+// names are shown.
 std::string FullName(const std::string& name) {
-  if (name.size() >= 2 && name[1] == ':') return name;
+  if (name.size() >= 2 && name[1] == ':') return UpperCased(name);
   std::string dir = pc::Current().files().CurrentPath();
-  if (!name.empty() && name[0] == '\\') return dir.substr(0, 2) + name;
+  if (!name.empty() && name[0] == '\\') return UpperCased(dir.substr(0, 2) + name);
   if (dir.back() != '\\') dir += '\\';
-  return dir + name;
+  return UpperCased(dir + name);
 }
 
 }  // namespace
