@@ -156,5 +156,47 @@ TEST(LoadDataFile, DisplayLines) {
   EXPECT_EQ(GeoDisplayLine(d, 1, 1).substr(0, 40), " 1   100.0           0.0   5.0 1 12.25 1");
 }
 
+// The time decimals belong to each SP of each file: the largest a time of
+// the SP carries, and a file read later starts afresh.
+TEST(LoadDataFile, TimeDecimalsPerSpOfEachFile) {
+  EditorScreen screen;
+  EditorData& d = screen.d();
+  screen.PutFile("TWO.ZEL", Flat2With(8, "F  2  100.0   10.0    0.0 15.0 1 45.0 172.75 2"));
+  screen.PutFile("ONE.ZEL", ExampleFile("flat2.dat"));
+  ASSERT_TRUE(screen.Run([&] { ASSERT_TRUE(ReadIntoDataSet(d, "TWO.ZEL")); }));
+  EXPECT_EQ(d.spreads.TimeDecimals(1, 1), 1);
+  EXPECT_EQ(d.spreads.TimeDecimals(3, 1), 2);
+  EXPECT_EQ(d.display.GeoLines(52).substr(40, 6), " 72.75");
+  ASSERT_TRUE(screen.Run([&] { ASSERT_TRUE(ReadIntoDataSet(d, "ONE.ZEL")); }));
+  EXPECT_EQ(d.spreads.TimeDecimals(3, 1), 1);
+}
+
+// SetupAndLoad with a data set held: PgUp at the picker's drive question
+// brings the parameter screen; Esc there goes back to the picker (not out
+// of the program); Esc at the drive question then asks whether to exit,
+// and the file held is still the one named.
+TEST(SetupAndLoad, ParameterScreenAndBackWithADataSetHeld) {
+  EditorScreen screen;
+  EditorData& d = screen.d();
+  screen.PutFile("ONE.ZEL", ExampleFile("flat2.dat"));
+  ASSERT_TRUE(screen.Run([&] { ASSERT_TRUE(ReadIntoDataSet(d, "ONE.ZEL")); }));
+  screen.Type({keys::PgUp, keys::PgUp, keys::Esc, keys::Esc});
+  int status = 99;
+  EXPECT_TRUE(screen.Run([&] { SetupAndLoad(d, status); }));
+  EXPECT_EQ(status, kLoadEscPicker);
+  EXPECT_EQ(d.DataFileName, "C:\\ONE.ZEL");
+  EXPECT_EQ(d.problem.NumSpreads, 1);
+
+  // A file refused half-way leaves the one held; the picker comes back.
+  screen.PutFile("BAD.ZEL", Flat2Upto(9));
+  screen.Type({keys::Enter, keys::CtrlEnd});
+  screen.TypeText("bad");
+  screen.Type({keys::Enter, keys::Enter, keys::PgUp, keys::Esc});
+  EXPECT_TRUE(screen.Run([&] { SetupAndLoad(d, status); }));
+  EXPECT_EQ(status, kLoadEscPicker);
+  EXPECT_EQ(d.DataFileName, "C:\\ONE.ZEL");
+  EXPECT_EQ(d.spreads.NumGeos(1), 12);
+}
+
 }  // namespace
 }  // namespace zel::editor
