@@ -202,6 +202,9 @@ TEST_F(RoundTrip, GeneratedSurveysInBothForms) {
     ExpectSameReport(name + "f", FreeField(r));
   }
   datafile::DataFileRecords feet = RecordsOf("valley.dat");
+  // A title of all 79 columns zelmo reads.
+  feet.title.Title = "Valley line, feet, a title that fills every one of the seventy-nine columns....";
+  ASSERT_EQ(feet.title.Title.size(), 79u);
   feet.overrides.clear();
   datafile::VelOverrideRecord layer2;
   layer2.Layer = 2;
