@@ -159,7 +159,12 @@ void SetupAndLoad(EditorData& d, int& status) {
     PickDataFile(d, pick, reEntry);
     if (pick == kPickParams) {
       status = 0;
-      if (!EditInstallParams(d.shared, ProgramTexts{}, "", status)) {
+      // The units of a data set held are its file's, whatever the
+      // installation's units become.
+      const std::string heldUnits = d.shared.UnitLabel;
+      const bool edited = EditInstallParams(d.shared, ProgramTexts{}, "", status);
+      if (d.shared.SessionStage != 0) d.shared.UnitLabel = heldUnits;
+      if (!edited) {
         if (status == kLoadGoodbye) return;
         continue;  // Esc with a data set held: back to the picker
       }

@@ -187,6 +187,17 @@ TEST(SetupAndLoad, ParameterScreenAndBackWithADataSetHeld) {
   EXPECT_EQ(d.DataFileName, "C:\\ONE.ZEL");
   EXPECT_EQ(d.problem.NumSpreads, 1);
 
+  // Metres chosen on the parameter screen (item 2, M, PgDn) leave the feet
+  // survey held in feet.
+  ASSERT_EQ(d.shared.UnitLabel, " ft");
+  screen.Type({keys::PgUp, keys::PgUp, keys::Down});
+  screen.TypeText("m");
+  screen.Type({keys::PgDn, keys::Esc});
+  EXPECT_TRUE(screen.Run([&] { SetupAndLoad(d, status); }));
+  EXPECT_EQ(status, kLoadEscPicker);
+  EXPECT_EQ(d.shared.install.MetricUnits, 1);
+  EXPECT_EQ(d.shared.UnitLabel, " ft");
+
   // A file refused half-way leaves the one held; the picker comes back.
   screen.PutFile("BAD.ZEL", Flat2Upto(9));
   screen.Type({keys::Enter, keys::CtrlEnd});
