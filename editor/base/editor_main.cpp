@@ -8,6 +8,7 @@
 #include "editor/base/helpers.h"
 #include "editor/base/load_data_file.h"
 #include "editor/base/number_text.h"
+#include "editor/screens/td_plot.h"
 
 namespace zel::editor {
 namespace {
@@ -27,10 +28,13 @@ std::string ShownFileName(const std::string& name) {
   return at == std::string::npos ? name : name.substr(at + 1);
 }
 
+// Item 8: every spread on the T-D plot in turn, layers recounted after.
+void PlotEverySpread(EditorData& d) { ShowTdPlot(d, TdPlotForm::EverySpread); }
+
 // The screen routines of items 1-9; an item without one says so.
 using ScreenRoutine = void (*)(EditorData&);
 constexpr ScreenRoutine kItemScreens[9] = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr};
+                                           nullptr, nullptr, PlotEverySpread, nullptr};
 
 void ShowItem(EditorData& d, int item, bool bar) {
   const ScreenItems& s = d.shared.screen;
