@@ -39,6 +39,8 @@ void RebuildSpread(Model& m, int16 s) {
   m.TanCriticalAngle = v2 > v1 ? v1 / std::sqrt(v2 * v2 - v1 * v1) : 0;
   const int16 n = m.NumGeos(s);
   m.HalfSpacing = HalfSpacingOf(m, s);
+  BoundaryPoints points;
+  GatherBoundaryPoints(m, kRefractor, points);
 
   for (int16 g = 1; g <= n; ++g) {
     m.GeoBoundaryElev(g, s, kBoundary) = 0;
@@ -59,7 +61,7 @@ void RebuildSpread(Model& m, int16 s) {
       m.windowRight = m.GeoXLoc(n, s) + m.HalfSpacing;
       if (s == m.NumSpreads) m.windowRight = m.windowRight + m.HalfSpacing;
     }
-    AverageEndPointsInWindow(m, m.windowLeft, m.windowRight, kRefractor, m.WindowMeanX(g),
+    AverageEndPointsInWindow(points, m.windowLeft, m.windowRight, m.WindowMeanX(g),
                              m.WindowMeanElev(g));
   }
 
