@@ -26,32 +26,45 @@ constexpr std::uint64_t kPowersOfTen[] = {1,         10,         100,         10
                                           10000,     100000,     1000000,     10000000,
                                           100000000, 1000000000, 10000000000, 100000000000};
 
-std::string Stars(int w) { return std::string(w > 0 ? w : 0, '*'); }
+// Fields up to this width are composed whole on the stack and added to the
+// line at once; the text of a number (sign, the 20 digits of a 64-bit
+// integer, the point and up to kPowersOfTen's decimals) always fits.
+constexpr int kComposedWidth = 64;
 
-std::string RightAlign(std::string_view s, int w) {
-  if (static_cast<int>(s.size()) > w) return Stars(w);
-  std::string out(static_cast<std::size_t>(w) - s.size(), ' ');
-  out += s;
-  return out;
+// The field of a number that does not fit: w asterisks.
+void AppendStars(std::string& line, int w) {
+  if (w > 0) line.append(static_cast<std::size_t>(w), '*');
 }
 
-// Fields up to this width are composed in place on the stack; the text of
-// a number (sign, the 20 digits of a 64-bit integer and the point) always
-// fits.
-constexpr int kComposedWidth = 48;
-
-// The field of w columns that ends with the text [begin, end), composed in
-// the buffer that starts at `buffer` and ends at `end`: blanks in front of
-// the text, or w asterisks when the text does not fit.
-std::string FieldOf(char* buffer, char* begin, char* end, int w) {
-  const auto length = end - begin;
-  if (length > w) return Stars(w);
-  if (w > end - buffer) return RightAlign(std::string_view(begin, static_cast<std::size_t>(length)), w);
-  char* const first = end - w;
-  std::fill(first, begin, ' ');
-  return std::string(first, end);
+// Appends the field of w columns that ends with `text`: blanks in front of
+// it, or w asterisks when it does not fit.
+void AppendField(std::string& line, std::string_view text, int w) {
+  const auto length = static_cast<int>(text.size());
+  if (length > w) {
+    AppendStars(line, w);
+    return;
+  }
+  line.append(static_cast<std::size_t>(w - length), ' ');
+  line.append(text);
 }
 
+// A field composed from the right on the stack, on blanks laid in one go.
+struct ComposedField {
+  std::array<char, kComposedWidth> c;
+  ComposedField() { c.fill(' '); }
+  char* end() { return c.data() + c.size(); }
+};
+
+// Appends the field of w columns whose text [begin, field.end()) was
+// composed in `field`: in one piece, with the blanks already in front.
+void AppendComposed(std::string& line, ComposedField& field, const char* begin, int w) {
+  const char* const end = field.end();
+  if (end - begin > w || w > kComposedWidth) {
+    AppendField(line, std::string_view(begin, static_cast<std::size_t>(end - begin)), w);
+    return;
+  }
+  line.append(end - w, static_cast<std::size_t>(w));
+}
 
 // A finite non-zero magnitude as mantissa * 2^shift, read from its bits.
 std::uint64_t Mantissa(double magnitude, int& shift) {
@@ -176,42 +189,48 @@ std::string RoundedDigits(double magnitude, int d, std::size_t& intLength) {
 
 }  // namespace
 
-std::string FormatInt(long long value, int w, int minDigits) {
+void AppendInt(std::string& line, long long value, int w, int minDigits) {
   const bool negative = value < 0;
   // Magnitude as unsigned so that the most negative value is safe.
   unsigned long long magnitude =
       negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  std::array<char, kComposedWidth> field;
-  char* const end = field.data() + field.size();
+  ComposedField field;
+  char* const end = field.end();
   char* begin = end;
   do {
     *--begin = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (minDigits > end - begin) {
-    if (minDigits > kComposedWidth - 1) {  // zeros beyond the buffer: composed on the heap
-      std::string digits(begin, end);
-      digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
-      if (negative) digits.insert(digits.begin(), '-');
-      return RightAlign(digits, w);
-    }
-    char* const zerosFrom = end - minDigits;
-    std::fill(zerosFrom, begin, '0');
-    begin = zerosFrom;
+  const int count = static_cast<int>(end - begin);
+  if (minDigits <= count) {
+    if (negative) *--begin = '-';
+    AppendComposed(line, field, begin, w);
+    return;
   }
-  if (negative) *--begin = '-';
-  return FieldOf(field.data(), begin, end, w);
+  // Leading zeros up to minDigits digits.
+  const int length = minDigits + (negative ? 1 : 0);
+  if (length > w) {
+    AppendStars(line, w);
+    return;
+  }
+  line.append(static_cast<std::size_t>(w - length), ' ');
+  if (negative) line += '-';
+  line.append(static_cast<std::size_t>(minDigits - count), '0');
+  line.append(begin, end);
 }
 
-std::string FormatReal(double value, int w, int d) {
-  if (!std::isfinite(value) || d < 0) return Stars(w);
+void AppendReal(std::string& line, double value, int w, int d) {
+  if (!std::isfinite(value) || d < 0) {
+    AppendStars(line, w);
+    return;
+  }
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   std::uint64_t scaled = 0;
   if (ScaledRounded(magnitude, d, scaled)) {
-    std::array<char, kComposedWidth> field;
-    char* const end = field.data() + field.size();
-    return FieldOf(field.data(), ScaledText(scaled, d, negative, end), end, w);
+    ComposedField field;
+    AppendComposed(line, field, ScaledText(scaled, d, negative, field.end()), w);
+    return;
   }
 
   std::size_t intLength = 0;
@@ -226,14 +245,36 @@ std::string FormatReal(double value, int w, int d) {
   text += intPart;
   text += '.';
   text += decimals;
-  return RightAlign(text, w);
+  AppendField(line, text, w);
+}
+
+void AppendText(std::string& line, std::string_view text, int w) {
+  if (w <= 0) return;
+  const std::string_view kept = text.substr(0, static_cast<std::size_t>(w));
+  line.append(kept);
+  line.append(static_cast<std::size_t>(w) - kept.size(), ' ');
+}
+
+void AppendBlanks(std::string& line, int n) {
+  if (n > 0) line.append(static_cast<std::size_t>(n), ' ');
+}
+
+std::string FormatInt(long long value, int w, int minDigits) {
+  std::string field;
+  AppendInt(field, value, w, minDigits);
+  return field;
+}
+
+std::string FormatReal(double value, int w, int d) {
+  std::string field;
+  AppendReal(field, value, w, d);
+  return field;
 }
 
 std::string FormatText(std::string_view text, int w) {
-  if (w <= 0) return std::string();
-  std::string out(text.substr(0, static_cast<std::size_t>(w)));
-  out.resize(static_cast<std::size_t>(w), ' ');
-  return out;
+  std::string field;
+  AppendText(field, text, w);
+  return field;
 }
 
 std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }

@@ -23,4 +23,11 @@ std::string FormatText(std::string_view text, int w);
 // n blanks.
 std::string Blanks(int n);
 
+// The same fields appended to a line being composed, so that a line built
+// field by field in one buffer needs no storage of its own per field.
+void AppendInt(std::string& line, long long value, int w, int minDigits = 0);
+void AppendReal(std::string& line, double value, int w, int d);
+void AppendText(std::string& line, std::string_view text, int w);
+void AppendBlanks(std::string& line, int n);
+
 }  // namespace zel

@@ -108,9 +108,32 @@ TEST(FormatInt, FieldTable) {
       {1991, 4, 2, "1991"},
       {LLONG_MIN, 20, 0, "-9223372036854775808"},
       {LLONG_MAX, 5, 0, "*****"},
+      {-5, 3, 3, "***"},    // the sign needs a column of its own
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatInt(c.value, c.w, c.minDigits), c.expected) << c.value << " in I" << c.w;
+}
+
+// Fields wider than any number's text are padded the same way.
+TEST(FormatFields, WideFields) {
+  EXPECT_EQ(FormatInt(-42, 60, 50), Blanks(9) + "-" + std::string(48, '0') + "42");
+  EXPECT_EQ(FormatReal(-2.5, 60, 1), Blanks(56) + "-2.5");
+  const std::string huge = FormatReal(1e300, 320, 1);  // 301 digits, the point, one decimal
+  EXPECT_EQ(huge.substr(0, 19), Blanks(17) + "10");
+  EXPECT_EQ(huge.substr(318), ".0");
+}
+
+// The appending forms add the very field the Format forms return after
+// what the line already holds.
+TEST(AppendFields, AddToTheLineAsItStands) {
+  std::string line = "ab";
+  AppendInt(line, -5, 4, 2);
+  AppendReal(line, 0.25, 4, 1);
+  AppendReal(line, 1.0 / 0.0, 2, 1);
+  AppendText(line, "xyz", 2);
+  AppendBlanks(line, 2);
+  AppendInt(line, 123, 2);
+  EXPECT_EQ(line, "ab -05  .3**xy  **");
 }
 
 TEST(FormatText, CutsOrPads) {

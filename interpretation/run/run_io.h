@@ -72,6 +72,7 @@ struct RunIo {
   int nextArg = 1;
   bool printerWriteFailed = false;
   std::string lineScratch;  // the report writers' line with its line end, storage reused
+  std::string composedLine;  // a report line composed field by field, storage reused
 };
 
 }  // namespace zel
