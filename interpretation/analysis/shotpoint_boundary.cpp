@@ -226,7 +226,7 @@ void WriteFillTrace(Model& m, int16 n) {
     int16 first = 0;
     int16 last = 0;
     SpRange(m, s, first, last);
-    std::string& line = m.io.composedLine;
+    ReportLine& line = m.io.composedLine;
     // The four values of a row: X, elevation, boundary elevation, layer term.
     auto appendValues = [&line](real x, real elev, real boundary, real time) {
       AppendReal(line, x, 8, 1);
@@ -238,25 +238,25 @@ void WriteFillTrace(Model& m, int16 n) {
       AppendReal(line, time, 12, 4);
     };
     for (int16 sp = first; sp <= last; ++sp) {
-      line.clear();
+      line.Clear();
       AppendBlanks(line, 3);
       line += m.SpSymbol(sp, s);
       AppendBlanks(line, 2);
       appendValues(m.SpXLoc(sp, s), m.SpElev(sp, s), m.SpBoundaryElev(sp, s, n),
                    m.SpLayerTime(sp, s, n));
-      WritePrinterLine(m, line);
+      WritePrinterLine(m, line.Text());
     }
     WritePrinterLine(m, "");
     WritePrinterLine(m, "  Geo" + Blanks(6) + "xg" + Blanks(7) + "eg" + Blanks(9) + "erp" +
                             Blanks(10) + "trp");
     for (int16 g = 1; g <= m.NumGeos(s); ++g) {
-      line.clear();
+      line.Clear();
       AppendBlanks(line, 2);
       AppendInt(line, g, 2);
       AppendBlanks(line, 2);
       appendValues(m.GeoXLoc(g, s), m.GeoElev(g, s), m.GeoBoundaryElev(g, s, n),
                    m.GeoLayerTime(g, s, n));
-      WritePrinterLine(m, line);
+      WritePrinterLine(m, line.Text());
     }
   }
 }

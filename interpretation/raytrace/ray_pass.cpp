@@ -117,8 +117,8 @@ void SpreadPass::WriteRow(int16 s, int16 g, int16 I, int16 LL, int16 L0, real x0
                                       Blanks(3) + "bll/bl   eps";
   WritePrinterLine(m_, "");
   WritePrinterLine(m_, kHeading);
-  std::string& row = m_.io.composedLine;
-  row.clear();
+  ReportLine& row = m_.io.composedLine;
+  row.Clear();
   AppendBlanks(row, 1);
   AppendInt(row, m_.RayPass, 3);
   AppendBlanks(row, 3);
@@ -136,7 +136,7 @@ void SpreadPass::WriteRow(int16 s, int16 g, int16 I, int16 LL, int16 L0, real x0
     for (real v : {xl, el, tl}) AppendReal(row, v, 9, 1);
   }
   AppendReal(row, m_.SpreadDip(spread_), 9, 4);
-  WritePrinterLine(m_, row);
+  WritePrinterLine(m_, row.Text());
 }
 
 // Every geophone's traced values of this pass are cleared; on the first

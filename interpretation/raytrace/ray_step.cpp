@@ -451,8 +451,8 @@ bool TraceOn(const Model& m) { return m.Trace != 0 && SwitchOn(m.PrinterOn); }
 // The "Ray" line of one trace: where it reached the source level, its
 // crossing and start points with their times, and its miss (length unit).
 void WriteRayLine(Model& m, int tries, const Ray& ray) {
-  std::string& line = m.io.composedLine;
-  line.clear();
+  ReportLine& line = m.io.composedLine;
+  line.Clear();
   AppendBlanks(line, 22);
   line += "Ray";
   AppendInt(line, tries, 2);
@@ -460,7 +460,7 @@ void WriteRayLine(Model& m, int tries, const Ray& ray) {
   AppendBlanks(line, 9);
   for (real v : {ray.x2, ray.e2, ray.tll, ray.x1, ray.e1, ray.tl}) AppendReal(line, v, 9, 1);
   AppendReal(line, ray.eps, 15, 1);
-  WritePrinterLine(m, line);
+  WritePrinterLine(m, line.Text());
 }
 
 // The closing line of one ray search: its outcome and the six results.
@@ -469,14 +469,14 @@ void WriteOutcomeLine(Model& m, RayOutcome outcome, real xll, real ell, real tll
   const char* label = outcome == RayOutcome::kCloseEnough   ? "Close enough"
                       : outcome == RayOutcome::kInterpExtrp ? "Interp/Extrp"
                                                             : "First approx";
-  std::string& line = m.io.composedLine;
-  line.clear();
+  ReportLine& line = m.io.composedLine;
+  line.Clear();
   AppendBlanks(line, 15);
   AppendText(line, label, 12);
   AppendBlanks(line, 18);
   for (real v : {xll, ell, tll, xl, el, tl}) AppendReal(line, v, 9, 1);
   AppendReal(line, s, 9, 4);
-  WritePrinterLine(m, line);
+  WritePrinterLine(m, line.Text());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -26,26 +27,47 @@ constexpr std::uint64_t kPowersOfTen[] = {1,         10,         100,         10
                                           10000,     100000,     1000000,     10000000,
                                           100000000, 1000000000, 10000000000, 100000000000};
 
-// Fields up to this width are composed whole on the stack and added to the
-// line at once; the text of a number (sign, the 20 digits of a 64-bit
+// Fields up to this width are composed whole on the stack and copied into
+// place at once; the text of a number (sign, the 20 digits of a 64-bit
 // integer, the point and up to kPowersOfTen's decimals) always fits.
 constexpr int kComposedWidth = 64;
 
-// The field of a number that does not fit: w asterisks.
-void AppendStars(std::string& line, int w) {
-  if (w > 0) line.append(static_cast<std::size_t>(w), '*');
+// "00" to "99": the digits of a number are written two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the two digits of n (below 100) in front of pos.
+char* PutPair(std::uint64_t n, char* pos) {
+  pos -= 2;
+  std::memcpy(pos, kDigitPairs + 2 * n, 2);
+  return pos;
 }
 
-// Appends the field of w columns that ends with `text`: blanks in front of
-// it, or w asterisks when it does not fit.
-void AppendField(std::string& line, std::string_view text, int w) {
-  const auto length = static_cast<int>(text.size());
-  if (length > w) {
-    AppendStars(line, w);
+// Writes the decimal digits of n in front of pos (at least one); returns
+// where they begin.
+char* PutDigits(std::uint64_t n, char* pos) {
+  while (n >= 100) {
+    pos = PutPair(n % 100, pos);
+    n /= 100;
+  }
+  if (n >= 10) return PutPair(n, pos);
+  *--pos = static_cast<char>('0' + n);
+  return pos;
+}
+
+// Writes the field of w columns that ends with `text` into [out, out + w):
+// blanks in front of the text, or w asterisks when it does not fit.
+void PutField(char* out, std::string_view text, int w) {
+  if (w <= 0) return;
+  const auto width = static_cast<std::size_t>(w);
+  if (text.size() > width) {
+    std::memset(out, '*', width);
     return;
   }
-  line.append(static_cast<std::size_t>(w - length), ' ');
-  line.append(text);
+  std::memset(out, ' ', width - text.size());
+  std::memcpy(out + (width - text.size()), text.data(), text.size());
 }
 
 // A field composed from the right on the stack, on blanks laid in one go.
@@ -53,18 +75,18 @@ struct ComposedField {
   std::array<char, kComposedWidth> c;
   ComposedField() { c.fill(' '); }
   char* end() { return c.data() + c.size(); }
-};
 
-// Appends the field of w columns whose text [begin, field.end()) was
-// composed in `field`: in one piece, with the blanks already in front.
-void AppendComposed(std::string& line, ComposedField& field, const char* begin, int w) {
-  const char* const end = field.end();
-  if (end - begin > w || w > kComposedWidth) {
-    AppendField(line, std::string_view(begin, static_cast<std::size_t>(end - begin)), w);
-    return;
+  // Writes the field of w columns whose text [begin, end()) was composed
+  // here into [out, out + w), in one piece with the blanks already in front.
+  void PutInto(char* out, const char* begin, int w) {
+    const auto length = end() - begin;
+    if (length > w || w > kComposedWidth) {
+      PutField(out, std::string_view(begin, static_cast<std::size_t>(length)), w);
+      return;
+    }
+    std::memcpy(out, end() - w, static_cast<std::size_t>(w));
   }
-  line.append(end - w, static_cast<std::size_t>(w));
-}
+};
 
 // A finite non-zero magnitude as mantissa * 2^shift, read from its bits.
 std::uint64_t Mantissa(double magnitude, int& shift) {
@@ -119,24 +141,24 @@ bool ScaledRounded(double magnitude, int d, std::uint64_t& scaled) {
   return true;
 }
 
-// The text of a scaled value with d decimals, composed from the right into
-// `text`; returns where it begins.
+// The text of a scaled value with d decimals, composed from the right in
+// front of `end`; returns where it begins.
 char* ScaledText(std::uint64_t scaled, int d, bool negative, char* end) {
   const bool minus = negative && scaled != 0;
   char* pos = end;
-  for (int i = 0; i < d; ++i) {
+  int i = 0;
+  for (; i + 2 <= d; i += 2) {
+    pos = PutPair(scaled % 100, pos);
+    scaled /= 100;
+  }
+  if (i < d) {
     *--pos = static_cast<char>('0' + scaled % 10);
     scaled /= 10;
   }
   *--pos = '.';
   // No leading zero before the point, except a lone "0." when there are
   // no decimals.
-  if (scaled != 0 || d == 0) {
-    do {
-      *--pos = static_cast<char>('0' + scaled % 10);
-      scaled /= 10;
-    } while (scaled != 0);
-  }
+  if (scaled != 0 || d == 0) pos = PutDigits(scaled, pos);
   if (minus) *--pos = '-';
   return pos;
 }
@@ -187,41 +209,37 @@ std::string RoundedDigits(double magnitude, int d, std::size_t& intLength) {
   return kept;
 }
 
-}  // namespace
-
-void AppendInt(std::string& line, long long value, int w, int minDigits) {
+// The Iw field of `value` (leading zeros up to minDigits digits) into
+// [out, out + w).
+void PutInt(char* out, long long value, int w, int minDigits) {
   const bool negative = value < 0;
   // Magnitude as unsigned so that the most negative value is safe.
-  unsigned long long magnitude =
+  const unsigned long long magnitude =
       negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   ComposedField field;
   char* const end = field.end();
-  char* begin = end;
-  do {
-    *--begin = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  char* begin = PutDigits(magnitude, end);
   const int count = static_cast<int>(end - begin);
-  if (minDigits <= count) {
-    if (negative) *--begin = '-';
-    AppendComposed(line, field, begin, w);
-    return;
+  if (minDigits > count) {
+    if (minDigits >= kComposedWidth) {  // zeros beyond the stack field
+      std::string text(negative ? "-" : "");
+      text.append(static_cast<std::size_t>(minDigits - count), '0');
+      text.append(begin, end);
+      PutField(out, text, w);
+      return;
+    }
+    char* const zerosFrom = end - minDigits;
+    std::fill(zerosFrom, begin, '0');
+    begin = zerosFrom;
   }
-  // Leading zeros up to minDigits digits.
-  const int length = minDigits + (negative ? 1 : 0);
-  if (length > w) {
-    AppendStars(line, w);
-    return;
-  }
-  line.append(static_cast<std::size_t>(w - length), ' ');
-  if (negative) line += '-';
-  line.append(static_cast<std::size_t>(minDigits - count), '0');
-  line.append(begin, end);
+  if (negative) *--begin = '-';
+  field.PutInto(out, begin, w);
 }
 
-void AppendReal(std::string& line, double value, int w, int d) {
+// The Fw.d field of `value` into [out, out + w).
+void PutReal(char* out, double value, int w, int d) {
   if (!std::isfinite(value) || d < 0) {
-    AppendStars(line, w);
+    if (w > 0) std::memset(out, '*', static_cast<std::size_t>(w));
     return;
   }
   const bool negative = std::signbit(value);
@@ -229,7 +247,7 @@ void AppendReal(std::string& line, double value, int w, int d) {
   std::uint64_t scaled = 0;
   if (ScaledRounded(magnitude, d, scaled)) {
     ComposedField field;
-    AppendComposed(line, field, ScaledText(scaled, d, negative, field.end()), w);
+    field.PutInto(out, ScaledText(scaled, d, negative, field.end()), w);
     return;
   }
 
@@ -245,38 +263,66 @@ void AppendReal(std::string& line, double value, int w, int d) {
   text += intPart;
   text += '.';
   text += decimals;
-  AppendField(line, text, w);
+  PutField(out, text, w);
 }
 
-void AppendText(std::string& line, std::string_view text, int w) {
+// The Aw field of `text` into [out, out + w): cut or padded with blanks.
+void PutText(char* out, std::string_view text, int w) {
   if (w <= 0) return;
   const std::string_view kept = text.substr(0, static_cast<std::size_t>(w));
-  line.append(kept);
-  line.append(static_cast<std::size_t>(w) - kept.size(), ' ');
+  std::memcpy(out, kept.data(), kept.size());
+  std::memset(out + kept.size(), ' ', static_cast<std::size_t>(w) - kept.size());
 }
 
-void AppendBlanks(std::string& line, int n) {
-  if (n > 0) line.append(static_cast<std::size_t>(n), ' ');
+// A field of w columns (none when w is not positive) as a string.
+template <class Put>
+std::string FieldString(int w, Put put) {
+  std::string field(static_cast<std::size_t>(w > 0 ? w : 0), ' ');
+  put(field.data());
+  return field;
+}
+
+// Room for a field of w columns at the end of the line (none when w is not
+// positive).
+char* FieldRoom(ReportLine& line, int w) { return line.Extend(static_cast<std::size_t>(w > 0 ? w : 0)); }
+
+}  // namespace
+
+char* ReportLine::Grow(std::size_t n) {
+  chars_.resize(std::max(2 * chars_.size(), size_ + n));
+  char* const at = chars_.data() + size_;
+  size_ += n;
+  return at;
 }
 
 std::string FormatInt(long long value, int w, int minDigits) {
-  std::string field;
-  AppendInt(field, value, w, minDigits);
-  return field;
+  return FieldString(w, [&](char* out) { PutInt(out, value, w, minDigits); });
 }
 
 std::string FormatReal(double value, int w, int d) {
-  std::string field;
-  AppendReal(field, value, w, d);
-  return field;
+  return FieldString(w, [&](char* out) { PutReal(out, value, w, d); });
 }
 
 std::string FormatText(std::string_view text, int w) {
-  std::string field;
-  AppendText(field, text, w);
-  return field;
+  return FieldString(w, [&](char* out) { PutText(out, text, w); });
 }
 
 std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
+
+void AppendInt(ReportLine& line, long long value, int w, int minDigits) {
+  PutInt(FieldRoom(line, w), value, w, minDigits);
+}
+
+void AppendReal(ReportLine& line, double value, int w, int d) {
+  PutReal(FieldRoom(line, w), value, w, d);
+}
+
+void AppendText(ReportLine& line, std::string_view text, int w) {
+  PutText(FieldRoom(line, w), text, w);
+}
+
+void AppendBlanks(ReportLine& line, int n) {
+  if (n > 0) std::memset(line.Extend(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
+}
 
 }  // namespace zel

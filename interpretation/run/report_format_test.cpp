@@ -123,17 +123,27 @@ TEST(FormatFields, WideFields) {
   EXPECT_EQ(huge.substr(318), ".0");
 }
 
-// The appending forms add the very field the Format forms return after
-// what the line already holds.
-TEST(AppendFields, AddToTheLineAsItStands) {
-  std::string line = "ab";
+// A composed line holds the very fields the Format forms return, one
+// after the other, and starts afresh after Clear with its storage kept.
+TEST(ReportLine, ComposesFieldsInOrder) {
+  ReportLine line;
+  line += "ab";
   AppendInt(line, -5, 4, 2);
   AppendReal(line, 0.25, 4, 1);
   AppendReal(line, 1.0 / 0.0, 2, 1);
   AppendText(line, "xyz", 2);
   AppendBlanks(line, 2);
   AppendInt(line, 123, 2);
-  EXPECT_EQ(line, "ab -05  .3**xy  **");
+  line += 'c';
+  AppendReal(line, 1.5, 0, 1);  // no columns: nothing
+  EXPECT_EQ(line.Text(), "ab -05  .3**xy  **c");
+  line.Clear();
+  EXPECT_EQ(line.Text(), "");
+  // Longer than any line so far: the storage grows, the text stays whole.
+  for (int i = 0; i < 100; ++i) AppendInt(line, i % 10, 1);
+  std::string expected;
+  for (int i = 0; i < 100; ++i) expected += static_cast<char>('0' + i % 10);
+  EXPECT_EQ(line.Text(), expected);
 }
 
 TEST(FormatText, CutsOrPads) {

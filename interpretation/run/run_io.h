@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "interpretation/run/report_format.h"
+
 namespace zel {
 
 class Console {
@@ -72,7 +74,7 @@ struct RunIo {
   int nextArg = 1;
   bool printerWriteFailed = false;
   std::string lineScratch;  // the report writers' line with its line end, storage reused
-  std::string composedLine;  // a report line composed field by field, storage reused
+  ReportLine composedLine;  // a report line composed field by field, storage reused
 };
 
 }  // namespace zel
