@@ -27,35 +27,11 @@ constexpr std::uint64_t kPowersOfTen[] = {1,         10,         100,         10
                                           10000,     100000,     1000000,     10000000,
                                           100000000, 1000000000, 10000000000, 100000000000};
 
-// Fields up to this width are composed whole on the stack and copied into
-// place at once; the text of a number (sign, the 20 digits of a 64-bit
-// integer, the point and up to kPowersOfTen's decimals) always fits.
-constexpr int kComposedWidth = 64;
-
 // "00" to "99": the digits of a number are written two at a time.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-
-// Writes the two digits of n (below 100) in front of pos.
-char* PutPair(std::uint64_t n, char* pos) {
-  pos -= 2;
-  std::memcpy(pos, kDigitPairs + 2 * n, 2);
-  return pos;
-}
-
-// Writes the decimal digits of n in front of pos (at least one); returns
-// where they begin.
-char* PutDigits(std::uint64_t n, char* pos) {
-  while (n >= 100) {
-    pos = PutPair(n % 100, pos);
-    n /= 100;
-  }
-  if (n >= 10) return PutPair(n, pos);
-  *--pos = static_cast<char>('0' + n);
-  return pos;
-}
 
 // Writes the field of w columns that ends with `text` into [out, out + w):
 // blanks in front of the text, or w asterisks when it does not fit.
@@ -70,22 +46,56 @@ void PutField(char* out, std::string_view text, int w) {
   std::memcpy(out + (width - text.size()), text.data(), text.size());
 }
 
-// A field composed from the right on the stack, on blanks laid in one go.
-struct ComposedField {
-  std::array<char, kComposedWidth> c;
-  ComposedField() { c.fill(' '); }
-  char* end() { return c.data() + c.size(); }
+// Writes a number's text straight into its field [first, end), from the
+// right; what would not fit turns the whole field to asterisks.
+class FieldWriter {
+ public:
+  FieldWriter(char* first, int w) : first_(first), pos_(first + (w > 0 ? w : 0)), end_(pos_) {}
 
-  // Writes the field of w columns whose text [begin, end()) was composed
-  // here into [out, out + w), in one piece with the blanks already in front.
-  void PutInto(char* out, const char* begin, int w) {
-    const auto length = end() - begin;
-    if (length > w || w > kComposedWidth) {
-      PutField(out, std::string_view(begin, static_cast<std::size_t>(length)), w);
+  void Char(char c) {
+    if (pos_ == first_) {
+      fits_ = false;
       return;
     }
-    std::memcpy(out, end() - w, static_cast<std::size_t>(w));
+    *--pos_ = c;
   }
+  // The two digits of n (below 100).
+  void Pair(std::uint64_t n) {
+    if (pos_ - first_ < 2) {
+      Char(kDigitPairs[2 * n + 1]);
+      Char(kDigitPairs[2 * n]);
+      return;
+    }
+    pos_ -= 2;
+    std::memcpy(pos_, kDigitPairs + 2 * n, 2);
+  }
+  // The decimal digits of n, at least one.
+  void Digits(std::uint64_t n) {
+    while (n >= 100) {
+      Pair(n % 100);
+      n /= 100;
+    }
+    if (n >= 10)
+      Pair(n);
+    else
+      Char(static_cast<char>('0' + n));
+  }
+  int Length() const { return static_cast<int>(end_ - pos_); }
+  // Blanks in front of the text, or asterisks throughout when it did not
+  // fit.
+  void Finish() {
+    if (!fits_) {
+      std::fill(first_, end_, '*');
+      return;
+    }
+    std::fill(first_, pos_, ' ');
+  }
+
+ private:
+  char* const first_;
+  char* pos_;
+  char* const end_;
+  bool fits_ = true;
 };
 
 // A finite non-zero magnitude as mantissa * 2^shift, read from its bits.
@@ -141,26 +151,23 @@ bool ScaledRounded(double magnitude, int d, std::uint64_t& scaled) {
   return true;
 }
 
-// The text of a scaled value with d decimals, composed from the right in
-// front of `end`; returns where it begins.
-char* ScaledText(std::uint64_t scaled, int d, bool negative, char* end) {
+// The text of a scaled value with d decimals, written from the right.
+void ScaledText(std::uint64_t scaled, int d, bool negative, FieldWriter& out) {
   const bool minus = negative && scaled != 0;
-  char* pos = end;
   int i = 0;
   for (; i + 2 <= d; i += 2) {
-    pos = PutPair(scaled % 100, pos);
+    out.Pair(scaled % 100);
     scaled /= 100;
   }
   if (i < d) {
-    *--pos = static_cast<char>('0' + scaled % 10);
+    out.Char(static_cast<char>('0' + scaled % 10));
     scaled /= 10;
   }
-  *--pos = '.';
+  out.Char('.');
   // No leading zero before the point, except a lone "0." when there are
   // no decimals.
-  if (scaled != 0 || d == 0) pos = PutDigits(scaled, pos);
-  if (minus) *--pos = '-';
-  return pos;
+  if (scaled != 0 || d == 0) out.Digits(scaled);
+  if (minus) out.Char('-');
 }
 
 // Adds one unit in the last place of a string of decimal digits.
@@ -216,24 +223,11 @@ void PutInt(char* out, long long value, int w, int minDigits) {
   // Magnitude as unsigned so that the most negative value is safe.
   const unsigned long long magnitude =
       negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  ComposedField field;
-  char* const end = field.end();
-  char* begin = PutDigits(magnitude, end);
-  const int count = static_cast<int>(end - begin);
-  if (minDigits > count) {
-    if (minDigits >= kComposedWidth) {  // zeros beyond the stack field
-      std::string text(negative ? "-" : "");
-      text.append(static_cast<std::size_t>(minDigits - count), '0');
-      text.append(begin, end);
-      PutField(out, text, w);
-      return;
-    }
-    char* const zerosFrom = end - minDigits;
-    std::fill(zerosFrom, begin, '0');
-    begin = zerosFrom;
-  }
-  if (negative) *--begin = '-';
-  field.PutInto(out, begin, w);
+  FieldWriter field(out, w);
+  field.Digits(magnitude);
+  for (int n = field.Length(); n < minDigits && n <= w; ++n) field.Char('0');
+  if (negative) field.Char('-');
+  field.Finish();
 }
 
 // The Fw.d field of `value` into [out, out + w).
@@ -246,8 +240,9 @@ void PutReal(char* out, double value, int w, int d) {
   const double magnitude = std::fabs(value);
   std::uint64_t scaled = 0;
   if (ScaledRounded(magnitude, d, scaled)) {
-    ComposedField field;
-    field.PutInto(out, ScaledText(scaled, d, negative, field.end()), w);
+    FieldWriter field(out, w);
+    ScaledText(scaled, d, negative, field);
+    field.Finish();
     return;
   }
 
