@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -151,6 +152,27 @@ bool ScaledRounded(double magnitude, int d, std::uint64_t& scaled) {
   return true;
 }
 
+// Decimals up to which a 32-bit real times 10^d is exact in 64-bit
+// arithmetic: 24 significant bits of the real and 10 of 5^4.
+constexpr int kFloatDecimals = 4;
+constexpr double kRealPowersOfTen[] = {1, 10, 100, 1000, 10000};
+// Products below this convert to a 64-bit integer as they are.
+constexpr double kScaledLimit = 0x1p62;
+
+// Fast path for the values the program holds, 32-bit reals with up to four
+// decimals: the product with 10^d is exact in 64-bit real arithmetic, so
+// its whole part and the half-way test are too. False for other values.
+bool ScaledReal(double magnitude, int d, std::uint64_t& scaled) {
+  if (d > kFloatDecimals || !(magnitude <= FLT_MAX) ||
+      static_cast<double>(static_cast<float>(magnitude)) != magnitude)
+    return false;
+  const double product = magnitude * kRealPowersOfTen[d];
+  if (!(product < kScaledLimit)) return false;
+  const auto whole = static_cast<std::uint64_t>(product);
+  scaled = whole + (product - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+  return true;
+}
+
 // The text of a scaled value with d decimals, written from the right.
 void ScaledText(std::uint64_t scaled, int d, bool negative, FieldWriter& out) {
   const bool minus = negative && scaled != 0;
@@ -239,7 +261,7 @@ void PutReal(char* out, double value, int w, int d) {
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   std::uint64_t scaled = 0;
-  if (ScaledRounded(magnitude, d, scaled)) {
+  if (ScaledReal(magnitude, d, scaled) || ScaledRounded(magnitude, d, scaled)) {
     FieldWriter field(out, w);
     ScaledText(scaled, d, negative, field);
     field.Finish();

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -84,6 +85,40 @@ TEST(FormatReal, ReadsBackWithinHalfALastDigit) {
     if (d > 0 && std::fabs(back) < 1) {
       EXPECT_EQ(text.find("0."), std::string::npos) << text;
     }
+  }
+}
+
+// 32-bit reals of every size: the digits are those of the C library's
+// correctly rounded conversion, except at an exact half, which goes away
+// from zero (the library goes to the even neighbour).
+TEST(FormatReal, MatchesTheCLibraryOnRealsButAtHalves) {
+  std::uint32_t seed = 2024;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const int d = static_cast<int>(next() % 6);
+    const float value = std::ldexp(static_cast<float>(next() % 0x1000000) - 0x800000,
+                                   static_cast<int>(next() % 60) - 40);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.*f", d, static_cast<double>(value));
+    std::string text = expected;
+    const double scaled = std::fabs(static_cast<double>(value)) * std::pow(10.0, d);
+    if (scaled - std::floor(scaled) == 0.5) {
+      // An exact half: the library's even neighbour or the one above.
+      char away[64];
+      std::snprintf(away, sizeof away, "%.*f", d,
+                    std::copysign((std::floor(scaled) + 1) / std::pow(10.0, d), value));
+      text = away;
+    }
+    if (text.rfind("-", 0) == 0 && text.find_first_of("123456789") == std::string::npos)
+      text.erase(0, 1);  // no minus sign on a value that rounds to zero
+    if (text.rfind("0.", 0) == 0 && d > 0) text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0 && d > 0) text.erase(1, 1);
+    if (d == 0) text += '.';
+    EXPECT_EQ(FormatReal(value, 40, d), Blanks(40 - static_cast<int>(text.size())) + text)
+        << value << " with " << d << " decimals";
   }
 }
 
