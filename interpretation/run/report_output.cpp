@@ -81,10 +81,9 @@ void WriteScreenOpenLine(Model& m, std::string_view composed) {
 
 void WritePrinterLine(Model& m, std::string_view composed) {
   if (!SwitchOn(m.PrinterOn) || !m.io.printer || m.io.printerWriteFailed) return;
-  std::string& line = m.io.lineScratch;
-  line.assign(composed);
-  line += kPrinterLineEnd;
-  if (!m.io.printer->Append(line)) ReportPrinterFailure(m);
+  // The line and its end go to the file as they stand, without a copy.
+  if (!m.io.printer->Append(composed) || !m.io.printer->Append(kPrinterLineEnd))
+    ReportPrinterFailure(m);
 }
 
 void WriteReportLine(Model& m, std::string_view printerText, std::string_view screenText,
