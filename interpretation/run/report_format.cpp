@@ -252,22 +252,10 @@ void PutInt(char* out, long long value, int w, int minDigits) {
   field.Finish();
 }
 
-// The Fw.d field of `value` into [out, out + w).
-void PutReal(char* out, double value, int w, int d) {
-  if (!std::isfinite(value) || d < 0) {
-    if (w > 0) std::memset(out, '*', static_cast<std::size_t>(w));
-    return;
-  }
-  const bool negative = std::signbit(value);
-  const double magnitude = std::fabs(value);
-  std::uint64_t scaled = 0;
-  if (ScaledReal(magnitude, d, scaled) || ScaledRounded(magnitude, d, scaled)) {
-    FieldWriter field(out, w);
-    ScaledText(scaled, d, negative, field);
-    field.Finish();
-    return;
-  }
-
+// The Fw.d field of a magnitude that leaves 64-bit integers when scaled
+// (more than 11 decimals, or beyond about 10^19): rounded on its exact
+// decimal expansion. Seldom taken, so kept out of the common path.
+[[gnu::cold]] void PutRealExpanded(char* out, double magnitude, bool negative, int w, int d) {
   std::size_t intLength = 0;
   const std::string kept = RoundedDigits(magnitude, d, intLength);
   const std::string_view digits(kept);
@@ -281,6 +269,24 @@ void PutReal(char* out, double value, int w, int d) {
   text += '.';
   text += decimals;
   PutField(out, text, w);
+}
+
+// The Fw.d field of `value` into [out, out + w).
+void PutReal(char* out, double value, int w, int d) {
+  if (!std::isfinite(value) || d < 0) {
+    if (w > 0) std::memset(out, '*', static_cast<std::size_t>(w));
+    return;
+  }
+  const bool negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  std::uint64_t scaled = 0;
+  if (!ScaledReal(magnitude, d, scaled) && !ScaledRounded(magnitude, d, scaled)) {
+    PutRealExpanded(out, magnitude, negative, w, d);
+    return;
+  }
+  FieldWriter field(out, w);
+  ScaledText(scaled, d, negative, field);
+  field.Finish();
 }
 
 // The Aw field of `text` into [out, out + w): cut or padded with blanks.
