@@ -19,10 +19,17 @@ constexpr int16 kRayDownTowardsMinusX = 2;
 void CollectWindow(BoundaryPoints& points, real lo, real hi, real& sumX, real& sumElev,
                    int16& count) {
   using Point = BoundaryPoints::Point;
-  const auto first = std::partition_point(points.byX.begin(), points.byX.end(),
-                                          [lo](const Point& pt) { return !(lo <= pt.x); });
-  const auto last = std::partition_point(first, points.byX.end(),
-                                         [hi](const Point& pt) { return pt.x < hi; });
+  const std::vector<Point>& byX = points.byX;
+  if (byX.empty()) return;
+  // The first point not left of lo, halving without branches (the test
+  // goes either way as often); then the window's few points one by one.
+  const Point* first = byX.data();
+  for (std::size_t n = byX.size(); n > 1; n -= n / 2)
+    first = !(lo <= first[n / 2 - 1].x) ? first + n / 2 : first;
+  if (!(lo <= first->x)) ++first;
+  const Point* const end = byX.data() + byX.size();
+  const Point* last = first;
+  while (last != end && last->x < hi) ++last;
   if (first == last) return;
   std::vector<Point>& window = points.window;
   window.assign(first, last);
