@@ -138,12 +138,19 @@ void WriteRemovalTable(Model& m, int16 s) {
   for (int16 p = 1; p <= sps; ++p) line += " ---T-----X---";
   WritePrinterLine(m, line);
 
+  ReportLine& row = m.io.composedLine;
   for (int16 g = 1; g <= m.NumGeos(s); ++g) {
-    line = Blanks(1) + FormatInt(g, 2) + FormatReal(m.GeoBoundaryElev(g, s, kBoundary), 8, 1) +
-           FormatReal(m.GeoLayerTime(g, s, kLayer1), 8, 1) + Blanks(1);
-    for (int16 p = 1; p <= sps; ++p)
-      line += FormatReal(m.ArrivalTime(g, p, s), 7, 1) + FormatReal(m.PlotDistance(g, p, s), 7, 1);
-    WritePrinterLine(m, line);
+    row.Clear();
+    AppendBlanks(row, 1);
+    AppendInt(row, g, 2);
+    AppendReal(row, m.GeoBoundaryElev(g, s, kBoundary), 8, 1);
+    AppendReal(row, m.GeoLayerTime(g, s, kLayer1), 8, 1);
+    AppendBlanks(row, 1);
+    for (int16 p = 1; p <= sps; ++p) {
+      AppendReal(row, m.ArrivalTime(g, p, s), 7, 1);
+      AppendReal(row, m.PlotDistance(g, p, s), 7, 1);
+    }
+    WritePrinterLine(m, row.Text());
   }
 }
 
