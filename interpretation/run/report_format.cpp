@@ -156,20 +156,20 @@ bool ScaledRounded(double magnitude, int d, std::uint64_t& scaled) {
 // arithmetic: 24 significant bits of the real and 10 of 5^4.
 constexpr int kFloatDecimals = 4;
 constexpr double kRealPowersOfTen[] = {1, 10, 100, 1000, 10000};
-// Products below this convert to a 64-bit integer as they are.
-constexpr double kScaledLimit = 0x1p62;
+// Products below this keep a half exact when it is added.
+constexpr double kScaledLimit = 0x1p52;
 
 // Fast path for the values the program holds, 32-bit reals with up to four
-// decimals: the product with 10^d is exact in 64-bit real arithmetic, so
-// its whole part and the half-way test are too. False for other values.
+// decimals: the product with 10^d is exact in 64-bit real arithmetic, and
+// below 2^52 so is the product plus one half, whose whole part is the
+// product rounded half away from zero. False for other values.
 bool ScaledReal(double magnitude, int d, std::uint64_t& scaled) {
   if (d > kFloatDecimals || !(magnitude <= FLT_MAX) ||
       static_cast<double>(static_cast<float>(magnitude)) != magnitude)
     return false;
   const double product = magnitude * kRealPowersOfTen[d];
   if (!(product < kScaledLimit)) return false;
-  const auto whole = static_cast<std::uint64_t>(product);
-  scaled = whole + (product - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+  scaled = static_cast<std::uint64_t>(static_cast<std::int64_t>(product + 0.5));
   return true;
 }
 
