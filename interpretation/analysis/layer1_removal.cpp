@@ -31,16 +31,15 @@ real HalfSpacingOf(const Model& m, int16 s) {
 }
 
 // Boundary 1 below every geophone of spread s from the means of the end
-// points in a window around each geophone, and its layer-1 term (ms).
-void RebuildSpread(Model& m, int16 s) {
+// points (gathered in `points`) in a window around each geophone, and its
+// layer-1 term (ms).
+void RebuildSpread(Model& m, int16 s, BoundaryPoints& points) {
   const real v1 = m.Vv(s, kLayer1);
   m.UpperVelocity = v1;
   const real v2 = m.Vh(s, kRefractor);
   m.TanCriticalAngle = v2 > v1 ? v1 / std::sqrt(v2 * v2 - v1 * v1) : 0;
   const int16 n = m.NumGeos(s);
   m.HalfSpacing = HalfSpacingOf(m, s);
-  BoundaryPoints points;
-  GatherBoundaryPoints(m, kRefractor, points);
 
   for (int16 g = 1; g <= n; ++g) {
     m.GeoBoundaryElev(g, s, kBoundary) = 0;
@@ -183,7 +182,10 @@ void RemoveLayer1(Model& m) {
   // Boundary 1, the base of layer 1, is the boundary in hand here.
   m.CurBoundary = kBoundary;
   m.CurLayer = kRefractor;
-  for (int16 s = 1; s <= m.NumSpreads; ++s) RebuildSpread(m, s);
+  // The end points stay as they are while the spreads are rebuilt.
+  BoundaryPoints points;
+  GatherBoundaryPoints(m, kRefractor, points);
+  for (int16 s = 1; s <= m.NumSpreads; ++s) RebuildSpread(m, s, points);
 
   FILLIN(m, m.CurBoundary);
   if (m.CurBoundary == 0) {
