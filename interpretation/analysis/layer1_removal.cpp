@@ -149,7 +149,7 @@ void WriteRemovalTable(Model& m, int16 s) {
       AppendReal(row, m.ArrivalTime(g, p, s), 7, 1);
       AppendReal(row, m.PlotDistance(g, p, s), 7, 1);
     }
-    WritePrinterLine(m, row.Text());
+    WritePrinterLine(m, row);
   }
 }
 

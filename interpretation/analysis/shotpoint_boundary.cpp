@@ -244,7 +244,7 @@ void WriteFillTrace(Model& m, int16 n) {
       AppendBlanks(line, 2);
       appendValues(m.SpXLoc(sp, s), m.SpElev(sp, s), m.SpBoundaryElev(sp, s, n),
                    m.SpLayerTime(sp, s, n));
-      WritePrinterLine(m, line.Text());
+      WritePrinterLine(m, line);
     }
     WritePrinterLine(m, "");
     WritePrinterLine(m, "  Geo" + Blanks(6) + "xg" + Blanks(7) + "eg" + Blanks(9) + "erp" +
@@ -256,7 +256,7 @@ void WriteFillTrace(Model& m, int16 n) {
       AppendBlanks(line, 2);
       appendValues(m.GeoXLoc(g, s), m.GeoElev(g, s), m.GeoBoundaryElev(g, s, n),
                    m.GeoLayerTime(g, s, n));
-      WritePrinterLine(m, line.Text());
+      WritePrinterLine(m, line);
     }
   }
 }

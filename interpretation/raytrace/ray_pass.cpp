@@ -136,7 +136,7 @@ void SpreadPass::WriteRow(int16 s, int16 g, int16 I, int16 LL, int16 L0, real x0
     for (real v : {xl, el, tl}) AppendReal(row, v, 9, 1);
   }
   AppendReal(row, m_.SpreadDip(spread_), 9, 4);
-  WritePrinterLine(m_, row.Text());
+  WritePrinterLine(m_, row);
 }
 
 // Every geophone's traced values of this pass are cleared; on the first

@@ -460,7 +460,7 @@ void WriteRayLine(Model& m, int tries, const Ray& ray) {
   AppendBlanks(line, 9);
   for (real v : {ray.x2, ray.e2, ray.tll, ray.x1, ray.e1, ray.tl}) AppendReal(line, v, 9, 1);
   AppendReal(line, ray.eps, 15, 1);
-  WritePrinterLine(m, line.Text());
+  WritePrinterLine(m, line);
 }
 
 // The closing line of one ray search: its outcome and the six results.
@@ -476,7 +476,7 @@ void WriteOutcomeLine(Model& m, RayOutcome outcome, real xll, real ell, real tll
   AppendBlanks(line, 18);
   for (real v : {xll, ell, tll, xl, el, tl}) AppendReal(line, v, 9, 1);
   AppendReal(line, s, 9, 4);
-  WritePrinterLine(m, line.Text());
+  WritePrinterLine(m, line);
 }
 
 }  // namespace

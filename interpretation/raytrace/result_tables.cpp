@@ -83,7 +83,7 @@ void PrintEndPoints(Model& m, int s) {
       AppendInt(line, m.LayerNo(g, p, s), 2);
       line += ' ';
     }
-    WritePrinterLine(m, line.Text());
+    WritePrinterLine(m, line);
     line.Clear();
     AppendBlanks(line, 18);
     line += "Elev";
@@ -93,7 +93,7 @@ void PrintEndPoints(Model& m, int s) {
       line += m.ArrivalMark(g, p, s);
       line += ' ';
     }
-    WritePrinterLine(m, line.Text());
+    WritePrinterLine(m, line);
     WritePrinterLine(m, " ");
   }
   WritePrinterLine(m, " Spread " + Char(m.SpreadSymbol(s)) + Blanks(8) + "Ray end points below shotpoints");

@@ -144,7 +144,7 @@ void WriteCorrectedTimes(Model& m, int s) {
       AppendReal(row, m.ArrivalTime(g, p, s), 7, 1);
       AppendReal(row, m.PlotDistance(g, p, s), 7, 1);
     }
-    WritePrinterLine(m, row.Text());
+    WritePrinterLine(m, row);
   }
 }
 

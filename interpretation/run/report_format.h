@@ -30,6 +30,9 @@ std::string Blanks(int n);
 class ReportLine {
  public:
   void Clear() { size_ = 0; }
+  // Takes the last n characters off the line (all of them when it is
+  // shorter).
+  void DropLast(std::size_t n) { size_ = n < size_ ? size_ - n : 0; }
   std::string_view Text() const { return {chars_.data(), size_}; }
 
   // Room for n more characters at the end of the line, for the caller to
