@@ -47,7 +47,7 @@ void PutField(char* out, std::string_view text, int w) {
   std::memcpy(out + (width - text.size()), text.data(), text.size());
 }
 
-// Writes a number's text straight into its field [first, end), from the
+// Writes a number's text straight into its field [first, first + w), from the
 // right; what would not fit turns the whole field to asterisks.
 class FieldWriter {
  public:
