@@ -17,41 +17,7 @@
 namespace zel::editor {
 namespace {
 
-using pc::Key;
-namespace keys = pc::keys;
-
-// Keys as a script: plain characters, and the named keys between braces.
-std::vector<Key> Script(const std::string& text) {
-  std::vector<Key> out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '{') {
-      out.push_back(pc::KeyForChar(static_cast<std::uint8_t>(text[i])));
-      continue;
-    }
-    const std::size_t end = text.find('}', i);
-    const std::string name = text.substr(i + 1, end - i - 1);
-    i = end;
-    const struct { const char* name; Key key; } named[] = {
-        {"Enter", keys::Enter}, {"Esc", keys::Esc},   {"Up", keys::Up},     {"Down", keys::Down},
-        {"Left", keys::Left},   {"Right", keys::Right}, {"PgUp", keys::PgUp}, {"PgDn", keys::PgDn},
-        {"Home", keys::Home},   {"End", keys::End},   {"Ins", keys::Ins},   {"Del", keys::Del},
-        {"CtrlIns", keys::CtrlIns}, {"Bksp", keys::Backspace}};
-    bool found = false;
-    for (const auto& n : named)
-      if (name == n.name) {
-        out.push_back(n.key);
-        found = true;
-      }
-    EXPECT_TRUE(found) << name;
-  }
-  return out;
-}
-
-void TypeScript(pc::MemoryMachine& m, const std::string& text) {
-  for (const Key& k : Script(text)) m.Type(k);
-}
-
-std::string Row(int row) { return pc::Current().video.RowText(0, row); }
+std::string Row(int row) { return ScreenRow(row); }
 
 class PikImport : public ::testing::Test {
  protected:
@@ -62,7 +28,7 @@ class PikImport : public ::testing::Test {
   }
   // Runs the import on the key script; true when it ended by itself.
   bool Import(const std::string& script) {
-    TypeScript(*pc_, script);
+    TypeKeys(*pc_, script);
     status_ = 0;
     return RunUntilKeysRunOut([&] { ImportPikFiles(*d_, status_); });
   }
