@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "datafile/record_reader.h"
 #include "editor/base/test_screen.h"
 #include "editor/base/test_survey.h"
 
@@ -251,6 +252,49 @@ TEST_F(Shotpoints, HelpShowsTheCurrentFieldsParagraph) {
   EXPECT_EQ(pc::Current().video.At(0, 3, 3).attr, 16 * s.ColorBack + s.ColorText);
   for (int row = 1; row <= 25; ++row)
     EXPECT_EQ(ScreenRow(row).back(), ' ') << "row " << row << " reaches column 80";
+}
+
+}  // namespace
+}  // namespace zel::editor
+
+namespace zel::editor {
+namespace {
+
+TEST(ShotpointSpreads, PgUpAndPgDnWrapOverTheSpreads) {
+  pc::MemoryMachineScope pc;
+  auto d = DataSetOf(ExampleText("valley.dat"));  // spreads A, B, C
+  // PgUp on spread A wraps to C; PgDn there wraps back to A, then to B.
+  TypeKeys(*pc, "{PgUp}");
+  EXPECT_FALSE(RunUntilKeysRunOut([&] { EditShotpoints(*d); }));
+  EXPECT_EQ(d->SpreadIndex, 3);
+  // " X " cells at 2s + 22 (so the symbols stand at 25, 27, 29), the
+  // current one in the bar colours, the arrow at 2s + 23 under it, "Spread C"
+  // at row 11.
+  EXPECT_EQ(ScreenRow(4).substr(0, 32), " Edit SP data, Spreads  A B C   ");
+  EXPECT_EQ(ScreenRow(5).substr(22, 10), "      \x18   ");
+  EXPECT_EQ(ScreenRow(11).substr(0, 9), " Spread C");
+  EXPECT_EQ(ScreenRow(22), std::string(14, ' ') + "Use PgDn or PgUp keys to select a different spread." +
+                               std::string(15, ' '));
+  const ScreenItems& s = d->shared.screen;
+  EXPECT_EQ(SpanAttribute(4, 28, 3), 16 * s.ColorBarBack + s.ColorBarFore);
+  // Every visit starts on spread A; PgDn on C wraps to A.
+  TypeKeys(*pc, "{PgDn}{PgDn}{PgDn}");
+  EXPECT_FALSE(RunUntilKeysRunOut([&] { EditShotpoints(*d); }));
+  EXPECT_EQ(d->SpreadIndex, 1);
+}
+
+TEST(ShotpointFudge, TheWholeRangeOfTheFudgeTimeReadsBackFromTheFile) {
+  // -1000 and -999.9 in the five columns of the SP record read back as typed.
+  pc::MemoryMachineScope pc;
+  auto d = DataSetOf(ExampleText("flat2.dat"));
+  TypeKeys(*pc, "{End}{Left}-1000{Down}-999.9{Down}1000{Up}{Esc}");
+  ASSERT_TRUE(RunUntilKeysRunOut([&] { EditShotpoints(*d); }));
+  const std::string written = WrittenForm(*d);
+  const datafile::ReadOutcome read = datafile::ReadDataFile(written.substr(0, written.find("|units")));
+  ASSERT_TRUE(read.Ok()) << read.Message();
+  EXPECT_FLOAT_EQ(read.records.spreads[0].sps[0].FudgeT, -1000.0f);
+  EXPECT_FLOAT_EQ(read.records.spreads[0].sps[1].FudgeT, -999.9f);
+  EXPECT_FLOAT_EQ(read.records.spreads[0].sps[2].FudgeT, 1000.0f);
 }
 
 }  // namespace
