@@ -11,7 +11,7 @@
 #include "editor/base/number_text.h"
 #include "editor/base/pik_import.h"
 #include "editor/base/sp_slots.h"
-#include "editor/screens/shotpoint_screen_parts.h"
+#include "editor/screens/shotpoint_help.h"
 
 namespace zel::editor {
 namespace {
