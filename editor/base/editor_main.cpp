@@ -8,6 +8,7 @@
 #include "editor/base/helpers.h"
 #include "editor/base/load_data_file.h"
 #include "editor/base/number_text.h"
+#include "editor/screens/shotpoint_screen.h"
 #include "editor/screens/td_plot.h"
 
 namespace zel::editor {
@@ -33,7 +34,7 @@ void PlotEverySpread(EditorData& d) { ShowTdPlot(d, TdPlotForm::EverySpread); }
 
 // The screen routines of items 1-9; an item without one says so.
 using ScreenRoutine = void (*)(EditorData&);
-constexpr ScreenRoutine kItemScreens[9] = {nullptr, nullptr, nullptr, nullptr, nullptr,
+constexpr ScreenRoutine kItemScreens[9] = {nullptr, nullptr, nullptr, nullptr, EditShotpoints,
                                            nullptr, nullptr, PlotEverySpread, nullptr};
 
 void ShowItem(EditorData& d, int item, bool bar) {

@@ -86,8 +86,8 @@ TEST(MainMenu, KeysMoveTheBarRunItemsAndPeep) {
       {"a digit runs its item at once",
        {ch('3')}, 3, 0, "        Edit Velocity Override Data: this screen is not built yet."},
       {"Enter runs the item under the bar",
-       {down, down, down, down, enter}, 5, 0,
-       "        Edit SP Data & Import `PIK' files: this screen is not built yet."},
+       {down, down, down, down, down, enter}, 6, 0,
+       "        Edit Geophone Data: this screen is not built yet."},
       {"x runs the writer; Esc there comes back", {ch('x'), keys::Esc}, 10, 0, ""},
       {"F1 peeps", {keys::F(1)}, 1, 1, ""},
   };
