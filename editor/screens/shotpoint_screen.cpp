@@ -120,6 +120,7 @@ class ShotpointScreen {
       Print(4, 2, s_.ColorPrompt, "Edit SP data, Spreads ");
     Print(5, 45, s_.ColorHint, "Ctrl-Ins to insert a SP manually,");
     Print(6, 50, s_.ColorHint, "Del to delete an existing SP.");
+    Print(7, 45, s_.ColorHint, "(F11 does as Ctrl-Ins)");
     Print(4, 44, s_.ColorHint, "Press Ins to import a `PIK' file,");
     Print(8, 10, s_.ColorText, "  SP      Surf       Locations      Shot  Uphole   Fudge   End");
     Print(9, 10, s_.ColorText, "Symbol    Elev     X-Loc   Y-Loc   Depth    Time    Time    SP");

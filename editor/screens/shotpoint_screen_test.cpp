@@ -56,7 +56,7 @@ TEST_F(Shotpoints, LayoutOnEntry) {
       Line({{2, "Edit SP data, Spread F"}, {44, "Press Ins to import a `PIK' file,"}}),
       Line({{45, "Ctrl-Ins to insert a SP manually,"}}),
       Line({{50, "Del to delete an existing SP."}}),
-      Line({}),
+      Line({{45, "(F11 does as Ctrl-Ins)"}}),
       Line({{10, "  SP      Surf       Locations      Shot  Uphole   Fudge   End"}}),
       Line({{10, "Symbol    Elev     X-Loc   Y-Loc   Depth    Time    Time    SP"}}),
       Line({{10, "------    ----     -----   -----   -----   -----   -----   ---"}}),
