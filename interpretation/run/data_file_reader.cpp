@@ -3,12 +3,10 @@
 // values, the exit-point question, the order and numbering checks of the
 // SP and geophone records, and the input tables as it goes.
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "interpretation/run/conventional_fields.h"
-#include "interpretation/run/free_field.h"
+#include "datafile/record_fields.h"
 #include "interpretation/run/input_tables.h"
 #include "interpretation/run/report_format.h"
 #include "interpretation/run/report_output.h"
@@ -17,7 +15,6 @@
 namespace zel {
 namespace {
 
-constexpr char kMetricMark = static_cast<char>(254);
 constexpr int kMaxExitMagnitude = 6;
 constexpr int kDefaultExit = 6;
 constexpr int kMinLayers = 2;
@@ -73,66 +70,52 @@ bool LinesEndInCrAlone(const std::string& text) {
                         what + ".");
 }
 
-// One record of the data file in the form the user chose. The field
-// sequence of each record is written once; in the Free-Field form the
-// skipped columns and the spread letter of SP and geophone lines do not
-// exist, and a null item leaves its target as it was.
+// One record of the data file in the form the user chose, read field by
+// field from the record layouts of the data-file module; a field that
+// cannot be read, or a file that ends inside the record, ends the run.
 class RecordReader {
  public:
-  RecordReader(Model& m, std::string record) : m_(m), record_(std::move(record)) {
-    std::string line;
-    if (!TakeDataLine(m_, line)) FileEndsEarly(m_, record_, "");
-    if (m_.DataFormat == m_.LetterT)
-      free_.emplace(std::move(line), [this](std::string& next) { return TakeDataLine(m_, next); });
-    else
-      conv_.emplace(line);
-  }
+  RecordReader(Model& m, std::string record) : m_(m), record_(std::move(record)), fields_(Begin()) {}
 
-  bool Conventional() const { return conv_.has_value(); }
+  bool Conventional() const { return fields_.Conventional(); }
 
-  void Int(int16& target, int w, const std::string& field) {
-    Guard(field, [&] {
-      if (conv_) target = conv_->Int(w);
-      else free_->Int(target);
-    });
+  void Int(int16& target, const datafile::FieldLayout& f, const std::string& suffix = "") {
+    Guard(f.name + suffix, [&] { fields_.Int(target, f); });
   }
-  void Real(real& target, int w, int d, const std::string& field) {
-    Guard(field, [&] {
-      if (conv_) target = conv_->Real(w, d);
-      else free_->Real(target);
-    });
+  void Real(real& target, const datafile::FieldLayout& f, const std::string& suffix = "") {
+    Guard(f.name + suffix, [&] { fields_.Real(target, f); });
   }
-  void Char(char& target, const std::string& field) {
-    Guard(field, [&] {
-      if (conv_) target = conv_->Char();
-      else free_->Text(target);
-    });
+  // A1; the spread letter of SP and geophone lines is Conventional only,
+  // and keeps the value given in the Free-Field form.
+  void Char(char& target, const datafile::FieldLayout& f) {
+    Guard(f.name, [&] { fields_.Char(target, f); });
   }
-  void Skip(int n) {
-    if (conv_) conv_->Skip(n);
-  }
-  // Column 1 of a Conventional SP or geophone line; no such item in the
-  // Free-Field form, where the letter keeps the value given.
-  void SpreadLetter(char& letter) {
-    if (conv_) letter = conv_->Char();
-  }
+  void Skip(const datafile::FieldLayout& f) { fields_.Skip(f); }
 
  private:
+  datafile::RecordFields Begin() {
+    std::string line;
+    if (!TakeDataLine(m_, line)) FileEndsEarly(m_, record_, "");
+    const auto form =
+        m_.DataFormat == m_.LetterT ? datafile::Form::kFreeField : datafile::Form::kConventional;
+    return datafile::RecordFields(form, std::move(line),
+                                  [this](std::string& next) { return TakeDataLine(m_, next); });
+  }
+
   template <class Read>
   void Guard(const std::string& field, Read read) {
     try {
       read();
-    } catch (const FieldError& e) {
+    } catch (const datafile::FieldError& e) {
       Unreadable(m_, record_, field, e.what());
-    } catch (const DataEndError&) {
+    } catch (const datafile::DataEndError&) {
       FileEndsEarly(m_, record_, field);
     }
   }
 
   Model& m_;
   std::string record_;
-  std::optional<ConventionalLine> conv_;
-  std::optional<FreeFieldRecord> free_;
+  datafile::RecordFields fields_;
 };
 
 // A record the program refuses (a count that the data model cannot hold or
@@ -150,11 +133,11 @@ bool ReadTitle(Model& m) {
   std::string line;
   if (!TakeDataLine(m, line)) FileEndsEarly(m, "title", "");
   std::size_t pos = 0;
-  const std::string title = ReadTextField(line, pos, kTitleLength);
+  const std::string title = datafile::ReadTextField(line, pos, kTitleLength);
   if (title.compare(0, 3, "end") == 0) return false;
   for (int i = 1; i <= kTitleLength; ++i) {
     char c = title[i - 1];
-    if (c == kMetricMark) {
+    if (c == datafile::kMetricMark) {
       m.UnitLabel(1) = ' ';
       m.UnitLabel(2) = ' ';
       m.UnitLabel(3) = 'm';
@@ -166,32 +149,34 @@ bool ReadTitle(Model& m) {
 }
 
 void ReadControlRecord(Model& m) {
+  using datafile::Layout;
+  using enum datafile::ControlField;
   RecordReader rec(m, "control record");
-  rec.Int(m.NumSpreads, 1, "NumSpreads");
-  rec.Int(m.run.ExitAnswer, 2, "ExitNumber");
-  rec.Skip(1);
-  rec.Int(m.NumLayers, 1, "NumLayers");
-  rec.Skip(1);
-  rec.Int(m.NumVelOverrides, 1, "NumVelOverrides");
-  rec.Skip(1);
-  rec.Real(m.ElevScale, 4, 0, "ElevScale");
-  rec.Skip(1);
-  rec.Real(m.HorizScale, 4, 0, "HorizScale");
-  rec.Skip(1);
-  rec.Real(m.TimeScale, 4, 0, "TimeScale");
-  rec.Skip(1);
-  rec.Real(m.Datum1Elev, 7, 1, "Datum1Elev");
-  rec.Real(m.Datum1XLoc, 7, 1, "Datum1XLoc");
-  rec.Real(m.Datum2Elev, 7, 1, "Datum2Elev");
-  rec.Real(m.Datum2XLoc, 7, 1, "Datum2XLoc");
-  rec.Real(m.Slope, 7, 4, "Slope");
-  rec.Real(m.Intcpt, 7, 1, "Intcpt");
-  rec.Real(m.BLim, 7, 2, "BLim");
-  rec.Real(m.TLim, 4, 1, "TLim");
-  rec.Skip(1);
-  rec.Int(m.Trace, 1, "Trace");
-  rec.Int(m.OffSP, 1, "OffSP");
-  rec.Int(m.LDip, 1, "LDip");
+  rec.Int(m.NumSpreads, Layout(NumSpreads));
+  rec.Int(m.run.ExitAnswer, Layout(ExitNumber));
+  rec.Skip(Layout(Blank4));
+  rec.Int(m.NumLayers, Layout(NumLayers));
+  rec.Skip(Layout(Blank6));
+  rec.Int(m.NumVelOverrides, Layout(NumVelOverrides));
+  rec.Skip(Layout(Blank8));
+  rec.Real(m.ElevScale, Layout(ElevScale));
+  rec.Skip(Layout(Blank13));
+  rec.Real(m.HorizScale, Layout(HorizScale));
+  rec.Skip(Layout(Blank18));
+  rec.Real(m.TimeScale, Layout(TimeScale));
+  rec.Skip(Layout(Blank23));
+  rec.Real(m.Datum1Elev, Layout(Datum1Elev));
+  rec.Real(m.Datum1XLoc, Layout(Datum1XLoc));
+  rec.Real(m.Datum2Elev, Layout(Datum2Elev));
+  rec.Real(m.Datum2XLoc, Layout(Datum2XLoc));
+  rec.Real(m.Slope, Layout(Slope));
+  rec.Real(m.Intcpt, Layout(Intcpt));
+  rec.Real(m.BLim, Layout(BLim));
+  rec.Real(m.TLim, Layout(TLim));
+  rec.Skip(Layout(Blank77));
+  rec.Int(m.Trace, Layout(Trace));
+  rec.Int(m.OffSP, Layout(OffSP));
+  rec.Int(m.LDip, Layout(LDip));
 }
 
 // Defaults of the control values, in their order, and the run's date.
@@ -239,8 +224,10 @@ bool ReadVelocityOverrides(Model& m) {
   if (m.NumVelOverrides == 0) return true;
   PrintOverrideHeadings(m);
   for (m.Side = 1; m.Side <= m.NumVelOverrides; ++m.Side) {
+    using datafile::Layout;
+    using enum datafile::OverrideField;
     RecordReader rec(m, "velocity override record " + std::to_string(m.Side));
-    rec.Int(m.Layer, 1, "Layer");
+    rec.Int(m.Layer, Layout(Layer));
     if (m.Layer < 1 || m.Layer > kLayerLimit) {
       RefuseCount(m, "velocity override for layer " + Count(m.Layer) + "; layers are 1 to " +
                          Count(kLayerLimit) + ".");
@@ -248,8 +235,8 @@ bool ReadVelocityOverrides(Model& m) {
     }
     for (int s = 1; s <= m.NumSpreads; ++s) {
       const std::string spread = " of spread " + std::to_string(s);
-      rec.Real(m.Vv(s, m.Layer), 6, 0, "Vv" + spread);
-      rec.Real(m.Vh(s, m.Layer), 6, 0, "Vh" + spread);
+      rec.Real(m.Vv(s, m.Layer), Layout(Vv, s), spread);
+      rec.Real(m.Vh(s, m.Layer), Layout(Vh, s), spread);
     }
     PrintOverrideLine(m);
     for (int s = 1; s <= m.NumSpreads; ++s) {
@@ -261,13 +248,15 @@ bool ReadVelocityOverrides(Model& m) {
 }
 
 bool ReadSpreadRecord(Model& m, int s) {
+  using datafile::Layout;
+  using enum datafile::SpreadField;
   RecordReader rec(m, "spread record of spread " + std::to_string(s));
-  rec.Char(m.SpreadSymbol(s), "SpreadSymbol");
-  rec.Int(m.NumSps(s), 3, "NumSps");
-  rec.Int(m.NumGeos(s), 3, "NumGeos");
-  rec.Real(m.XShift(s), 11, 1, "XShift");
-  rec.Skip(1);
-  rec.Int(m.XTrue, 1, "XTrue");
+  rec.Char(m.SpreadSymbol(s), Layout(SpreadSymbol));
+  rec.Int(m.NumSps(s), Layout(NumSps));
+  rec.Int(m.NumGeos(s), Layout(NumGeos));
+  rec.Real(m.XShift(s), Layout(XShift));
+  rec.Skip(Layout(Blank19));
+  rec.Int(m.XTrue, Layout(XTrue));
   const std::string spread = "spread " + Count(s) + " has ";
   if (m.NumSps(s) < 1 || m.NumSps(s) > kSpLimit) {
     RefuseCount(m, spread + Count(m.NumSps(s), "shotpoint") + "; the program takes 1 to " + Count(kSpLimit) + ".");
@@ -284,19 +273,21 @@ bool ReadSpreadRecord(Model& m, int s) {
 // SP sp of spread s; false when it lies left of the previous SP or, in the
 // Conventional form, carries another spread's letter.
 bool ReadSpRecord(Model& m, int sp, int s) {
+  using datafile::Layout;
+  using enum datafile::SpField;
   RecordReader rec(m, "SP record " + std::to_string(sp) + " of spread " + std::to_string(s));
   char letter = m.SpreadSymbol(s);
-  rec.SpreadLetter(letter);
-  rec.Skip(2);
-  rec.Char(m.SpSymbol(sp, s), "SpSymbol");
-  rec.Real(m.SpElev(sp, s), 7, 1, "Elev");
-  rec.Real(m.SpXLoc(sp, s), 7, 1, "XLoc");
-  rec.Real(m.SpYLoc(sp, s), 7, 1, "YLoc");
-  rec.Real(m.ShotDepth(sp, s), 5, 1, "Depth");
-  rec.Real(m.UpholeTime(sp, s), 5, 1, "UpholeT");
-  rec.Real(m.FudgeTime(sp, s), 5, 1, "FudgeT");
-  rec.Skip(1);
-  rec.Int(m.EndSp, 1, "EndSp");
+  rec.Char(letter, Layout(SpreadSymbol));
+  rec.Skip(Layout(Blank2));
+  rec.Char(m.SpSymbol(sp, s), Layout(SpSymbol));
+  rec.Real(m.SpElev(sp, s), Layout(Elev));
+  rec.Real(m.SpXLoc(sp, s), Layout(XLoc));
+  rec.Real(m.SpYLoc(sp, s), Layout(YLoc));
+  rec.Real(m.ShotDepth(sp, s), Layout(Depth));
+  rec.Real(m.UpholeTime(sp, s), Layout(UpholeT));
+  rec.Real(m.FudgeTime(sp, s), Layout(FudgeT));
+  rec.Skip(Layout(Blank41));
+  rec.Int(m.EndSp, Layout(EndSp));
   if (m.SpXLoc(sp, s) < m.LastXLoc) {
     RefuseCount(m, "SP " + Count(sp) + " of spread " + Count(s) + " lies left of SP " + Count(sp - 1) +
                        "; the SPs of a spread go in order of X-Loc.");
@@ -321,18 +312,20 @@ bool ReadSpRecord(Model& m, int sp, int s) {
 // carries a negative layer number.
 bool ReadGeoRecord(Model& m, int g, int s) {
   const std::string geo = "geophone record " + std::to_string(g) + " of spread " + std::to_string(s);
+  using datafile::Layout;
+  using enum datafile::GeoField;
   RecordReader rec(m, geo);
   char letter = m.SpreadSymbol(s);
-  rec.SpreadLetter(letter);  // read, never compared
-  rec.Int(m.GeoNumber, 3, "GeoNumber");
-  rec.Real(m.GeoElev(g, s), 7, 1, "Elev");
-  rec.Real(m.GeoXLoc(g, s), 7, 1, "XLoc");
-  rec.Real(m.GeoYLoc(g, s), 7, 1, "YLoc");
+  rec.Char(letter, Layout(SpreadSymbol));  // read, never compared
+  rec.Int(m.GeoNumber, Layout(GeoNumber));
+  rec.Real(m.GeoElev(g, s), Layout(Elev));
+  rec.Real(m.GeoXLoc(g, s), Layout(XLoc));
+  rec.Real(m.GeoYLoc(g, s), Layout(YLoc));
   for (int k = 1; k <= m.CurNumSps; ++k) {
     const std::string ofSp = " of SP " + std::to_string(k);
-    rec.Real(m.ArrivalTime(g, k, s), 5, 1, "T" + ofSp);
-    rec.Skip(1);
-    rec.Int(m.LayerNo(g, k, s), 1, "L" + ofSp);
+    rec.Real(m.ArrivalTime(g, k, s), Layout(T, k), ofSp);
+    rec.Skip(Layout(BlankT, k));
+    rec.Int(m.LayerNo(g, k, s), Layout(L, k), ofSp);
   }
   if (m.GeoNumber != g) {
     RefuseCount(m, "geophone number " + Count(m.GeoNumber) + " in the place of geophone " + Count(g) +

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "interpretation/run/conventional_fields.h"
+#include "datafile/conventional_fields.h"
 #include "interpretation/run/report_format.h"
 
 namespace zel {
@@ -147,7 +147,7 @@ int AskInteger(Model& m, std::string_view prompt, int width) {
   // The answer's first `width` columns, read as a data file's Iw field.
   std::size_t pos = 0;
   long value = 0;
-  if (!ReadIntField(line, pos, width, value)) NotANumber(prompt, line, "is not a number");
+  if (!datafile::ReadIntField(line, pos, width, value)) NotANumber(prompt, line, "is not a number");
   if (value > INT_MAX || value < INT_MIN) NotANumber(prompt, line, "is too large");
   return static_cast<int>(value);
 }

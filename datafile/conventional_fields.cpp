@@ -1,5 +1,5 @@
 // Reading of the fixed-column fields of Conventional data-file lines.
-#include "interpretation/run/conventional_fields.h"
+#include "datafile/conventional_fields.h"
 
 #include <cerrno>
 #include <climits>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace zel {
+namespace zel::datafile {
 namespace {
 
 constexpr char kComma = ',';
@@ -71,8 +71,10 @@ bool ParseSqueezedInt(const std::string& text, long& value) {
 }
 
 // The value of a squeezed real field with d implied decimals when it has
-// no point: built as decimal text and rounded once to 32 bits.
-bool ParseSqueezedReal(const std::string& text, int d, real& value) {
+// no point: built as decimal text and rounded once to 32 bits. decimals
+// gets the number of decimals the text carries (its digits after the
+// point, or d without one, less the exponent; never below 0).
+bool ParseSqueezedReal(const std::string& text, int d, real& value, int& decimals) {
   bool negative = false;
   std::size_t i = SkipSign(text, negative);
   const std::size_t intStart = i;
@@ -104,6 +106,8 @@ bool ParseSqueezedReal(const std::string& text, int d, real& value) {
     i = text.size();
   }
   if (i != text.size()) return false;
+  const long carried = (hasPoint ? static_cast<long>(fracDigits.size()) : d) - exponent;
+  decimals = carried < 0 ? 0 : static_cast<int>(carried > 99 ? 99 : carried);
   if (intDigits.empty() && fracDigits.empty()) {
     // A lone sign or point carries no digits: read as 0, like a blank field.
     if (hasExponent) return false;
@@ -131,8 +135,11 @@ bool ReadIntField(std::string_view line, std::size_t& pos, int w, long& value) {
   return ParseSqueezedInt(TakeNumericField(line, pos, w), value);
 }
 
-bool ReadRealField(std::string_view line, std::size_t& pos, int w, int d, real& value) {
-  return ParseSqueezedReal(TakeNumericField(line, pos, w), d, value);
+bool ReadRealField(std::string_view line, std::size_t& pos, int w, int d, real& value, int* decimals) {
+  int carried = 0;
+  if (!ParseSqueezedReal(TakeNumericField(line, pos, w), d, value, carried)) return false;
+  if (decimals) *decimals = carried;
+  return true;
 }
 
 std::string ReadTextField(std::string_view line, std::size_t& pos, int w) {
@@ -155,10 +162,10 @@ int16 ConventionalLine::Int(int w) {
   return static_cast<int16>(v);
 }
 
-real ConventionalLine::Real(int w, int d) {
+real ConventionalLine::Real(int w, int d, int* decimals) {
   const std::size_t start = pos_;
   real v = 0;
-  if (!ReadRealField(line_, pos_, w, d, v)) throw FieldError(FieldText(start, w) + " is not a number");
+  if (!ReadRealField(line_, pos_, w, d, v, decimals)) throw FieldError(FieldText(start, w) + " is not a number");
   return v;
 }
 
@@ -166,4 +173,4 @@ char ConventionalLine::Char() { return ReadTextField(line_, pos_, 1)[0]; }
 
 std::string ConventionalLine::Text(int w) { return ReadTextField(line_, pos_, w); }
 
-}  // namespace zel
+}  // namespace zel::datafile

@@ -15,10 +15,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "interpretation/run/conventional_fields.h"
-#include "interpretation/run/model.h"
+#include "datafile/conventional_fields.h"
+#include "datafile/data_file.h"
 
-namespace zel {
+namespace zel::datafile {
 
 // Supplies the next line of the data file (without its line end) to a
 // record that runs on; returns false at the end of the file.
@@ -38,7 +38,9 @@ class FreeFieldRecord {
   FreeFieldRecord(std::string firstLine, LineSupplier more);
 
   void Int(int16& target);
-  void Real(real& target);
+  // decimals, when given, gets the decimals the item carries (left as it
+  // was when the item is null).
+  void Real(real& target, int* decimals = nullptr);
   void Text(char& target);
 
  private:
@@ -67,4 +69,4 @@ class FreeFieldRecord {
   Item repeatItem_;
 };
 
-}  // namespace zel
+}  // namespace zel::datafile

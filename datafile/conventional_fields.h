@@ -7,8 +7,8 @@
 //    decimals ("  125" in F5.1 is 12.5);
 //  - a comma ends a numeric field early and the next field starts after it;
 //  - anything else in a numeric field makes it unreadable.
-// This is the one reader of such fields; the console's numeric answers are
-// read by the same rules (ReadIntField on the answer line).
+// This is the one reader of such fields in the suite; zelmo reads its
+// console's numeric answers by the same rules (ReadIntField on the line).
 #pragma once
 
 #include <cstddef>
@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "interpretation/run/model.h"
+#include "datafile/data_file.h"
 
-namespace zel {
+namespace zel::datafile {
 
 // A data-file value that cannot be read as the number or text its place
 // asks for. The message says what was found.
@@ -34,8 +34,11 @@ bool ReadIntField(std::string_view line, std::size_t& pos, int w, long& value);
 
 // Reads the Fw.d field at column pos into value (32-bit, correctly rounded
 // from the decimal text) and moves pos past it. Returns false when the
-// field is malformed or its magnitude is beyond the 32-bit range.
-bool ReadRealField(std::string_view line, std::size_t& pos, int w, int d, real& value);
+// field is malformed or its magnitude is beyond the 32-bit range. When
+// decimals is given it gets the number of decimals the field's text
+// carries ("12.25" 2, "  125" in F5.1 1, "1.5E1" 0).
+bool ReadRealField(std::string_view line, std::size_t& pos, int w, int d, real& value,
+                   int* decimals = nullptr);
 
 // Reads the Aw field at column pos as it stands (blanks included; commas
 // are text here) and moves pos past it; short lines are padded with blanks.
@@ -49,8 +52,8 @@ class ConventionalLine {
 
   // Iw into a 16-bit count or flag.
   int16 Int(int w);
-  // Fw.d.
-  real Real(int w, int d);
+  // Fw.d; decimals as for ReadRealField.
+  real Real(int w, int d, int* decimals = nullptr);
   // A1.
   char Char();
   // Aw.
@@ -68,4 +71,4 @@ class ConventionalLine {
   std::size_t pos_ = 0;
 };
 
-}  // namespace zel
+}  // namespace zel::datafile

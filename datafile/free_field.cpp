@@ -1,11 +1,11 @@
 // Reading of Free-Field data-file records, item by item.
-#include "interpretation/run/free_field.h"
+#include "datafile/free_field.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
-namespace zel {
+namespace zel::datafile {
 namespace {
 
 constexpr char kApostrophe = '\'';
@@ -154,7 +154,7 @@ void FreeFieldRecord::Int(int16& target) {
   target = static_cast<int16>(v);
 }
 
-void FreeFieldRecord::Real(real& target) {
+void FreeFieldRecord::Real(real& target, int* decimals) {
   const Item item = NextItem();
   if (item.kind != Item::kValue) return;
   if (item.quoted) throw FieldError("'" + item.text + "' is text where a number belongs");
@@ -162,7 +162,7 @@ void FreeFieldRecord::Real(real& target) {
   std::size_t pos = 0;
   // No implied decimals in this form: read as a field with 0 decimals.
   if (!HasMantissaDigit(item.text) ||
-      !ReadRealField(item.text, pos, static_cast<int>(item.text.size()), 0, v))
+      !ReadRealField(item.text, pos, static_cast<int>(item.text.size()), 0, v, decimals))
     throw FieldError("\"" + item.text + "\" is not a number");
   target = v;
 }
@@ -174,4 +174,4 @@ void FreeFieldRecord::Text(char& target) {
   target = item.text.empty() ? ' ' : item.text[0];
 }
 
-}  // namespace zel
+}  // namespace zel::datafile

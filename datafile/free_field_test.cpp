@@ -1,4 +1,4 @@
-#include "interpretation/run/free_field.h"
+#include "datafile/free_field.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zel {
+namespace zel::datafile {
 namespace {
 
 // Reads items of the kinds given ('i' integer, 'r' real, 't' text) from a
@@ -102,4 +102,4 @@ TEST(FreeField, RecordsReadItemByItem) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::datafile

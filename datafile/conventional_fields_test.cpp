@@ -1,10 +1,10 @@
-#include "interpretation/run/conventional_fields.h"
+#include "datafile/conventional_fields.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace zel {
+namespace zel::datafile {
 namespace {
 
 struct RealCase {
@@ -109,4 +109,4 @@ TEST(ConventionalFields, MalformedFieldThrowsWithWhatWasFound) {
 }
 
 }  // namespace
-}  // namespace zel
+}  // namespace zel::datafile
