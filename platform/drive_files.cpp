@@ -363,6 +363,8 @@ int DriveFileSystem::FindFirst(std::string_view spec, int attribute, DirEntry& e
     if (MatchName(dir, pattern, match)) consider(match, match);
   }
   if (found_.empty()) return HasWildcard(pattern) ? kNoMoreFiles : kFileNotFound;
+  std::stable_sort(found_.begin(), found_.end(),
+                   [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   searching_ = true;
   return FindNext(entry);
 }

@@ -67,10 +67,12 @@ class MemoryMachine::CountingPresenter final : public Presenter {
  public:
   void Present(VideoMemory& video) override {
     ++count;
+    cursors.push_back(video.cursor);
     video.changed = false;
   }
   void RepaintWhole(VideoMemory& video) override { Present(video); }
   int count = 0;
+  std::vector<CursorState> cursors;
 };
 
 namespace {
@@ -128,6 +130,10 @@ void MemoryMachine::TypeTerminalBytes(std::string_view bytes) {
 std::size_t MemoryMachine::KeysLeft() const { return script_->size(); }
 
 int MemoryMachine::presentCount() const { return presenter_->count; }
+
+const std::vector<CursorState>& MemoryMachine::CursorsShown() const {
+  return presenter_->cursors;
+}
 
 void MemoryMachine::WriteHostFile(const std::string& relative, std::string_view contents) {
   std::filesystem::path p = std::filesystem::path(root_) / relative;

@@ -53,8 +53,10 @@ class MemoryMachine final : public Machine {
 
   std::vector<Tone> Tones() const { return const_cast<MemoryMachine*>(this)->sound().Played(); }
   FakeClock& fakeClock() { return static_cast<FakeClock&>(clock()); }
-  // How often page 0 was shown (each key read shows it).
+  // How often page 0 was shown (each key read shows it), and the cursor
+  // each time.
   int presentCount() const;
+  const std::vector<CursorState>& CursorsShown() const;
 
  private:
   class ScriptKeys;

@@ -178,6 +178,10 @@ void EditNumber(SharedItems& d, int row, int right, int width, int decimals, rea
       if (typed) text = entry;
       if (text == "-") text = "0";
       value = static_cast<real>(ReadNumber(text));
+      // The entry grew from the left of the field: blank it all before the
+      // number is shown right-aligned, so no typed digit is left beside it.
+      const int first = std::max(1, std::min(start, right - width));
+      PrintAt(row, first, s.ColorBack, s.ColorBack, std::string(right - first, ' '));
       start = right - static_cast<int>(text.size());
       show(text);
       key = k;

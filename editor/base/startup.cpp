@@ -45,8 +45,8 @@ constexpr int kProbeOrder[] = {12, 11, 9, 10, 8, 3, 2};
 constexpr int kSmallEgaMemory = 128;  // KB; mode 9 below it is mode -9
 constexpr int kPlainText = 0x07;  // the attribute of a cleared text screen
 
-// What a failed write of ZEL.PRM was, in words for the screen.
-std::string WriteErrorText(int error) {
+// What a failed read or write of ZEL.PRM was, in words for the screen.
+std::string DosErrorText(int error) {
   switch (error) {
     case pc::dos_error::kAccessDenied: return "access denied";
     case pc::dos_error::kPathNotFound: return "path not found";
@@ -85,7 +85,7 @@ void ReadPrmFile(SharedItems& d, StartupState& st) {
   if (error != 0) {
     st.prmReading = PrmReading{};
     st.prmReading.complete = false;
-    st.prmReading.problem = "can't be opened (" + WriteErrorText(error) + ")";
+    st.prmReading.problem = "can't be opened (" + DosErrorText(error) + ")";
   } else {
     st.prmReading = ParsePrmText(text);
   }
@@ -173,7 +173,7 @@ bool CheckHerculesDriver(SharedItems& d, const ProgramTexts& program, int& statu
 bool WritePrmFile(const SharedItems& d, std::string& error) {
   const int code = pc::Current().files().ReplaceFile(kPrmFileName, PrmFileText(d.install));
   if (code == 0) return true;
-  error = WriteErrorText(code);
+  error = DosErrorText(code);
   return false;
 }
 
