@@ -1,0 +1,121 @@
+// Emptying, copying, inserting and deleting spread slots.
+#include "editor/screens/spread_slots.h"
+
+#include "editor/screens/survey_rules.h"
+
+namespace zel::editor {
+
+namespace {
+
+// A velocity the interpretation treats as not given: none, or 0.
+bool Blank(real v) { return v == kNoValue || v == 0.0f; }
+
+void ClearGeophone(EditorData& d, int g, int s) {
+  SpreadItems& p = d.spreads;
+  p.GeoElev(g, s) = p.GeoXLoc(g, s) = p.GeoYLoc(g, s) = 0;
+  for (int k = 1; k <= kSpLimit; ++k) {
+    p.ArrivalTime(g, k, s) = 0;
+    p.LayerNo(g, k, s) = 0;
+  }
+}
+
+}  // namespace
+
+void ClearShotpoint(EditorData& d, int k, int s) {
+  SpreadItems& p = d.spreads;
+  p.SpSymbol(k, s) = " ";
+  p.SpElev(k, s) = p.SpXLoc(k, s) = p.SpYLoc(k, s) = 0;
+  p.ShotDepth(k, s) = p.UpholeTime(k, s) = p.FudgeTime(k, s) = 0;
+  p.EndSp(k, s) = " ";
+  for (int g = 1; g <= kGeoLimit; ++g) {
+    p.ArrivalTime(g, k, s) = 0;
+    p.LayerNo(g, k, s) = 0;
+  }
+}
+
+void ClearSpread(EditorData& d, int s) {
+  SpreadItems& p = d.spreads;
+  for (int k = 1; k <= kSpLimit; ++k) ClearShotpoint(d, k, s);
+  for (int g = 1; g <= kGeoLimit; ++g) {
+    ClearGeophone(d, g, s);
+    d.display.GeoLines(kGeoLimit * s + g) = d.shared.GeoNumberText(g) + std::string(78, ' ');
+  }
+  if (s != 1)
+    for (int l = 1; l <= kLayerLimit; ++l) d.problem.Vv(s, l) = d.problem.Vh(s, l) = kNoValue;
+  p.NumSps(s) = p.NumGeos(s) = 0;
+  p.XShift(s) = 0;
+  p.SpreadSymbol(s) = " ";
+  p.XTrue(s) = "0";
+}
+
+void CopySpread(EditorData& d, int to, int from) {
+  SpreadItems& p = d.spreads;
+  p.NumSps(to) = p.NumSps(from);
+  p.NumGeos(to) = p.NumGeos(from);
+  p.XShift(to) = p.XShift(from);
+  p.SpreadSymbol(to) = p.SpreadSymbol(from);
+  p.XTrue(to) = p.XTrue(from);
+  for (int k = 1; k <= kSpLimit; ++k) {
+    p.SpElev(k, to) = p.SpElev(k, from);
+    p.SpXLoc(k, to) = p.SpXLoc(k, from);
+    p.SpYLoc(k, to) = p.SpYLoc(k, from);
+    p.ShotDepth(k, to) = p.ShotDepth(k, from);
+    p.UpholeTime(k, to) = p.UpholeTime(k, from);
+    p.FudgeTime(k, to) = p.FudgeTime(k, from);
+    p.SpSymbol(k, to) = p.SpSymbol(k, from);
+    p.EndSp(k, to) = p.EndSp(k, from);
+    p.TimeDecimals(k, to) = p.TimeDecimals(k, from);
+    for (int g = 1; g <= kGeoLimit; ++g) {
+      p.ArrivalTime(g, k, to) = p.ArrivalTime(g, k, from);
+      p.LayerNo(g, k, to) = p.LayerNo(g, k, from);
+    }
+  }
+  for (int g = 1; g <= kGeoLimit; ++g) {
+    p.GeoElev(g, to) = p.GeoElev(g, from);
+    p.GeoXLoc(g, to) = p.GeoXLoc(g, from);
+    p.GeoYLoc(g, to) = p.GeoYLoc(g, from);
+    d.display.GeoLines(kGeoLimit * to + g) = d.display.GeoLines(kGeoLimit * from + g);
+  }
+  for (int l = 1; l <= kLayerLimit; ++l) {
+    d.problem.Vv(to, l) = d.problem.Vv(from, l);
+    d.problem.Vh(to, l) = d.problem.Vh(from, l);
+  }
+}
+
+void ClearBeyondCounts(EditorData& d, int s) {
+  for (int k = d.spreads.NumSps(s) + 1; k <= kSpLimit; ++k) ClearShotpoint(d, k, s);
+  for (int g = d.spreads.NumGeos(s) + 1; g <= kGeoLimit; ++g) ClearGeophone(d, g, s);
+  RebuildSpreadLines(d, s);
+}
+
+void InsertSpreadSlot(EditorData& d, int p, const std::string& symbol) {
+  for (int i = d.problem.NumSpreads; i >= p; --i) CopySpread(d, i + 1, i);
+  ClearSpread(d, p);
+  d.spreads.SpreadSymbol(p) = symbol;
+  ++d.problem.NumSpreads;
+}
+
+void DeleteSpreadSlot(EditorData& d, int s) {
+  ProblemItems& pr = d.problem;
+  real oldVv[kLayerLimit + 1], oldVh[kLayerLimit + 1];
+  for (int l = 1; l <= kLayerLimit; ++l) {
+    oldVv[l] = pr.Vv(1, l);
+    oldVh[l] = pr.Vh(1, l);
+  }
+  for (int i = s; i < pr.NumSpreads; ++i) CopySpread(d, i, i + 1);
+  ClearSpread(d, pr.NumSpreads);
+  --pr.NumSpreads;
+  if (s == 1) {
+    // zelmo gave a spread without velocities of its own those of the spread
+    // before it; the new spread 1 has none before it, so it keeps them here.
+    for (int l = 1; l <= kLayerLimit; ++l) {
+      if (!Blank(pr.Vv(1, l))) continue;
+      if (Blank(pr.Vh(1, l))) pr.Vh(1, l) = Blank(oldVh[l]) ? oldVv[l] : oldVh[l];
+      pr.Vv(1, l) = oldVv[l];
+    }
+  }
+  d.SpreadIndex = 1;
+  RecountMostGeos(d);
+}
+
+}  // namespace zel::editor
