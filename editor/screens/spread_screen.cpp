@@ -122,13 +122,6 @@ struct SpreadScreen {
     WaitKey(key);
   }
 
-  // A count of spread s changed: the places beyond it are emptied and the
-  // display lines follow the new count.
-  void CountChanged(int s) {
-    ClearBeyondCounts(d, s);
-    RecountMostGeos(d);
-  }
-
   // Edits the current field once; returns its ending key, or an empty text
   // when the entry was refused (the field is edited again).
   std::string EditField() {
@@ -148,8 +141,7 @@ struct SpreadScreen {
         p.SpreadSymbol(s) = answer;
       } else if (field == kSps) {
         if (!DigitIn(answer, '1', '7')) return Refuse(21, kSpsMessage), "";
-        p.NumSps(s) = static_cast<int16>(answer[0] - '0');
-        CountChanged(s);
+        SetSpreadCounts(d, s, answer[0] - '0', p.NumGeos(s));
       } else {
         if (answer != "0" && answer != "1") return Refuse(26, kTrueMessage), "";
         p.XTrue(s) = answer;
@@ -166,8 +158,7 @@ struct SpreadScreen {
     if (text == offered) return key;
     if (geos) {
       if (value < 6 || value > 50) return Refuse(21, kGeosMessage), "";
-      p.NumGeos(s) = static_cast<int16>(std::trunc(value));
-      CountChanged(s);
+      SetSpreadCounts(d, s, p.NumSps(s), static_cast<int>(std::trunc(value)));
     } else {
       if (value < -kShiftLimit || value > kShiftLimit) return Refuse(19, kShiftMessage), "";
       p.XShift(s) = value;
@@ -253,13 +244,11 @@ struct SpreadScreen {
     std::string sps = "1";
     Prompt(20, 37, "Enter No. SP's:", [&](std::string& key) { InputChoice(sh(), 20, 52, 0, sps, key); return true; },
            [&] { return DigitIn(sps, '1', '7') ? Refusal{} : Refusal{21, kSpsMessage}; });
-    p.NumSps(pos) = static_cast<int16>(sps[0] - '0');
     RecountMostGeos(d);
     real geos = std::max<int16>(d.MostGeos, 6);
     Prompt(20, 58, "Enter No. Geos:",
            [&](std::string& key) { std::string text; EditNumber(sh(), 20, 76, 2, 0, geos, text, key); return true; },
            [&] { return geos >= 6 && geos <= 50 ? Refusal{} : Refusal{21, kGeosMessage}; });
-    p.NumGeos(pos) = static_cast<int16>(RoundToInteger(geos));
     real shift = 0;
     Prompt(22, 16, "Enter X-Shift:",
            [&](std::string& key) {
@@ -274,7 +263,7 @@ struct SpreadScreen {
     Prompt(22, 60, "Enter X-True:", [&](std::string& key) { InputChoice(sh(), 22, 73, 0, xTrue, key); return true; },
            [&] { return xTrue == "0" || xTrue == "1" ? Refusal{} : Refusal{26, kTrueMessage}; });
     p.XTrue(pos) = xTrue;
-    CountChanged(pos);
+    SetSpreadCounts(d, pos, sps[0] - '0', RoundToInteger(geos));
     d.SpreadIndex = static_cast<int16>(pos);
     field = kSymbol;
     ClearLine(sh(), 24);

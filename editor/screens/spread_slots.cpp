@@ -1,6 +1,8 @@
 // Emptying, copying, inserting and deleting spread slots.
 #include "editor/screens/spread_slots.h"
 
+#include <algorithm>
+
 #include "editor/screens/survey_rules.h"
 
 namespace zel::editor {
@@ -82,10 +84,14 @@ void CopySpread(EditorData& d, int to, int from) {
   }
 }
 
-void ClearBeyondCounts(EditorData& d, int s) {
-  for (int k = d.spreads.NumSps(s) + 1; k <= kSpLimit; ++k) ClearShotpoint(d, k, s);
-  for (int g = d.spreads.NumGeos(s) + 1; g <= kGeoLimit; ++g) ClearGeophone(d, g, s);
+void SetSpreadCounts(EditorData& d, int s, int sps, int geos) {
+  SpreadItems& p = d.spreads;
+  for (int k = std::min<int>(sps, p.NumSps(s)) + 1; k <= kSpLimit; ++k) ClearShotpoint(d, k, s);
+  for (int g = std::min<int>(geos, p.NumGeos(s)) + 1; g <= kGeoLimit; ++g) ClearGeophone(d, g, s);
+  p.NumSps(s) = static_cast<int16>(sps);
+  p.NumGeos(s) = static_cast<int16>(geos);
   RebuildSpreadLines(d, s);
+  RecountMostGeos(d);
 }
 
 void InsertSpreadSlot(EditorData& d, int p, const std::string& symbol) {

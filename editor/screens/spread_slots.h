@@ -25,9 +25,11 @@ void ClearSpread(EditorData& d, int s);
 // every SP, geophone, arrival, display line and override velocity.
 void CopySpread(EditorData& d, int to, int from);
 
-// Clears the SP places beyond NumSps(s) and the geophone places beyond
-// NumGeos(s), after a count of spread s was lowered.
-void ClearBeyondCounts(EditorData& d, int s);
+// Gives spread s new SP and geophone counts: the places a lowered count
+// drops and the places a raised count adds are emptied (so no removed item
+// comes back, and no place shows NoValue as a number), and the spread's
+// display lines are rebuilt to the new counts.
+void SetSpreadCounts(EditorData& d, int s, int sps, int geos);
 
 // Makes room for a new spread at slot p (spreads p.. move up one slot) and
 // gives the empty slot the symbol; NumSpreads grows by 1.

@@ -27,18 +27,17 @@ TEST(SpreadSlots, CopyTakesEverySpGeophoneAndLayerPlace) {
 TEST(SpreadSlots, LoweredCountsLeaveNothingForARaisedCountToShow) {
   auto d = SmallSurvey();
   SpreadItems& s = d->spreads;
-  s.NumSps(1) = 1;
-  s.NumGeos(1) = 4;
-  ClearBeyondCounts(*d, 1);
-  s.NumSps(1) = 2;
-  s.NumGeos(1) = 6;
-  ClearBeyondCounts(*d, 1);
+  SetSpreadCounts(*d, 1, 1, 4);
+  SetSpreadCounts(*d, 1, 2, 6);
   EXPECT_EQ(s.SpSymbol(2, 1), " ");
   EXPECT_EQ(s.EndSp(2, 1), " ");
   for (int g = 1; g <= 6; ++g) EXPECT_FLOAT_EQ(s.ArrivalTime(g, 2, 1), 0) << g;
   EXPECT_FLOAT_EQ(s.ArrivalTime(5, 1, 1), 0);
   EXPECT_FLOAT_EQ(s.GeoXLoc(5, 1), 0);  // 0, never NoValue shown as a number
   EXPECT_FLOAT_EQ(s.ArrivalTime(4, 1, 1), 40);
+  // Places a raised count adds come empty, not as NoValue read as a number.
+  SetSpreadCounts(*d, 1, 2, 9);
+  EXPECT_FLOAT_EQ(s.GeoXLoc(9, 1), 0);
   // The display line follows the raised count: two SP cells, no stale times.
   EXPECT_EQ(d->display.GeoLines(55).substr(0, 40), " 5     0.0     0.0   0.0   0.0 0  0.00 0");
 }
