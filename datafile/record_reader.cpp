@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "datafile/data_lines.h"
 #include "datafile/record_fields.h"
 
 namespace zel::datafile {
@@ -15,20 +16,13 @@ constexpr int16 kExitBeyondRange = 6;  // zelmo's exit point for a magnitude abo
 constexpr int kMinGeos = 6;
 constexpr int kMinWrittenDecimals = 1;
 
-// The file's lines in turn, LF or CR LF ended, with the number of the
-// line last taken.
+// The file's lines in turn, with the number of the line last taken.
 class DataLines {
  public:
   explicit DataLines(const std::string& text) : text_(text) {}
 
   bool Next(std::string& line) {
-    if (pos_ >= text_.size()) return false;
-    std::size_t end = text_.find('\n', pos_);
-    const std::size_t next = end == std::string::npos ? text_.size() : end + 1;
-    if (end == std::string::npos) end = text_.size();
-    line = text_.substr(pos_, end - pos_);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    pos_ = next;
+    if (!NextLine(text_, pos_, line)) return false;
     ++number_;
     return true;
   }
@@ -313,6 +307,8 @@ ReadOutcome ReadDataFile(const std::string& text, Form form) {
   ReadOutcome out;
   out.form = form;
   Reader(text, form, out).Read();
+  if (!out.Ok() && out.status != ReadStatus::kEndTitle && LinesEndInCrAlone(text))
+    out.what += " (the file's lines end in CR alone; lines must end in LF or CR LF)";
   return out;
 }
 

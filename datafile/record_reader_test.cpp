@@ -69,6 +69,8 @@ TEST(RecordReader, ReadsEachRecordAsTheInterpretationProgramDoes) {
        [](auto& d) { EXPECT_EQ(d.control.ExitNumber, 6); }},
       {"exit -3 stays", 2, std::string(kControl).replace(1, 2, "-3"), S::kRead, 0, "",
        [](auto& d) { EXPECT_EQ(d.control.ExitNumber, -3); }},
+      {"blank first column shifts nothing", 2, std::string(kControl).replace(0, 1, " "), S::kRead, 0, "",
+       [](auto& d) { EXPECT_EQ(d.control.NumSpreads, 1); EXPECT_EQ(d.control.ExitNumber, 6); }},
       {"short control line reads zeros", 2, "1 6 3", S::kRead, 0, "",
        [](auto& d) { EXPECT_EQ(d.control.NumLayers, 3); EXPECT_EQ(d.control.TLim, 0.0f); }},
       {"6 layers refused", 2, std::string(kControl).replace(4, 1, "6"), S::kRefused, 2, "NumLayers", nullptr},
@@ -80,6 +82,12 @@ TEST(RecordReader, ReadsEachRecordAsTheInterpretationProgramDoes) {
        nullptr},
       {"layer 7 is none", 7, std::string(kGeo1).replace(31, 1, "7"), S::kRead, 0, "",
        [&](auto& d) { EXPECT_EQ(geo1(d).L[0], 0); }},
+      {"12 and blanks in a field of one decimal", 7, std::string(kGeo1).replace(25, 5, "12   "), S::kRead, 0,
+       "", [&](auto& d) {
+         EXPECT_EQ(geo1(d).T[0], 1.2f);
+         WriteRefusals none;
+         EXPECT_EQ(GeoLine(geo1(d), 'F', 1, d.spreads[0].sps, none), "F  1  100.0    0.0    0.0  1.2 1 55.0 1 76.0 2");
+       }},
       {"time of 100 ms and more", 7, std::string(kGeo1).replace(25, 5, "123.4"), S::kRead, 0, "",
        [&](auto& d) { EXPECT_EQ(geo1(d).T[0], 123.4f); }},
       {"time with two decimals", 7, std::string(kGeo1).replace(32, 5, "55.25"), S::kRead, 0, "",
@@ -122,6 +130,14 @@ TEST(RecordReader, FileEndingEarly) {
   EXPECT_EQ(r.status, ReadStatus::kEndsEarly);
   EXPECT_EQ(r.line, 10);
   EXPECT_EQ(r.record, "geophone record 5 of spread 1");
+
+  // Lines ended by CR alone read as one line: the message says why.
+  std::string crAlone = Flat2();
+  for (std::size_t at; (at = crAlone.find("\r\n")) != std::string::npos;) crAlone.erase(at + 1, 1);
+  const ReadOutcome cr = ReadDataFile(crAlone, Form::kConventional);
+  EXPECT_EQ(cr.status, ReadStatus::kEndsEarly);
+  EXPECT_EQ(cr.Message(), "line 1 (control record): the file ends before it (the file's lines end in CR alone; "
+                          "lines must end in LF or CR LF)");
 }
 
 // The Free-Field twin of flat2.dat (repeat counts, commas, a record over
@@ -155,6 +171,16 @@ TEST(RecordReader, FreeFieldNullsMeanWhatTheyMeanToZelmo) {
   ASSERT_TRUE(extra.Ok()) << extra.Message();
   EXPECT_EQ(extra.records.spreads[0].sps[1].SpSymbol, 'B');
 
+  // A second override of the same layer: a null velocity keeps the first's.
+  const ReadOutcome twice = ReadDataFile(
+      WithLine(SourceFile("examples/flat2_free.dat"), 2,
+               "1 6 2 2 , 3*0 , 4*0.0 0.0 0.0, 0.0 0 0 0 0\r\n2 1500 1800\r\n2,,2000"),
+      Form::kFreeField);
+  ASSERT_TRUE(twice.Ok()) << twice.Message();
+  ASSERT_EQ(twice.records.overrides.size(), 2u);
+  EXPECT_EQ(twice.records.overrides[1].Vv[0], 1500.0f);
+  EXPECT_EQ(twice.records.overrides[1].Vh[0], 2000.0f);
+
   const ReadOutcome unquoted =
       ReadDataFile(WithLine(SourceFile("examples/flat2_free.dat"), 3, "F 3 12 0.0 1"), Form::kFreeField);
   EXPECT_EQ(unquoted.status, ReadStatus::kUnreadable);
@@ -166,6 +192,21 @@ TEST(RecordReader, FreeFieldNullsMeanWhatTheyMeanToZelmo) {
   EXPECT_EQ(negative.status, ReadStatus::kRefused);
   EXPECT_EQ(negative.line, 7);
   EXPECT_EQ(negative.field, "L of SP 1");
+}
+
+// Each SP's time decimals are the most that any of its times carries, in
+// either form: SP A has one time of 15.25, SP B one of 155.00, SP C none
+// beyond one decimal.
+TEST(RecordReader, TimeDecimalsBelongToEachSp) {
+  const ReadOutcome r = ReadDataFile(SourceFile("datafile/testdata/edge_values_free.dat"));
+  ASSERT_TRUE(r.Ok()) << r.Message();
+  const auto& sps = r.records.spreads.at(0).sps;
+  EXPECT_EQ(sps.at(0).TimeDecimals, 2);
+  EXPECT_EQ(sps.at(1).TimeDecimals, 2);
+  EXPECT_EQ(sps.at(2).TimeDecimals, 1);
+  EXPECT_TRUE(r.records.title.Metric);
+  EXPECT_EQ(r.records.control.TLim, 1000.0f);
+  EXPECT_EQ(r.records.control.Slope, 0.0125f);
 }
 
 TEST(RecordReader, FormToldFromTheControlLine) {

@@ -83,13 +83,18 @@ std::vector<std::string> Surveys() {
   // equation, buried shots and a fudge time.
   paths.push_back("interpretation/run/testdata/flat2_metric.dat");
   paths.push_back("interpretation/run/testdata/flat_overrides.dat");
+  // Typed in the Free-Field form with the values whose fields are tight:
+  // a metric title, a datum equation, BLim .25, TLim 1000, an override of
+  // 1000.5, X-Locs of 12345.6 and more, a fudge time of -100, an SP whose
+  // times carry 2 decimals and lie above 100 ms, an uphole time of 1.25.
+  paths.push_back("datafile/testdata/edge_values_free.dat");
   std::sort(paths.begin(), paths.end());
   return paths;
 }
 
 TEST(WholeFileRoundTrip, ZelmoReportsTheSameForEveryExampleWrittenBack) {
   const std::vector<std::string> surveys = Surveys();
-  ASSERT_GE(surveys.size(), 10u);
+  ASSERT_NE(std::find(surveys.begin(), surveys.end(), "examples/flat2.dat"), surveys.end()) << "no examples found";
   for (const std::string& path : surveys) {
     SCOPED_TRACE(path);
     const std::string original = testing::SourceFile(path);

@@ -135,6 +135,14 @@ const std::vector<CursorState>& MemoryMachine::CursorsShown() const {
   return presenter_->cursors;
 }
 
+void MemoryMachine::StartIn(const std::string& relative) {
+  std::filesystem::create_directories(std::filesystem::path(root_) / relative);
+  std::string dos = "C:\\" + relative;
+  for (char& c : dos)
+    if (c == '/') c = '\\';
+  files().ChangeDirectory(dos);
+}
+
 void MemoryMachine::WriteHostFile(const std::string& relative, std::string_view contents) {
   std::filesystem::path p = std::filesystem::path(root_) / relative;
   std::filesystem::create_directories(p.parent_path());

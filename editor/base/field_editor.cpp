@@ -50,6 +50,7 @@ void PlaceCursor(const Field& f, int row, int column, std::uint16_t shape) {
   cursor.row = row + (c - 1) / pc::kColumns;
   cursor.column = (c - 1) % pc::kColumns + 1;
   cursor.shape = shape;
+  cursor.visible = true;  // a shape set through the BIOS shows the cursor
 }
 
 void CtrlRight(Field& f) {

@@ -110,6 +110,35 @@ TEST(Startup, ParameterScreenOnAMonochromeAdapter) {
         << "row " << span.row << ", column " << span.column;
 }
 
+TEST(Startup, ProbeFindsTheFirstModeTheCardOffers) {
+  // Monitor type from ZEL.PRM in, the probed mode, monitor type and cursor
+  // shapes out (block and line: 256 x first + last scan line).
+  const struct {
+    const char* display;
+    int monitorIn, mode, monitorOut, block, line;
+  } cases[] = {
+      {"vga", -1, 12, -1, 0x010E, 0x0E0F},      {"vga-mono", -1, 11, -1, 0x010E, 0x0E0F},
+      {"vga-mono", 0, 11, 1, 0x010E, 0x0E0F},   {"ega", 1, 9, 0, 0x010C, 0x0C0D},
+      {"ega-64k", 0, -9, 0, 0x010C, 0x0C0D},    {"ega-mono", 0, 10, 1, 0x010C, 0x0C0D},
+      {"cga", -1, 2, -1, 0x0007, 0x0707},       {"hercules", -1, 3, 1, 0x010C, 0x0C0D},
+      {"hercules-nodriver", 0, 3, 1, 0x010C, 0x0C0D}, {"mono", -1, 0, -1, 0x0007, 0x0707},
+      {"mono", 0, 0, 1, 0x010C, 0x0C0D},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc({.display = c.display, .environment = {}});
+    SharedItems d;
+    StartupState st;
+    d.install.MonitorType = static_cast<int16>(c.monitorIn);
+    ProbeDisplay(d, st);
+    SetColours(d);
+    EXPECT_EQ(d.install.ScreenMode, c.mode) << c.display;
+    EXPECT_EQ(d.install.MonitorType, c.monitorOut) << c.display << " " << c.monitorIn;
+    EXPECT_EQ(d.screen.BlockCursor, c.block) << c.display << " " << c.monitorIn;
+    EXPECT_EQ(d.screen.LineCursor, c.line) << c.display << " " << c.monitorIn;
+    EXPECT_EQ(pc::Current().GraphicsMode(), 0) << "back in the text mode";
+  }
+}
+
 TEST(Startup, FatalFailuresShowTheirMessageAboveTheReturnLine) {
   const struct {
     const char* display;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "datafile/data_lines.h"
 #include "datafile/record_fields.h"
 #include "interpretation/run/input_tables.h"
 #include "interpretation/run/report_format.h"
@@ -27,13 +28,7 @@ constexpr real kPerMsFromPerSecond = 1000.0f;
 // the end of the file.
 bool TakeDataLine(Model& m, std::string& line) {
   RunState& r = m.run;
-  if (r.DataPos >= r.DataText.size()) return false;
-  std::size_t end = r.DataText.find('\n', r.DataPos);
-  std::size_t next = end == std::string::npos ? r.DataText.size() : end + 1;
-  if (end == std::string::npos) end = r.DataText.size();
-  line = r.DataText.substr(r.DataPos, end - r.DataPos);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  r.DataPos = next;
+  if (!datafile::NextLine(r.DataText, r.DataPos, line)) return false;
   ++r.DataLine;
   return true;
 }
@@ -47,18 +42,11 @@ std::string Count(long value, const std::string& thing) {
   return Count(value) + " " + thing + (value == 1 ? "" : "s");
 }
 
-// True when the file's lines end in CR alone: it then reads as one line.
-bool LinesEndInCrAlone(const std::string& text) {
-  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
-    if (at + 1 >= text.size() || text[at + 1] != '\n') return true;
-  return false;
-}
-
 [[noreturn]] void FileEndsEarly(const Model& m, const std::string& record, const std::string& field) {
   std::string where = field.empty() ? "" : ", field " + field;
   std::string message = "Input error in data file " + m.run.DataFileName + ": the file ends after line " +
                         std::to_string(m.run.DataLine) + ", inside the " + record + where + ".";
-  if (LinesEndInCrAlone(m.run.DataText))
+  if (datafile::LinesEndInCrAlone(m.run.DataText))
     message += " Its lines end in CR alone; the program reads lines that end in LF or CR LF.";
   throw RunAbort(1, message);
 }
