@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "editor/base/data_set_from_file.h"
 #include "editor/base/data_set_to_file.h"
+#include "editor/base/sp_slots.h"
 
 namespace zel::editor {
 
@@ -37,8 +37,13 @@ std::vector<int> DeriveOverrideLayers(EditorData& d) {
 }
 
 void RebuildSpreadLines(EditorData& d, int s) {
-  for (int g = 1; g <= kGeoLimit; ++g)
-    d.display.GeoLines(kGeoLimit * s + g) = GeoDisplayLine(d, g, s);
+  const int16 current = d.SpreadIndex;
+  d.SpreadIndex = static_cast<int16>(s);
+  BuildGeoLines(d);
+  d.SpreadIndex = current;
+  // The places beyond the count show their label only, as an unused slot.
+  for (int g = d.spreads.NumGeos(s) + 1; g <= kGeoLimit; ++g)
+    d.display.GeoLines(kGeoLimit * s + g) = d.shared.GeoNumberText(g) + std::string(85, ' ');
 }
 
 void RecountMostGeos(EditorData& d) {

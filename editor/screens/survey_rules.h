@@ -22,7 +22,8 @@ void RecountKeptLayers(EditorData& d);
 std::vector<int> DeriveOverrideLayers(EditorData& d);
 
 // The display lines of spread s made anew from its data (after a change of
-// its SP or geophone count, or of the spread slot).
+// its SP or geophone count, or of the spread slot), by the shotpoint
+// screen's BuildGeoLines; the places beyond the count get blank lines.
 void RebuildSpreadLines(EditorData& d, int s);
 
 // MostGeos := the largest geophone count of the spreads in use.
