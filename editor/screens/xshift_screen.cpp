@@ -114,8 +114,11 @@ struct XShiftScreen {
     }
     if (start > 74) return label + std::string(48, ' ') + right;
     std::string line = label + std::string(static_cast<std::size_t>(start), ' ') + bar;
-    if (line.size() > 75) line.resize(75);
-    if (start > 25) line.replace(static_cast<std::size_t>(start - 24 - 1), right.size(), right);
+    // A bar cut at the right edge gets the note in the blanks before it.
+    if (line.size() > 75) {
+      line.resize(75);
+      if (start > 25) line.replace(static_cast<std::size_t>(start - 24 - 1), right.size(), right);
+    }
     return line;
   }
 
