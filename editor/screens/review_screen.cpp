@@ -24,6 +24,11 @@ std::string Num(int width, int trail, int decimals, real v) {
   return FormatNumber(width, trail, decimals, text);
 }
 
+// An X-Loc not given shows as blanks, never as the NoValue number.
+std::string Loc(int width, int trail, real v) {
+  return v == kNoValue ? std::string(static_cast<std::size_t>(width + trail), ' ') : Num(width, trail, 1, v);
+}
+
 struct Review {
   EditorData& d;
   std::array<ColorRole, kFileListSlots + 1> colors{};
@@ -110,7 +115,7 @@ struct Review {
       Add(t, " SP   Elev    X-Loc    Y-Loc    Depth  Uphole T  Fudge T  End SP");
       Add(t, " --   ----    -----    -----    -----  --------  -------  ------");
       for (int k = 1; k <= sps; ++k)
-        Add(v, " " + sp.SpSymbol(k, s) + Num(8, 1, 1, sp.SpElev(k, s)) + Num(8, 1, 1, sp.SpXLoc(k, s)) +
+        Add(v, " " + sp.SpSymbol(k, s) + Num(8, 1, 1, sp.SpElev(k, s)) + Loc(8, 1, sp.SpXLoc(k, s)) +
                    Num(8, 1, 1, sp.SpYLoc(k, s)) + Num(8, 1, 1, sp.ShotDepth(k, s)) + " " +
                    Num(8, 1, 1, sp.UpholeTime(k, s)) + Num(8, 1, 1, sp.FudgeTime(k, s)) + "    " + sp.EndSp(k, s));
       Add(t, " ");
@@ -125,7 +130,7 @@ struct Review {
       Add(t, dashes);
       for (int g = 1; g <= sp.NumGeos(s); ++g) {
         std::string row = sh().GeoNumberText(g) + " " + Num(6, 1, 1, sp.GeoElev(g, s)) + " " +
-                          Num(6, 1, 1, sp.GeoXLoc(g, s)) + Num(6, 0, 1, sp.GeoYLoc(g, s));
+                          Loc(6, 1, sp.GeoXLoc(g, s)) + Num(6, 0, 1, sp.GeoYLoc(g, s));
         for (int k = 1; k <= sps; ++k)
           row += " " + Num(5, 0, std::max<int>(1, sp.TimeDecimals(k, s)), sp.ArrivalTime(g, k, s)) +
                  SignedNumberText(sp.LayerNo(g, k, s));

@@ -64,11 +64,17 @@ TEST(ReviewScreen, OverrideRowsByTheWriterRuleAndTheListEmptied) {
   d->problem.Vv(2, 4) = 1499.6f;  // layer 4: spread 2 only
   d->problem.Vh(1, 2) = 0;
   d->shared.UnitLabel = " m ";
+  d->spreads.SpXLoc(2, 1) = kNoValue;
   TypeKeys({Esc});
   EXPECT_TRUE(RunUntilKeysRunOut([&] { ReviewData(*d); }));
   EXPECT_EQ(d->problem.NumVelOverrides, 2);
   EXPECT_EQ(RowText(11).substr(12, 12), " m/col  m/ro");
   EXPECT_EQ(d->display.FileList(1), "");
+  // An X-Loc not given is blank, not -99999 (line 30, the SP 2 row of
+  // spread A, on row 10 after PgDn).
+  TypeKeys({PgDn});
+  EXPECT_FALSE(RunUntilKeysRunOut([&] { ReviewData(*d); }));
+  EXPECT_EQ(RowText(10).substr(0, 20), " 2     0.0" + std::string(10, ' '));
   pc->Type(Esc);
   ReviewData(*d);
   EXPECT_EQ(RowText(20), " 2     900      0    1000" + std::string(55, ' '));
