@@ -69,8 +69,8 @@ TEST(GeophoneScreen, XLocOutOfOrderWithEitherNeighbourIsWarned) {
     TypeKeys({Right, c.typed, Enter});
     EXPECT_FALSE(RunUntilKeysRunOut([&] { EditGeophones(*d); }));
     EXPECT_FLOAT_EQ(d->spreads.GeoXLoc(c.geo, 1), std::stof(c.typed));  // stored all the same
-    if (c.warning.empty()) EXPECT_EQ(RowText(22).substr(10, 9), "    Use \x18") << c.typed;
-    else EXPECT_EQ(RowText(22).substr(10, c.warning.size()), c.warning) << c.typed;
+    const std::string row22 = RowText(22).substr(10, c.warning.empty() ? 9 : c.warning.size());
+    EXPECT_EQ(row22, c.warning.empty() ? "    Use \x18" : c.warning) << c.typed;
   }
 }
 

@@ -49,10 +49,11 @@ TEST(OverrideScreen, Entries) {
     EXPECT_EQ(ended, c.message.empty()) << n;
     EXPECT_FLOAT_EQ(d->problem.Vv(1, 2), c.vv1) << n;
     EXPECT_FLOAT_EQ(d->problem.Vh(1, 2), c.vh1) << n;
-    if (n == 1) EXPECT_FLOAT_EQ(d->problem.Vv(2, 2), 0);
-    else EXPECT_FLOAT_EQ(d->problem.Vv(2, 2), c.vv2) << n;
-    if (n == 2) EXPECT_EQ(d->problem.Vh(2, 2), kNoValue);
-    if (!c.message.empty()) EXPECT_EQ(RowText(22).substr(11, c.message.size()), c.message);
+    EXPECT_FLOAT_EQ(d->problem.Vv(2, 2), n == 1 ? 0 : c.vv2) << n;
+    EXPECT_EQ(d->problem.Vh(2, 2), kNoValue) << n;
+    if (!c.message.empty()) {
+      EXPECT_EQ(RowText(22).substr(11, c.message.size()), c.message);
+    }
   }
 }
 

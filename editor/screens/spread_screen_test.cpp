@@ -72,13 +72,17 @@ TEST(SpreadScreen, TypedEntries) {
       continue;
     }
     const SpreadItems& s = d->spreads;
-    if (c.field == 2) EXPECT_EQ(s.NumSps(1), 7);
+    if (c.field == 2) {
+      EXPECT_EQ(s.NumSps(1), 7);
+    }
     if (c.field == 3) {
       EXPECT_EQ(s.NumGeos(1), 50);
       EXPECT_EQ(d->MostGeos, 50);
       EXPECT_FLOAT_EQ(s.GeoXLoc(50, 1), 0);
     }
-    if (c.field == 4) EXPECT_FLOAT_EQ(s.XShift(1), 90000);
+    if (c.field == 4) {
+      EXPECT_FLOAT_EQ(s.XShift(1), 90000);
+    }
   }
 }
 
