@@ -77,12 +77,14 @@ class MemoryMachine::CountingPresenter final : public Presenter {
 
 namespace {
 
+// A fresh host folder to be drive C:.
 std::string MakeTempRoot() {
   std::string base = std::filesystem::temp_directory_path().string() + "/zel-pc-XXXXXX";
   if (!mkdtemp(base.data())) throw std::runtime_error("cannot make a folder for drive C:");
   return base;
 }
 
+// The card of that ZEL_DISPLAY name; a test that names none fails at once.
 DisplayAdapter AdapterOrThrow(const std::string& name) {
   auto a = AdapterNamed(name);
   if (!a) throw std::invalid_argument("unknown display " + name);

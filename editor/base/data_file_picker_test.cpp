@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/base/dos_services.h"
 #include "editor/base/test_editor_screen.h"
 
 namespace zel::editor {
@@ -139,6 +140,19 @@ TEST(DataFilePicker, PagesAsDrawn) {
   // A default shorter than 15 characters gets a field of 24.
   for (int c = 56; c <= 79; ++c) EXPECT_EQ(path.AttributeAt(15, c), 0x70) << c;
   EXPECT_NE(path.AttributeAt(15, 80), 0x70);
+
+  // A default of 15 to 23 characters gives a field of exactly that width.
+  EditorScreen deep;
+  deep.PutFile("SURVEYS26/LINE1/A.ZEL", "x");
+  int drive = 3, error = 0;
+  std::string folder = "C:\\SURVEYS26\\LINE1";
+  DriveDirService(2, drive, folder, error);
+  ASSERT_EQ(error, 0);
+  deep.Type({keys::Enter});
+  EXPECT_FALSE(deep.Run([&] { PickDataFile(deep.d(), status, reEntry); }));
+  EXPECT_EQ(deep.Row(15), "            Now enter the DOS path for your ZEL files: C:\\SURVEYS26\\LINE1");
+  for (int c = 56; c <= 73; ++c) EXPECT_EQ(deep.AttributeAt(15, c), 0x70) << c;  // 18 characters
+  EXPECT_NE(deep.AttributeAt(15, 74), 0x70);
 
   EditorScreen list;
   PutSurveyFolder(list);

@@ -74,10 +74,9 @@ bool CheckDataFileName(EditorData& d, std::string& name) {
       }
     }
     if (code == err::kDriveNotReady || code == err::kPathNotFound || code == err::kInvalidDrive) {
-      const ScreenItems& s = d.shared.screen;
-      ErrorSound(d.shared);
-      ClearLine(d.shared, 24);
-      PrintAt(24, 15, s.ColorHeading, s.ColorBack, "Invalid drive, or drive not ready. Please try again.");
+      // Told like the other messages, with a key: the list that comes back
+      // next would wipe a message left on row 24 unread.
+      ShowOpenMessage(d, 15, "Invalid drive, or drive not ready. Please try again.");
       return false;
     }
     if (code == err::kFileNotFound) {

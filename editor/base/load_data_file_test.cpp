@@ -47,8 +47,8 @@ TEST(LoadDataFile, NameCompletedAndCheckedForOpening) {
       {"*?", false, "", 22, "                 Invalid file name or path. Please try again."},
       {"", false, "", 22, "                 Invalid file name or path. Please try again."},
       {"DIR.ZEL", false, "", 22, "                 Invalid file name or path. Please try again."},
-      {"B:X.ZEL", false, "", 24, "              Invalid drive, or drive not ready. Please try again."},
-      {"NODIR\\X.ZEL", false, "", 24,
+      {"B:X.ZEL", false, "", 22, "              Invalid drive, or drive not ready. Please try again."},
+      {"NODIR\\X.ZEL", false, "", 22,
        "              Invalid drive, or drive not ready. Please try again."},
   };
   for (const Case& c : cases) {

@@ -17,41 +17,7 @@
 namespace zel::editor {
 namespace {
 
-using pc::Key;
-namespace keys = pc::keys;
-
-// Keys as a script: plain characters, and the named keys between braces.
-std::vector<Key> Script(const std::string& text) {
-  std::vector<Key> out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '{') {
-      out.push_back(pc::KeyForChar(static_cast<std::uint8_t>(text[i])));
-      continue;
-    }
-    const std::size_t end = text.find('}', i);
-    const std::string name = text.substr(i + 1, end - i - 1);
-    i = end;
-    const struct { const char* name; Key key; } named[] = {
-        {"Enter", keys::Enter}, {"Esc", keys::Esc},   {"Up", keys::Up},     {"Down", keys::Down},
-        {"Left", keys::Left},   {"Right", keys::Right}, {"PgUp", keys::PgUp}, {"PgDn", keys::PgDn},
-        {"Home", keys::Home},   {"End", keys::End},   {"Ins", keys::Ins},   {"Del", keys::Del},
-        {"CtrlIns", keys::CtrlIns}, {"Bksp", keys::Backspace}};
-    bool found = false;
-    for (const auto& n : named)
-      if (name == n.name) {
-        out.push_back(n.key);
-        found = true;
-      }
-    EXPECT_TRUE(found) << name;
-  }
-  return out;
-}
-
-void TypeScript(pc::MemoryMachine& m, const std::string& text) {
-  for (const Key& k : Script(text)) m.Type(k);
-}
-
-std::string Row(int row) { return pc::Current().video.RowText(0, row); }
+std::string Row(int row) { return ScreenRow(row); }
 
 class PikImport : public ::testing::Test {
  protected:
@@ -62,7 +28,7 @@ class PikImport : public ::testing::Test {
   }
   // Runs the import on the key script; true when it ended by itself.
   bool Import(const std::string& script) {
-    TypeScript(*pc_, script);
+    TypeKeys(*pc_, script);
     status_ = 0;
     return RunUntilKeysRunOut([&] { ImportPikFiles(*d_, status_); });
   }
@@ -229,6 +195,37 @@ TEST_F(PikImport, AnAcceptedShotInOtherUnitsKeepsTheDataSetsUnits) {
   EXPECT_EQ(d_->spreads.NumSps(1), 4);
   EXPECT_EQ(d_->shared.UnitLabel, " ft");
   EXPECT_EQ(d_->MostGeos, 12);
+}
+
+}  // namespace
+}  // namespace zel::editor
+
+namespace zel::editor {
+namespace {
+
+TEST_F(PikImport, SixtyFilesScrollInTheList) {
+  for (int i = 0; i < 60; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "MANY/P%02d.PIK", i);
+    pc_->WriteHostFile(name, "x");
+  }
+  // The "More" hint; the selection starts on the empty entry below the
+  // window (row 19); Up takes name 51, Down then scrolls names 56-60 in at
+  // row 18 and takes name 56.
+  EXPECT_FALSE(Import("{Enter}MANY{Enter}{Up}"));
+  EXPECT_EQ(Row(20).substr(24, 30), "More - Use \x19 \x18 keys to scroll.");
+  EXPECT_EQ(Row(4).substr(48, 12), "P50.PIK     ");
+  SetUp();
+  for (int i = 0; i < 60; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "MANY/P%02d.PIK", i);
+    pc_->WriteHostFile(name, "x");
+  }
+  EXPECT_FALSE(Import("{Enter}MANY{Enter}{Up}{Down}"));
+  EXPECT_EQ(Row(18).substr(0, 76),
+            "      P55.PIK        P56.PIK        P57.PIK        P58.PIK        P59.PIK   ");
+  EXPECT_EQ(Row(8).substr(0, 16), "      P05.PIK   ");
+  EXPECT_EQ(Row(4).substr(48, 12), "P55.PIK     ");
 }
 
 }  // namespace

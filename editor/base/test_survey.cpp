@@ -76,4 +76,35 @@ std::string WrittenForm(const EditorData& d) {
   return form;
 }
 
+void TypeKeys(pc::MemoryMachine& machine, const std::string& script) {
+  namespace keys = pc::keys;
+  const struct {
+    const char* name;
+    pc::Key key;
+  } named[] = {{"Enter", keys::Enter}, {"Esc", keys::Esc},     {"Up", keys::Up},
+               {"Down", keys::Down},   {"Left", keys::Left},   {"Right", keys::Right},
+               {"PgUp", keys::PgUp},   {"PgDn", keys::PgDn},   {"Home", keys::Home},
+               {"End", keys::End},     {"Ins", keys::Ins},     {"Del", keys::Del},
+               {"CtrlIns", keys::CtrlIns}, {"Bksp", keys::Backspace}};
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script[i] != '{') {
+      machine.Type(pc::KeyForChar(static_cast<std::uint8_t>(script[i])));
+      continue;
+    }
+    const std::size_t end = script.find('}', i);
+    const std::string name = script.substr(i + 1, end - i - 1);
+    i = end;
+    bool found = false;
+    for (const auto& n : named) {
+      if (name == n.name) {
+        machine.Type(n.key);
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << "no key named " << name;
+  }
+}
+
+std::string ScreenRow(int row) { return pc::Current().video.RowText(0, row); }
+
 }  // namespace zel::editor

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/base/data_set.h"
+#include "platform/memory_machine.h"
 
 namespace zel::editor {
 
@@ -32,5 +33,13 @@ std::vector<PikLine> EvenLines(int count, float spacing, float first, float step
 // What would be written of the data set, with the items the file does not
 // hold but the screens show (units, MostGeos, display lines of spread s).
 std::string WrittenForm(const EditorData& d);
+
+// Types a key script: plain characters, and named keys between braces:
+// {Enter} {Esc} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End}
+// {Ins} {Del} {CtrlIns} {Bksp}.
+void TypeKeys(pc::MemoryMachine& machine, const std::string& script);
+
+// Row r of page 0 as 80 characters.
+std::string ScreenRow(int row);
 
 }  // namespace zel::editor
