@@ -62,9 +62,11 @@ struct SpreadScreen {
     PrintIn(sh(), 24, 24, &ScreenItems::ColorHeading, sh().text.HintEscMenu);
   }
 
+  // The X-shift ends at column 56, where its entry ends; 8 columns wide as
+  // the entry, so no digit of a shift like -1234.5 is cut from the table.
   std::string ShiftCell(int s) {
     std::string text = NumberText(d.spreads.XShift(s));
-    return FormatNumber(6, 2, 1, text);
+    return FormatNumber(8, 2, 1, text);
   }
 
   void DrawField(int s, int f) {
@@ -75,7 +77,7 @@ struct SpreadScreen {
       case kSymbol: PrintIn(sh(), Row(s), 21, t, " " + p.SpreadSymbol(s) + " "); break;
       case kSps: text = NumberText(p.NumSps(s)); PrintIn(sh(), Row(s), 32, t, FormatNumber(1, 0, 0, text)); break;
       case kGeos: text = NumberText(p.NumGeos(s)); PrintIn(sh(), Row(s), 42, t, FormatNumber(2, 0, 0, text)); break;
-      case kShift: PrintIn(sh(), Row(s), 51, t, ShiftCell(s)); break;
+      case kShift: PrintIn(sh(), Row(s), 49, t, ShiftCell(s)); break;
       default: PrintIn(sh(), Row(s), 63, t, p.XTrue(s) + " "); break;
     }
   }
