@@ -109,6 +109,16 @@ TEST(ControlScreen, RefusedEntryEndedWithEscKeepsTheScreenUntilAnUntypedEsc) {
   EXPECT_EQ(d->problem.ExitNumber, 3);
 }
 
+TEST(ControlScreen, LeftAndRightPeepAndKeepTheField) {
+  pc::MemoryMachineScope pc;
+  auto d = SmallSurvey();
+  TypeKeys({Down, std::string("5"), Left, Right, Up, Up});
+  EXPECT_FALSE(RunUntilKeysRunOut([&] { EditControlData(*d); }));
+  EXPECT_EQ(d->problem.ExitNumber, 5);
+  EXPECT_EQ(pc->video.cursor.row, 7);  // Up twice from field 2: field 1, not beyond
+  EXPECT_EQ(pc->Tones().size(), 2u);
+}
+
 TEST(ControlScreen, CountsNameTheMenuItemThatChangesThem) {
   const struct { int field; std::string typed; int menu; std::string message; } cases[] = {
       {1, "3", 4, "Add or delete Spreads on MAIN MENU Screen 4."},

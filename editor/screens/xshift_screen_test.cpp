@@ -80,6 +80,25 @@ TEST(XShiftScreen, ScaleSteps) {
   }
 }
 
+TEST(XShiftScreen, TitleAndTableRowsFollowTheNumberOfSpreads) {
+  const struct { int spreads; int titleRow; int tableTop; } cases[] = {{4, 1, 2}, {5, 0, 1}, {3, 2, 3}};
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = SmallSurvey();
+    for (int s = 3; s <= c.spreads; ++s) {
+      d->spreads.SpreadSymbol(s) = std::string(1, static_cast<char>('A' + s - 1));
+      d->spreads.NumGeos(s) = 6;
+      for (int g = 1; g <= 6; ++g) d->spreads.GeoXLoc(g, s) = static_cast<real>(60 * (s - 1) + 10 * (g - 1));
+    }
+    d->problem.NumSpreads = static_cast<int16>(c.spreads);
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditXShifts(*d); }));
+    EXPECT_EQ(RowText(c.tableTop)[0], '\xDA') << c.spreads;  // the table's top corner
+    EXPECT_EQ(RowText(11)[0], '\xC0') << c.spreads;
+    for (int row = 1; row <= 2; ++row)
+      EXPECT_EQ(RowText(row).find("LINE 7") != std::string::npos, row == c.titleRow) << c.spreads;
+  }
+}
+
 TEST(XShiftScreen, PageGolden) {
   pc::MemoryMachineScope pc;
   auto d = SmallSurvey();  // spread A 0..50, spread B 60..110, no shifts
