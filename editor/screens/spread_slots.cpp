@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/base/sp_slots.h"
 #include "editor/screens/survey_rules.h"
 
 namespace zel::editor {
@@ -24,15 +25,10 @@ void ClearGeophone(EditorData& d, int g, int s) {
 }  // namespace
 
 void ClearShotpoint(EditorData& d, int k, int s) {
-  SpreadItems& p = d.spreads;
-  p.SpSymbol(k, s) = " ";
-  p.SpElev(k, s) = p.SpXLoc(k, s) = p.SpYLoc(k, s) = 0;
-  p.ShotDepth(k, s) = p.UpholeTime(k, s) = p.FudgeTime(k, s) = 0;
-  p.EndSp(k, s) = " ";
-  for (int g = 1; g <= kGeoLimit; ++g) {
-    p.ArrivalTime(g, k, s) = 0;
-    p.LayerNo(g, k, s) = 0;
-  }
+  SpSlot empty;
+  empty.SpXLoc = 0;
+  empty.TimeDecimals = d.spreads.TimeDecimals(k, s);
+  PutSp(d, s, k, empty);
 }
 
 void ClearSpread(EditorData& d, int s) {
@@ -57,21 +53,7 @@ void CopySpread(EditorData& d, int to, int from) {
   p.XShift(to) = p.XShift(from);
   p.SpreadSymbol(to) = p.SpreadSymbol(from);
   p.XTrue(to) = p.XTrue(from);
-  for (int k = 1; k <= kSpLimit; ++k) {
-    p.SpElev(k, to) = p.SpElev(k, from);
-    p.SpXLoc(k, to) = p.SpXLoc(k, from);
-    p.SpYLoc(k, to) = p.SpYLoc(k, from);
-    p.ShotDepth(k, to) = p.ShotDepth(k, from);
-    p.UpholeTime(k, to) = p.UpholeTime(k, from);
-    p.FudgeTime(k, to) = p.FudgeTime(k, from);
-    p.SpSymbol(k, to) = p.SpSymbol(k, from);
-    p.EndSp(k, to) = p.EndSp(k, from);
-    p.TimeDecimals(k, to) = p.TimeDecimals(k, from);
-    for (int g = 1; g <= kGeoLimit; ++g) {
-      p.ArrivalTime(g, k, to) = p.ArrivalTime(g, k, from);
-      p.LayerNo(g, k, to) = p.LayerNo(g, k, from);
-    }
-  }
+  for (int k = 1; k <= kSpLimit; ++k) PutSp(d, to, k, TakeSp(d, from, k));
   for (int g = 1; g <= kGeoLimit; ++g) {
     p.GeoElev(g, to) = p.GeoElev(g, from);
     p.GeoXLoc(g, to) = p.GeoXLoc(g, from);
