@@ -109,6 +109,16 @@ TEST(GeophoneScreen, WindowOverFiftyGeophones) {
     EXPECT_EQ(RowText(9).substr(0, 2), d->shared.GeoNumberText(st.firstShown)) << st.ends;
     EXPECT_EQ(pc->video.cursor.row, st.cursorGeo - st.firstShown + 9) << st.ends;
   }
+  // Home from the window 25-36: 13-24 with the cursor on 24, then 1-12 on
+  // 12, then geophone 1 within the first window.
+  const struct { int homes; int firstShown; int cursorGeo; } back[] = {{1, 13, 24}, {2, 1, 12}, {3, 1, 1}};
+  for (const auto& st : back) {
+    TypeKeys({End, End});
+    for (int i = 0; i < st.homes; ++i) TypeKeys({Home});
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditGeophones(*d); }));
+    EXPECT_EQ(RowText(9).substr(0, 2), d->shared.GeoNumberText(st.firstShown)) << st.homes;
+    EXPECT_EQ(pc->video.cursor.row, st.cursorGeo - st.firstShown + 9) << st.homes;
+  }
   for (int i = 0; i < 12; ++i) TypeKeys({Down});  // from 12 on, one row at a time
   EXPECT_FALSE(RunUntilKeysRunOut([&] { EditGeophones(*d); }));
   EXPECT_EQ(RowText(9).substr(0, 2), " 2");
