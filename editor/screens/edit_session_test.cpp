@@ -1,7 +1,10 @@
 // One edit session over the example survey: a change on each screen, the
-// data set written as the writer writes it and read back by the data-file
-// module's reading (zelmo's rules), every change found in the file.
+// data set written as the writer writes it, read back by zelmo's rules and
+// interpreted by zelmo, every change found in the file and in zelmo's
+// input tables.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "datafile/record_reader.h"
 #include "datafile/record_writer.h"
@@ -32,7 +35,7 @@ TEST(EditSession, EveryScreensChangeReachesTheFile) {
   // elevation of geophone 2, 7 the X-shift, 9 the review (no change).
   const struct { void (*screen)(EditorData&); std::initializer_list<Typed> keys; } steps[] = {
       {EditTitle, {Home, std::string("Q"), Esc}},
-      {EditControlData, {Down, std::string("-5"), Enter, Enter, Enter, Esc}},
+      {EditControlData, {Down, std::string("0"), Enter, Enter, Enter, Esc}},
       {EditVelOverrides, {Ins, Enter, std::string("1250"), Right, std::string("1300"), Esc}},
       {EditSpreadControl, {End, std::string("0"), Esc}},
       {EditGeophones, {Down, std::string("99.5"), Esc}},
@@ -51,7 +54,7 @@ TEST(EditSession, EveryScreensChangeReachesTheFile) {
   ASSERT_TRUE(back.Ok()) << back.Message();
   const datafile::DataFileRecords& r = back.records;
   EXPECT_EQ(r.title.Title, "Q" + title);
-  EXPECT_EQ(r.control.ExitNumber, -5);
+  EXPECT_EQ(r.control.ExitNumber, 0);
   EXPECT_FLOAT_EQ(r.control.BLim, blim);  // passed over: as it was
   ASSERT_EQ(r.overrides.size(), 1u);
   EXPECT_EQ(r.overrides[0].Layer, 1);
@@ -62,6 +65,24 @@ TEST(EditSession, EveryScreensChangeReachesTheFile) {
   EXPECT_FLOAT_EQ(r.spreads[0].spread.XShift, -12.5f);
   EXPECT_FLOAT_EQ(r.spreads[0].geos[1].Elev, 99.5f);
   EXPECT_FLOAT_EQ(r.spreads[0].geos[0].Elev, d->spreads.GeoElev(1, 1));
+
+  // zelmo's input tables show every change.
+  const std::string dir = pc->DriveCRoot();
+  pc->WriteHostFile("session.dat", written.text);
+  std::string answers = "session.dat\nC\nP\nsession.prt\n";
+  for (int i = 0; i < 200; ++i) answers += "\n";
+  pc->WriteHostFile("answers", answers);
+  const std::string command = "cd '" + dir + "' && '" ZEL_BINARY_DIR "/zelmo' < answers > log 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << pc->ReadHostFile("log");
+  const std::string report = pc->ReadHostFile("session.prt");
+  for (const std::string& shown : {
+           std::string(" TITLE: Q") + title,
+           std::string("   1      0      2       1  "),  // 1 spread, exit 0, 2 layers, 1 override
+           std::string("    1    1250.  1300."),
+           std::string("X-Shift =   -12.5, X-True = 0"),
+           std::string("   2    99.5     10.0       .0     15.0 1"),
+       })
+    EXPECT_NE(report.find(shown), std::string::npos) << shown;
 }
 
 }  // namespace
