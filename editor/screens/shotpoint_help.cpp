@@ -1,6 +1,6 @@
 // The help page of the shotpoint screen: one paragraph per field, the
 // current field's in the prompt colour.
-#include "editor/screens/shotpoint_screen_parts.h"
+#include "editor/screens/shotpoint_help.h"
 
 #include "editor/base/helpers.h"
 
