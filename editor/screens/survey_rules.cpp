@@ -8,27 +8,6 @@
 
 namespace zel::editor {
 
-namespace {
-constexpr int16 kMinLayers = 2;
-}
-
-bool ArrivalKept(const EditorData& d, int g, int k, int s) {
-  real t = d.spreads.ArrivalTime(g, k, s);
-  if (t != 0.0f) t = t + d.spreads.FudgeTime(k, s);
-  return t > 0.0f;
-}
-
-void RecountKeptLayers(EditorData& d) {
-  int16 layers = kMinLayers;
-  const SpreadItems& p = d.spreads;
-  for (int s = 1; s <= d.problem.NumSpreads; ++s)
-    for (int k = 1; k <= p.NumSps(s); ++k)
-      for (int g = 1; g <= p.NumGeos(s); ++g)
-        if (ArrivalKept(d, g, k, s) && p.LayerNo(g, k, s) <= kLayerLimit)
-          layers = std::max(layers, p.LayerNo(g, k, s));
-  d.problem.NumLayers = layers;
-}
-
 std::vector<int> DeriveOverrideLayers(EditorData& d) {
   std::vector<int> layers;
   for (const auto& record : RecordsOfDataSet(d).overrides) layers.push_back(record.Layer);

@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "editor/base/data_set.h"
+#include "editor/base/data_set_to_file.h"
 
 namespace zel::editor {
 
-// Whether zelmo keeps the arrival: a time that is not 0 and stays above 0
-// once the SP's fudge time is added.
-bool ArrivalKept(const EditorData& d, int g, int k, int s);
-
-// NumLayers := the larger of 2 and the highest layer of any arrival zelmo
-// keeps in the spreads in use (a time set to 0 deletes its arrival).
-void RecountKeptLayers(EditorData& d);
+// NumLayers recounted over the arrivals zelmo keeps (RecountLayers).
+inline void RecountKeptLayers(EditorData& d) { RecountLayers(d); }
 
 // The layers written as override records, in ascending order, by the
 // writer's own rule; NumVelOverrides becomes their number.
