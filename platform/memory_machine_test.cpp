@@ -1,0 +1,59 @@
+// The in-memory PC: a key script in, cells, cursor, tones and files out,
+// and a clock that moves only when waited on.
+#include "platform/memory_machine.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+
+namespace zel::pc {
+namespace {
+
+TEST(MemoryMachine, KeysComeInScriptOrderAndCellsReadBack) {
+  MemoryMachineScope pc;
+  pc->TypeText("aZ");
+  pc->Type(keys::Enter);
+  EXPECT_EQ(Current().ReadKey(), (Key{'a', 0x1E, 0}));
+  EXPECT_EQ(Current().ReadKey(), (Key{'Z', 0x2C, kShiftHeld}));
+  EXPECT_EQ(Current().ReadKey(), keys::Enter);
+  EXPECT_THROW(Current().ReadKey(), KeyScriptExhausted);
+
+  Current().video.PutText(0, 25, 79, Cp437FromUtf8("╔═╗"), 0x1E);
+  EXPECT_EQ(Current().video.At(0, 25, 79), (Cell{201, 0x1E}));
+  EXPECT_EQ(Current().video.At(0, 25, 80), (Cell{205, 0x1E}));
+  // Past the last cell of the screen the text is dropped, not wrapped to the top.
+  EXPECT_EQ(Current().video.At(0, 1, 1), (Cell{' ', 0x07}));
+  EXPECT_EQ(Current().video.PageText(0).substr(0, 80), std::string(80, ' '));
+}
+
+TEST(MemoryMachine, TimeoutsAdvanceTheFakeClockWithoutSleeping) {
+  MemoryMachineScope pc;
+  pc->TypeAfter(500, keys::Esc);
+  std::int64_t start = pc->clock().NowMs();
+  EXPECT_FALSE(Current().ReadKeyWithin(200).has_value());
+  EXPECT_EQ(pc->clock().NowMs() - start, 200);
+  EXPECT_FALSE(Current().KeyAvailable());
+  EXPECT_EQ(Current().ReadKeyWithin(1000), keys::Esc);
+  EXPECT_EQ(pc->clock().NowMs() - start, 500);
+}
+
+TEST(MemoryMachine, TonesAreRecordedInOrderAndAdvanceTheClock) {
+  MemoryMachineScope pc;
+  Current().PlayTone(900, 55);
+  Current().sound().PlayBackground({{440, 100}, {0, 20}});
+  EXPECT_EQ(pc->Tones(), (std::vector<Tone>{{900, 55}, {440, 100}, {0, 20}}));
+  EXPECT_EQ(pc->clock().NowMs(), 175);
+}
+
+TEST(MemoryMachine, InsKeyTogglesTheBiosInsertState) {
+  MemoryMachineScope pc;
+  pc->Type(keys::Ins);
+  pc->Type(keys::Ins);
+  Current().ReadKey();
+  EXPECT_TRUE(Current().LockOn(lock::kInsert));
+  Current().ReadKey();
+  EXPECT_FALSE(Current().LockOn(lock::kInsert));
+}
+
+}  // namespace
+}  // namespace zel::pc

@@ -1,0 +1,18 @@
+// The real PC: the program runs in the terminal it was started in (ncursesw),
+// with the emulated adapter ZEL_DISPLAY names, the system clock, the console
+// tone generator or the terminal bell, and C: = /.
+#pragma once
+
+#include <functional>
+
+namespace zel::pc {
+
+// Checks ZEL_DISPLAY, that standard input and output are a terminal of at
+// least 80 x 25; on failure prints one line to standard error and returns 1
+// with the terminal untouched. Otherwise installs the machine, runs
+// `program` and returns its status. The terminal is restored on every way
+// out: return, exception, exit(), SIGTERM, SIGHUP, SIGINT and the fatal
+// signals; the last screen stays on the terminal after a normal end.
+int RunInTerminal(const std::function<int()>& program);
+
+}  // namespace zel::pc
