@@ -1,7 +1,12 @@
+// The number text of the interactive programs and the number rule.
 #include "editor/base/number_text.h"
 
+#include <cctype>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -115,3 +120,130 @@ TextNumber ReadTextNumber(std::string_view text) {
 }
 
 }  // namespace zel
+
+namespace zel::editor {
+
+std::string NumberText(double value) {
+  if (value == 0 || !std::isfinite(value)) return "0";
+  // Seven significant digits as mantissa d.dddddd and a decimal exponent;
+  // then the point is placed and the zeros around it dropped.
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(value));
+  std::string digits;
+  digits += buffer[0];
+  digits.append(buffer + 2, 6);
+  const int exponent = std::atoi(buffer + 9);
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  const int pointAt = exponent + 1;  // digits before the point
+  std::string text;
+  if (pointAt <= 0) {
+    text = "." + std::string(-pointAt, '0') + digits;
+  } else if (pointAt >= static_cast<int>(digits.size())) {
+    text = digits + std::string(pointAt - digits.size(), '0');
+  } else {
+    text = digits.substr(0, pointAt) + "." + digits.substr(pointAt);
+  }
+  return value < 0 ? "-" + text : text;
+}
+
+std::string SignedNumberText(double value) {
+  const std::string text = NumberText(value);
+  return text[0] == '-' ? text : " " + text;
+}
+
+std::string& TrimText(std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    text.clear();
+  } else {
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
+  return text;
+}
+
+std::string& FixDecimals(int decimals, std::string& text) {
+  if (text.empty()) return text;
+  const auto point = text.find('.');
+  if (point != std::string::npos) {
+    const int after = static_cast<int>(text.size() - point - 1);
+    if (decimals > after) text.append(decimals - after, '0');
+    if (decimals >= 0 && decimals < after) text.resize(point + 1 + decimals);
+  } else if (decimals >= 1 && decimals <= 3) {
+    text += "." + std::string(decimals, '0');
+  }
+  return text;
+}
+
+std::string& FormatNumber(int width, int trail, int decimals, std::string& text) {
+  FixDecimals(decimals, TrimText(text));
+  if (static_cast<int>(text.size()) > width) {
+    text.resize(width);
+  } else {
+    text.insert(0, width - text.size(), ' ');
+  }
+  text.append(trail, ' ');
+  return text;
+}
+
+namespace {
+
+bool Skipped(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The text without the characters the number rule skips.
+std::string Packed(const std::string& text) {
+  std::string packed;
+  for (char c : text)
+    if (!Skipped(c)) packed += c;
+  return packed;
+}
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+double ReadRadixInteger(const std::string& s, std::size_t at, int radix) {
+  double value = 0;
+  for (; at < s.size(); ++at) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[at])));
+    int digit = -1;
+    if (Digit(c)) digit = c - '0';
+    if (radix == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0 || digit >= radix) break;
+    value = value * radix + digit;
+  }
+  return value;
+}
+
+}  // namespace
+
+double ReadNumber(const std::string& text) {
+  const std::string s = Packed(text);
+  if (s.size() >= 2 && s[0] == '&') {
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+    if (kind == 'H') return ReadRadixInteger(s, 2, 16);
+    if (kind == 'O') return ReadRadixInteger(s, 2, 8);
+    return ReadRadixInteger(s, 1, 8);
+  }
+  // Longest prefix that forms a number: [sign] digits [. digits] [E|D [sign] digits].
+  std::size_t i = 0;
+  std::string number;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
+  bool anyDigit = false;
+  while (i < s.size() && Digit(s[i])) { number += s[i++]; anyDigit = true; }
+  if (i < s.size() && s[i] == '.') {
+    number += s[i++];
+    while (i < s.size() && Digit(s[i])) { number += s[i++]; anyDigit = true; }
+  }
+  if (!anyDigit) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
+    bool expDigit = false;
+    while (j < s.size() && Digit(s[j])) { exponent += s[j++]; expDigit = true; }
+    if (expDigit) number += exponent;
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+int RoundToInteger(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace zel::editor
