@@ -101,8 +101,9 @@ Next EnterTitle(InputData& d) {
   editor::SharedItems& s = d.shared;
   const editor::KeyTexts& k = s.keys;
   std::string initial(kTitleWidth, ' ');
+  int at = 0;  // where the cursor stood when the field ended
   for (;;) {
-    int shift = 0, scan = 0, code = 0, cursor = 0;
+    int shift = 0, scan = 0, code = 0, cursor = at;
     std::string result(kTitleWidth, ' ');
     FieldEditor(initial, s.screen.PromptAttribute, s.screen.BlockCursor, s.screen.LineCursor, 32,
                 kTitleRow, 2, 0, 0, 0, 0, shift, scan, code, result, cursor);
@@ -125,6 +126,7 @@ Next EnterTitle(InputData& d) {
     editor::Peep(s);
     initial = result;
     initial.resize(kTitleWidth, ' ');
+    at = cursor < kFieldBadWidth ? cursor : 0;
   }
 }
 
