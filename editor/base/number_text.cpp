@@ -1,12 +1,7 @@
-// The number text of the interactive programs and the number rule.
 #include "editor/base/number_text.h"
 
-#include <cctype>
 #include <cfloat>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -120,6 +115,14 @@ TextNumber ReadTextNumber(std::string_view text) {
 }
 
 }  // namespace zel
+
+// The number text of the interactive programs and the number rule.
+#include "editor/base/number_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zel::editor {
 

@@ -1,4 +1,3 @@
-// The number text, the fixed-decimal field texts and the number rule.
 #include "editor/base/number_text.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +88,11 @@ TEST(NumberText, RoundsToTheNearestReal) {
 
 }  // namespace
 }  // namespace zel
+
+// The number text, the fixed-decimal field texts and the number rule.
+#include "editor/base/number_text.h"
+
+#include <gtest/gtest.h>
 
 namespace zel::editor {
 namespace {
