@@ -125,7 +125,8 @@ struct InputData {
   int16 OfferedGeoCount = 0;
   real CurrentSpacing = 0;
   real CurrentElevation = 0;
-  // The folder current before a PIK import, made current again after it.
+  // The pick-file picker (tests put their own; empty: the drive, directory
+  // and list picker).
   PikPicker PickPikFile;
 };
 

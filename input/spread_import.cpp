@@ -15,6 +15,7 @@
 #include "editor/base/screen_services.h"
 #include "editor/base/text_constants.h"
 #include "input/input_helpers.h"
+#include "input/pik_picker_adapter.h"
 #include "platform/machine.h"
 
 namespace zel::input {
@@ -313,7 +314,7 @@ bool Importer::PickAndRead(int f, int& note) {
     int status = 0;
     std::string name;
     if (d_.PickPikFile) d_.PickPikFile(d_, status, mode_, name);
-    else PromptPikName(d_, status, mode_, name);
+    else PickInputPikFile(d_, status, mode_, name);
     if (status == 1) {
       sp.NumSps(spread_) = 0;
       set_.read.clear();
@@ -642,6 +643,7 @@ void Importer::Run(int& status) {
   std::string before;
   DriveDirService(1, drive, before, error);
   const int beforeDrive = pc::Current().files().CurrentDrive();
+  const std::string startDir = s_.StartDir, startDrive = s_.StartDrive;
   SpreadStart(status);
   Outcome next = Outcome::Symbol;
   while (next != Outcome::Done) {
@@ -656,6 +658,8 @@ void Importer::Run(int& status) {
   int restoreDrive = beforeDrive;
   std::string path = std::string(1, static_cast<char>('A' + beforeDrive - 1)) + ":\\" + before;
   DriveDirService(2, restoreDrive, path, error);
+  s_.StartDir = startDir;
+  s_.StartDrive = startDrive;
 }
 
 }  // namespace
@@ -665,37 +669,6 @@ void DrawSpreadBox(InputData& d, int top) {
   DrawFrame(c.PromptAttribute, 1, c.PromptAttribute, 0, top, 32, top + 2, 48);
   PrintAt(top + 1, 34, c.ColorHeading, c.ColorBack, d.SpreadHeader);
   PrintAt(top + 1, 41, c.ColorPrompt, c.ColorBack, SpreadNumberText(d.SpreadIndex));
-}
-
-void PromptPikName(InputData& d, int& status, int& mode, std::string& name) {
-  editor::SharedItems& s = d.shared;
-  const editor::ScreenItems& c = s.screen;
-  for (int r = 1; r <= 24; ++r) ClearLine(s, r);
-  DrawSpreadBox(d, 1);
-  PrintAt(4, 2, c.ColorPrompt, c.ColorBack, "Enter the name of the file you want to import: ");
-  PrintAt(24, 47, c.ColorPrompt, c.ColorBack, "Press Esc to NOT import a file.");
-  for (;;) {
-    int shift = 0, scan = 0, code = 0, cursor = 1;
-    std::string result(12, ' ');
-    FieldEditor(std::string(12, ' '), c.PromptAttribute, c.BlockCursor, c.LineCursor, 32, 4, 49, 0,
-                1, 0, 0, shift, scan, code, result, cursor);
-    if (code == 13) {
-      name = result.substr(0, result.find('\0'));
-      for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      status = 0;
-      mode = 1;
-      return;
-    }
-    if (code == 27) {
-      status = -1;
-      return;
-    }
-    if (code == 0 && scan == pc::scan::kPgUp) {
-      status = 1;
-      return;
-    }
-    editor::Peep(s);
-  }
 }
 
 void ImportPikFiles(InputData& d, int& status) {
