@@ -134,6 +134,7 @@ TEST(ExactData, EndShotpoints) {
       {{-20, -10, 480}, 2, 3},
   };
   for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
     auto d = SpreadWithSps({});
     d->spreads.NumSps(1) = static_cast<int16>(c.x.size());
     for (int g = 2; g <= 24; ++g) d->spreads.GeoXLoc(g, 1) = 20.0f * (g - 1);
