@@ -244,6 +244,16 @@ void FillSpread(InputData& d, real spacing, real elevation) {
     sp.GeoYLoc(g, s) = 0;
     sp.GeoYLocText(g, s) = "    0   ";
   }
+  // The imported geophone locations of an irregular spread are kept as the
+  // gaps' spacings while the user keeps the spacing the import offered.
+  if (w.ImportedGeos >= n && spacing == w.ImportedSpacing) {
+    for (int g = 1; g < n; ++g) {
+      const real gap = sp.GeoXLoc(g + 1, s) - sp.GeoXLoc(g, s);
+      if (gap < 0 || gap > 1000) continue;
+      w.GeoSpacing(g) = gap;
+      w.GapText(g) = CellText(gap);
+    }
+  }
   for (int k = 1; k <= kSpLimit; ++k) {
     if (k > sp.NumSps(s)) w.SpDist(k) = kNoValue;
     sp.SpElev(k, s) = elevation;

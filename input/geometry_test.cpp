@@ -98,6 +98,23 @@ TEST(SpreadGeometry, ChangeMenu) {
   EXPECT_EQ(d.work.SpDist(1), kNoValue);
 }
 
+TEST(SpreadGeometry, ImportedLocationsOfAnIrregularSpreadKeepTheirGaps) {
+  for (float spacing : {10.0f, 12.0f}) {
+    pc::MemoryMachineScope pc;
+    auto d = ReadyData();
+    d->spreads.NumGeos(1) = 6;
+    const float x[] = {0, 10, 20, 35, 45, 55};
+    for (int g = 1; g <= 6; ++g) d->spreads.GeoXLoc(g, 1) = x[g - 1];
+    d->work.ImportedGeos = 6;
+    d->work.ImportedSpacing = 10;
+    FillSpread(*d, spacing, 0);
+    // Kept while the offered spacing is kept; a spacing typed anew is uniform.
+    EXPECT_FLOAT_EQ(d->work.GeoSpacing(3), spacing == 10 ? 15 : 12) << spacing;
+    EXPECT_FLOAT_EQ(d->work.GeoSpacing(4), spacing) << spacing;
+    EXPECT_EQ(d->work.GapText(3), spacing == 10 ? "   15   " : "   12   ") << spacing;
+  }
+}
+
 TEST(SpreadGeometry, PerGeophoneEditors) {
   const struct {
     const char* script;

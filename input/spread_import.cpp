@@ -203,6 +203,7 @@ void Importer::SpreadStart(int& status) {
     sp.TimeDecimals(k, spread_) = 0;
     d_.work.PikTimeDecimals(k) = 0;
   }
+  d_.work.ImportedGeos = 0;
   editor::ClearScreen(s_);
   d_.SpreadHeader = "Spread   of" + editor::SignedNumberText(d_.problem.NumSpreads);
   DrawSpreadBox(d_, 3);
@@ -635,6 +636,8 @@ void Importer::Store() {
   for (int g = 1; g <= set_.n; ++g) sp.GeoXLoc(g, s) = GeoX(set_, g);
   d_.OfferedGeoCount = static_cast<int16>(set_.n);
   d_.CurrentSpacing = set_.spacing;
+  w.ImportedGeos = static_cast<int16>(std::min<std::size_t>(set_.n, set_.geoX.size()));
+  w.ImportedSpacing = set_.spacing;
 }
 
 void Importer::Run(int& status) {
