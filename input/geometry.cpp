@@ -109,7 +109,9 @@ bool AskSpreadParameters(InputData& d, real& spacing, real& elevation) {
       sp.NumGeos(sIndex) = static_cast<int16>(count);  // truncated: 6.9 gives 6
       d.OfferedGeoCount = sp.NumGeos(sIndex);
       ShowAccepted(d, kCount.row, sp.NumGeos(sIndex), false);
-      if (s.SessionStage < 2 && sp.TimeDecimals(1, sIndex) == 0)
+      // A spread without imported shots is offered the installation's
+      // spacing (shots picked to whole milliseconds are imported shots too).
+      if (s.SessionStage < 2 && d.work.ImportedGeos == 0)
         d.CurrentSpacing = s.install.DefaultGeoSpacing;
       step = 2;
     } else if (step == 2) {

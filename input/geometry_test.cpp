@@ -69,7 +69,9 @@ TEST(SpreadGeometry, OffersAfterAnImportAndAnAcceptedElevation) {
   auto d = ReadyData();
   d->OfferedGeoCount = 12;  // as the import leaves them
   d->CurrentSpacing = 5;
-  d->spreads.TimeDecimals(1, 1) = 1;
+  d->spreads.NumSps(1) = 1;
+  d->spreads.TimeDecimals(1, 1) = 0;  // picked to whole milliseconds
+  d->work.ImportedGeos = 12;
   TypeScript(*pc, "{Enter}{Enter}100{Enter}");
   int status = 0;
   EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*d, status); }));
