@@ -113,7 +113,7 @@ TEST(SpreadImport, MessagesOfTheSetAndOfARefusedFile) {
     pc->WriteHostFile("SHOT.PIK", PikText(0, " m ", "L", Locations(12, 5), Times(12, "1")));
     const Import r = RunImport(*pc, "{Enter}{Enter}n", {"SHOT.PIK"});
     ASSERT_FALSE(r.ended);
-    EXPECT_NE(Row(21).find(" NOTE: the `PIK' files are in metres, the data set in feet. "),
+    EXPECT_NE(Row(21).find(" NOTE: the data set is in feet; marked `PIK' files are not. "),
               std::string::npos)
         << Row(21);
     EXPECT_EQ(Row(22).substr(7, 58),
