@@ -36,6 +36,7 @@ constexpr char32_t kGlyphs[256] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 248-255
 };
 
+// Unicode back to code page 437, built once.
 const std::unordered_map<char32_t, int>& ReverseMap() {
   static const std::unordered_map<char32_t, int> map = [] {
     std::unordered_map<char32_t, int> m;

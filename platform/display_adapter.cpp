@@ -16,6 +16,7 @@ constexpr ModeFacts kModes[] = {
     {2, 0x06, 640, 200, 2},
 };
 
+// A VGA with 256 KB on a colour or a monochrome display.
 DisplayAdapter Vga(bool mono) {
   DisplayAdapter a;
   a.colourEquipment = !mono;
@@ -29,6 +30,7 @@ DisplayAdapter Vga(bool mono) {
   return a;
 }
 
+// An EGA with its memory on a colour or a monochrome display.
 DisplayAdapter Ega(bool mono, int memoryKB) {
   DisplayAdapter a;
   a.colourEquipment = !mono;
@@ -40,6 +42,7 @@ DisplayAdapter Ega(bool mono, int memoryKB) {
   return a;
 }
 
+// A colour graphics adapter: memory at B800h, the 640 x 200 mode.
 DisplayAdapter Cga() {
   DisplayAdapter a;
   a.colourMemory = true;
@@ -47,6 +50,7 @@ DisplayAdapter Cga() {
   return a;
 }
 
+// A monochrome text adapter, or a Hercules card with or without its driver.
 DisplayAdapter Monochrome(bool hercules, bool driver) {
   DisplayAdapter a;
   a.colourEquipment = false;

@@ -21,12 +21,14 @@ constexpr int kMaxOpenFiles = 15;
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// The text with a..z upper-cased, as names are shown.
 std::string UpperText(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = Upper(c);
   return out;
 }
 
+// Whether two names differ in the case of letters only.
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -50,6 +52,7 @@ int DosCodeOf(int e, int missing = kFileNotFound) {
   }
 }
 
+// The names in a host folder, sorted, without . and ..
 std::vector<std::string> HostNames(const std::string& dir) {
   std::vector<std::string> names;
   if (DIR* d = opendir(dir.c_str())) {
@@ -80,6 +83,7 @@ bool MatchName(const std::string& dir, std::string_view name, std::string& match
   return false;
 }
 
+// Whether the host path is a folder (a link to one counts).
 bool IsDirectory(const std::string& host) {
   struct stat st;
   return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -90,6 +94,7 @@ bool IsReadOnly(const struct stat& st, const std::string& host) {
   return (st.st_mode & 0222) == 0 || access(host.c_str(), W_OK) != 0;
 }
 
+// The parts of a path between backslashes (or slashes), empty ones dropped.
 std::vector<std::string> SplitPath(std::string_view rest) {
   std::vector<std::string> tokens;
   std::string token;
@@ -123,12 +128,14 @@ std::string Expand(std::string_view part, std::size_t width, bool pattern) {
   return out;
 }
 
+// Name and extension, split at the first point.
 void SplitName(std::string_view name, std::string_view& base, std::string_view& ext) {
   std::size_t dot = name.find('.');
   base = name.substr(0, dot);
   ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
+// The parts joined by `sep`.
 std::string Join(const std::vector<std::string>& parts, char sep) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -389,6 +396,9 @@ int DriveFileSystem::Open(std::string_view path, int access, int& handle) {
   if (handles_.size() >= kMaxOpenFiles) return kTooManyOpenFiles;
   std::string host;
   if (int e = ResolveExisting(path, host)) return e;
+  struct stat before;
+  if (flags != O_RDONLY && stat(host.c_str(), &before) == 0 && IsReadOnly(before, host))
+    return kAccessDenied;  // a read-only file opens for reading only
   int fd = open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return DosCodeOf(errno);
   struct stat st;
@@ -402,7 +412,7 @@ int DriveFileSystem::Open(std::string_view path, int access, int& handle) {
   return kNone;
 }
 
-int DriveFileSystem::Create(std::string_view path, int /*attribute*/, int& handle) {
+int DriveFileSystem::Create(std::string_view path, int attribute, int& handle) {
   if (handles_.size() >= kMaxOpenFiles) return kTooManyOpenFiles;
   std::string host;
   if (int e = ResolveForWriting(path, host)) return e;
@@ -412,6 +422,9 @@ int DriveFileSystem::Create(std::string_view path, int /*attribute*/, int& handl
   int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return DosCodeOf(errno, kPathNotFound);
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The read-only attribute: the new file takes no write permission, while
+  // this handle still writes it.
+  if ((attribute & dos_attr::kReadOnly) && fstat(fd, &st) == 0) fchmod(fd, st.st_mode & 0555);
   handle = next_handle_++;
   handles_[handle] = fd;
   return kNone;

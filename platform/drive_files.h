@@ -90,7 +90,8 @@ class DriveFileSystem {
   int FindNext(DirEntry& entry);
 
   // Handles. Open: access 0 read, 1 write, 2 both; only regular files open
-  // (anything else is access denied). Create truncates or makes the file.
+  // (anything else is access denied). Create truncates or makes the file;
+  // with the read-only attribute the file is read-only once closed.
   int Open(std::string_view path, int access, int& handle);
   int Create(std::string_view path, int attribute, int& handle);
   int Close(int handle);

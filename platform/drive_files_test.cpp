@@ -161,6 +161,12 @@ TEST_F(Drives, OnlyRegularFilesOpen) {
   std::string text;
   EXPECT_EQ(files_->ReadWholeFile("C:\\SURVEYS\\PIPE.ZEL", text), kAccessDenied);
   EXPECT_EQ(files_->Open("C:\\SURVEYS\\LINE1.ZEL", 7, handle), kInvalidAccess);
+  // Created read-only: this handle writes, a later open for writing is refused.
+  ASSERT_EQ(files_->Create("C:\\SURVEYS\\FIXED.ZEL", dos_attr::kReadOnly, handle), kNone);
+  EXPECT_EQ(files_->Write(handle, "kept"), kNone);
+  EXPECT_EQ(files_->Close(handle), kNone);
+  EXPECT_EQ(Get("Surveys/FIXED.ZEL"), "kept");
+  EXPECT_EQ(files_->Open("C:\\SURVEYS\\FIXED.ZEL", 1, handle), kAccessDenied);
 }
 
 TEST_F(Drives, ReplacingWritesTheMatchingFileThroughLinksAndRefusesReadOnly) {

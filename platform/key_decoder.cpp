@@ -40,6 +40,7 @@ std::uint8_t ShiftOfModifier(int m) {
                                    ((bits & 2) ? kAltHeld : 0));
 }
 
+// The extended key (character 0) with the scan code of the shift state.
 Key Extended(PcScan s, std::uint8_t shift) {
   std::uint8_t code = (shift & kCtrlHeld) ? s.ctrl
                       : (shift & kAltHeld) ? s.alt
@@ -117,6 +118,7 @@ bool RxvtCtrlArrow(char c, PcScan& s) {
   }
 }
 
+// A UTF-8 character: the code page 437 key that types it, if the PC has it.
 DecodedKey DecodeUtf8(std::string_view bytes, bool timedOut) {
   auto b0 = static_cast<unsigned char>(bytes[0]);
   std::size_t n = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;

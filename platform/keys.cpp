@@ -28,6 +28,7 @@ constexpr Typed kShifted[] = {
     {'<', 0x33}, {'>', 0x34}, {'?', 0x35},
 };
 
+// The scan code of `c` in the table, 0 when it is not there.
 std::uint8_t ScanOf(char c, const Typed* table, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
     if (table[i].ch == c) return table[i].scan;

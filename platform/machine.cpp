@@ -69,7 +69,7 @@ std::optional<Key> Machine::ReadKeyWithin(int ms) {
 }
 
 bool Machine::KeyAvailable() {
-  if (video.changed) Present();
+  Present();  // a program that polls may be blinking the cursor
   return keys_->Ready(0);
 }
 

@@ -64,8 +64,8 @@ class Machine {
   void RepaintWhole();
 
   // Keyboard. ReadKey shows page 0, then waits for a key; ReadKeyWithin
-  // waits at most ms milliseconds; KeyAvailable only looks. An Ins key
-  // toggles the Insert state, as the BIOS did.
+  // waits at most ms milliseconds; KeyAvailable shows page 0 and only
+  // looks. An Ins key toggles the Insert state, as the BIOS did.
   Key ReadKey();
   std::optional<Key> ReadKeyWithin(int ms);
   bool KeyAvailable();
@@ -89,6 +89,7 @@ class Machine {
   Clock& clock() { return *clock_; }
   void SleepMs(std::int64_t ms) { clock_->SleepMs(ms); }
   SoundPlayer& sound() { return *sound_; }
+  const SoundPlayer& sound() const { return *sound_; }
   // One tone in the foreground: the caller waits while it sounds.
   void PlayTone(int hz, int ms) { sound_->Play({Tone{hz, ms}}); }
 

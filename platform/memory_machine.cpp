@@ -77,12 +77,14 @@ class MemoryMachine::CountingPresenter final : public Presenter {
 
 namespace {
 
+// A fresh host folder to be drive C:.
 std::string MakeTempRoot() {
   std::string base = std::filesystem::temp_directory_path().string() + "/zel-pc-XXXXXX";
   if (!mkdtemp(base.data())) throw std::runtime_error("cannot make a folder for drive C:");
   return base;
 }
 
+// The card of that ZEL_DISPLAY name; a test that names none fails at once.
 DisplayAdapter AdapterOrThrow(const std::string& name) {
   auto a = AdapterNamed(name);
   if (!a) throw std::invalid_argument("unknown display " + name);
@@ -133,6 +135,14 @@ int MemoryMachine::presentCount() const { return presenter_->count; }
 
 const std::vector<CursorState>& MemoryMachine::CursorsShown() const {
   return presenter_->cursors;
+}
+
+void MemoryMachine::StartIn(const std::string& relative) {
+  std::filesystem::create_directories(std::filesystem::path(root_) / relative);
+  std::string dos = "C:\\" + relative;
+  for (char& c : dos)
+    if (c == '/') c = '\\';
+  files().ChangeDirectory(dos);
 }
 
 void MemoryMachine::WriteHostFile(const std::string& relative, std::string_view contents) {

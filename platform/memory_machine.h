@@ -45,13 +45,17 @@ class MemoryMachine final : public Machine {
   void TypeTerminalBytes(std::string_view bytes);
   std::size_t KeysLeft() const;
 
+  // Makes the folder (below C:\, host form "surveys/a") and its parents
+  // and makes it the current directory, as if the program was started there.
+  void StartIn(const std::string& relative);
+
   // C: of this machine: a temporary host folder, removed with the machine.
   const std::string& DriveCRoot() const { return root_; }
   // Puts a file (path relative to C:\, host form with '/') and reads one.
   void WriteHostFile(const std::string& relative, std::string_view contents);
   std::string ReadHostFile(const std::string& relative) const;
 
-  std::vector<Tone> Tones() const { return const_cast<MemoryMachine*>(this)->sound().Played(); }
+  std::vector<Tone> Tones() const { return sound().Played(); }
   FakeClock& fakeClock() { return static_cast<FakeClock&>(clock()); }
   // How often page 0 was shown (each key read shows it), and the cursor
   // each time.

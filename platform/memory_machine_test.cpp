@@ -26,6 +26,16 @@ TEST(MemoryMachine, KeysComeInScriptOrderAndCellsReadBack) {
   EXPECT_EQ(Current().video.PageText(0).substr(0, 80), std::string(80, ' '));
 }
 
+TEST(MemoryMachine, TerminalBytesGoThroughTheKeyDecoder) {
+  MemoryMachineScope pc;
+  pc->TypeTerminalBytes("a\x1b[D\x1bOP\x1b[99~\x1b");
+  EXPECT_EQ(Current().ReadKey(), (Key{'a', 0x1E, 0}));
+  EXPECT_EQ(Current().ReadKey(), keys::Left);
+  EXPECT_EQ(Current().ReadKey(), keys::F(1));
+  EXPECT_EQ(Current().ReadKey(), keys::Esc);  // the unknown key was dropped
+  EXPECT_EQ(pc->KeysLeft(), 0u);
+}
+
 TEST(MemoryMachine, TimeoutsAdvanceTheFakeClockWithoutSleeping) {
   MemoryMachineScope pc;
   pc->TypeAfter(500, keys::Esc);
@@ -53,6 +63,20 @@ TEST(MemoryMachine, InsKeyTogglesTheBiosInsertState) {
   EXPECT_TRUE(Current().LockOn(lock::kInsert));
   Current().ReadKey();
   EXPECT_FALSE(Current().LockOn(lock::kInsert));
+}
+
+TEST(MemoryMachine, StartsInTheFolderAskedForWithItsOwnEnvironment) {
+  MemoryMachineOptions options;
+  options.environment = {{"PATH", "/opt/fonts"}};
+  MemoryMachineScope pc(options);
+  pc->StartIn("Surveys/Valley");
+  EXPECT_EQ(pc->files().CurrentPath(), "C:\\Surveys\\Valley");
+  EXPECT_EQ(pc->Environment("PATH"), "/opt/fonts");
+  EXPECT_FALSE(pc->Environment("HOME").has_value());
+  pc->WriteHostFile("Surveys/Valley/LINE.ZEL", "x");
+  std::string text;
+  EXPECT_EQ(pc->files().ReadWholeFile("line.zel", text), 0);
+  EXPECT_EQ(text, "x");
 }
 
 }  // namespace

@@ -53,24 +53,27 @@ constexpr short kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 struct SavedTerminal {
   volatile sig_atomic_t active = 0;
   termios modes{};
-  char restore[256] = {};
+  char restore[256] = {};      // leave the program's screen, then `reset`
   std::size_t restoreLength = 0;
+  std::size_t resetOffset = 0;  // attributes off, cursor shown in its own shape
   int toneFd = -1;
 };
 SavedTerminal g_saved;
 
-// Puts the terminal modes back and leaves the program's screen; safe in a
-// signal handler.
-void RestoreModes() {
+// Puts the terminal modes back and, unless ncurses has already done it,
+// leaves the program's screen; safe in a signal handler.
+void RestoreModes(bool screenLeft) {
   if (!g_saved.active) return;
   g_saved.active = 0;
   if (g_saved.toneFd >= 0) ioctl(g_saved.toneFd, KIOCSOUND, 0);
   tcsetattr(STDIN_FILENO, TCSANOW, &g_saved.modes);
-  [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, g_saved.restore, g_saved.restoreLength);
+  std::size_t from = screenLeft ? g_saved.resetOffset : 0;
+  [[maybe_unused]] ssize_t n =
+      write(STDOUT_FILENO, g_saved.restore + from, g_saved.restoreLength - from);
 }
 
 void OnFatalSignal(int sig) {
-  RestoreModes();
+  RestoreModes(false);
   signal(sig, SIG_DFL);
   raise(sig);
 }
@@ -270,7 +273,7 @@ bool g_sixteen = true;
 void LeaveTerminal(bool keepScreen) {
   if (!g_saved.active) return;
   endwin();
-  RestoreModes();
+  RestoreModes(true);
   if (keepScreen && g_machine) {
     std::string out;
     for (int r = 1; r <= kRows; ++r) {
@@ -292,7 +295,10 @@ void LeaveTerminal(bool keepScreen) {
   DefaultSignalHandlers();
 }
 
-void LeaveAtExit() { LeaveTerminal(true); }
+void LeaveAtExit() {
+  if (g_machine) g_machine->sound().WaitUntilQuiet();
+  LeaveTerminal(true);
+}
 
 std::terminate_handler g_previousTerminate = nullptr;
 void LeaveOnTerminate() {
@@ -307,6 +313,7 @@ void PrepareRestoreBytes() {
   std::string bytes;
   if (const char* rmcup = tigetstr("rmcup"); rmcup && rmcup != reinterpret_cast<char*>(-1))
     bytes += rmcup;
+  g_saved.resetOffset = bytes.size();
   bytes += kAttributesOff;
   bytes += kCursorShown;
   bytes += IsLinuxConsole() ? kLinuxCursorDefault : kCursorDefault;

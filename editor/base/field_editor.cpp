@@ -38,6 +38,7 @@ struct Field {
   }
 };
 
+// Writes the whole field, width characters, in the field's attribute.
 void Redraw(const Field& f, int page, int row, int column, int attribute) {
   pc::Current().video.PutText(page, row, column, f.text, static_cast<std::uint8_t>(attribute));
 }
@@ -50,8 +51,11 @@ void PlaceCursor(const Field& f, int row, int column, std::uint16_t shape) {
   cursor.row = row + (c - 1) / pc::kColumns;
   cursor.column = (c - 1) % pc::kColumns + 1;
   cursor.shape = shape;
+  cursor.visible = true;  // a shape set through the BIOS shows the cursor
 }
 
+// Word right: past the characters to just after the next blank, or onto
+// the first pad; never past the last position; nothing on a pad.
 void CtrlRight(Field& f) {
   if (f.cursor > f.width || f.at(f.cursor) == f.pad) return;
   int p = f.cursor;
@@ -66,6 +70,9 @@ void CtrlRight(Field& f) {
   f.cursor = p > f.width ? f.width : p;
 }
 
+// Word left: to the start of the word before the cursor, onto a pad (two
+// pads in a row: the later becomes a blank, the cursor stops after it), or
+// to position 1.
 void CtrlLeft(Field& f) {
   if (f.cursor <= 1) return;
   int p = f.cursor - 1;

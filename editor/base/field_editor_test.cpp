@@ -72,6 +72,8 @@ TEST(FieldEditor, EditsAndEndsAsItsKeyTableSays) {
       {"Ctrl-Right goes after the next blank, never past the end", "AB CD", 8, 1,
        {keys::CtrlRight, keys::CtrlRight, keys::CtrlRight, Ch('x'), keys::Enter}, "AB CD x", 8,
        keys::Enter},
+      {"Ctrl-Right stops at the last position", "ABCDE", 5, 1,
+       {keys::CtrlRight, Ch('x'), keys::Enter}, "ABCDx", 6, keys::Enter},
       {"Ctrl-Left goes to the start of the word, then before the blank", "AB CD", 8, 1,
        {keys::End, keys::CtrlLeft, keys::CtrlLeft, keys::CtrlLeft, Ch('x'), keys::Enter},
        "xB CD", 2, keys::Enter},
