@@ -18,6 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string ReadFileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 std::string Shell(const std::string& command) {
   std::string out;
   if (FILE* p = popen(command.c_str(), "r")) {
@@ -28,12 +35,18 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// User plus system CPU time of a process so far, in clock ticks.
+long CpuTicks(const std::string& pid) {
+  std::string stat = ReadFileText("/proc/" + pid + "/stat");
+  std::stringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i)
+    if (i >= 14) ticks += std::stol(field);
+  return ticks;
 }
+
+std::string ReadFile(const fs::path& path) { return ReadFileText(path.string()); }
 
 class TmuxSession {
  public:
@@ -43,6 +56,12 @@ class TmuxSession {
   }
   ~TmuxSession() { Shell(Tmux() + " kill-server 2>/dev/null"); }
   std::string Screen() const { return Shell(Tmux() + " capture-pane -p"); }
+  // The process started in the pane's shell.
+  std::string ChildPid() const {
+    const std::string shell = Shell(Tmux() + " display -p '#{pane_pid}'");
+    std::string pid = Shell("pgrep -P " + shell.substr(0, shell.find('\n')));
+    return pid.substr(0, pid.find('\n'));
+  }
   void SendKeys(const std::string& keys) const { Shell(Tmux() + " send-keys " + keys); }
   // Waits up to 10 s for the screen to show the text.
   bool WaitFor(const std::string& text) const {
@@ -75,6 +94,13 @@ TEST(ZelfixInTerminal, ParameterScreenThenEscSaysGoodbye) {
       << screen;
   EXPECT_NE(screen.find("4. Extension for data files read by ZELMO & ZELORA : ZEL"),
             std::string::npos);
+  // Waiting for a key costs no processor time: the program sleeps.
+  const std::string pid = tmux.ChildPid();
+  ASSERT_FALSE(pid.empty());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the start-up tune ends
+  const long before = CpuTicks(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(CpuTicks(pid) - before, sysconf(_SC_CLK_TCK) / 10) << "busy while waiting for a key";
   tmux.SendKeys("Escape");
   for (int i = 0; i < 100 && !fs::exists(dir / "after"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
