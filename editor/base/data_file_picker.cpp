@@ -195,13 +195,13 @@ class Picker {
     DriveDirService(2, drive, current, error);
     std::string dir = path;
     if (dir.empty() || dir.back() != '\\') dir += '\\';
-    const std::string spec = dir + "*." + ext;
+    const std::string pattern = dir + "*." + ext;
     names_.clear();
     for (int function = 1; static_cast<int>(names_.size()) < kMaxNames; function = 2) {
       int attribute = 1;
       std::string time = "00:00:00", date = "00/00/00", name;
       std::int32_t size = 0;
-      FindFileDetails(attribute, time, date, size, spec, name, function, error);
+      FindFileDetails(attribute, time, date, size, pattern, name, function, error);
       if (error != 0) break;
       if (size < kSizeLimit) names_.push_back(name);
     }

@@ -178,6 +178,9 @@ datafile::DataFileRecords Seasoned(datafile::DataFileRecords r) {
   r.control.BLim = 0.25f;
   r.control.TLim = 1000.0f;
   r.control.ExitNumber = 2;
+  r.control.ElevScale = 0.25f;  // scales of two decimals in their four columns
+  r.control.HorizScale = 2.5f;
+  r.control.TimeScale = 0.75f;
   datafile::VelOverrideRecord spread3Only;
   spread3Only.Layer = 3;
   spread3Only.Vv[2] = 3600;
@@ -202,6 +205,9 @@ TEST_F(RoundTrip, GeneratedSurveysInBothForms) {
     ExpectSameReport(name + "f", FreeField(r));
   }
   datafile::DataFileRecords feet = RecordsOf("valley.dat");
+  // A title of all 79 columns zelmo reads.
+  feet.title.Title = "Valley line, feet, a title that fills every one of the seventy-nine columns....";
+  ASSERT_EQ(feet.title.Title.size(), 79u);
   feet.overrides.clear();
   datafile::VelOverrideRecord layer2;
   layer2.Layer = 2;

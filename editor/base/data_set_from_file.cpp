@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kLineColumns = 80;     // a display line built by the reader
 constexpr int kBlankLineTail = 85;   // blanks after the label of an unused line
-constexpr std::size_t kTitleLimit = 78;
 constexpr real kBLimDefault = 0.5f;  // a BLim read as 0
 constexpr real kTLimDefault = 10.0f; // a TLim read as 0
 
@@ -92,7 +91,9 @@ void SetControlLabels(EditorData& d) {
 
 void TakeRecords(EditorData& d, const datafile::DataFileRecords& records) {
   ProblemItems& pr = d.problem;
-  pr.Title = records.title.Title.substr(0, kTitleLimit);
+  // The title as zelmo reads it (79 columns at most, 78 before a metric
+  // mark): cutting a 79th character would change the report's title.
+  pr.Title = records.title.Title;
   pr.TitleAsRead = pr.Title;
   // The units are the file's: a metric file stays metric whatever the
   // installation's units.

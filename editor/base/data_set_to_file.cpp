@@ -21,6 +21,16 @@ int ShownDecimals(real v) {
   return point == std::string::npos ? 1 : std::max(1, static_cast<int>(text.size() - point - 1));
 }
 
+// The text of v in `width` columns with the decimals it holds (at least
+// one); where that would cut a digit, the whole number text, so that the
+// text always reads back as the value.
+std::string FieldTextKeepingValue(int width, real v) {
+  const std::string whole = NumberText(v);
+  std::string text = Formatted(width, ShownDecimals(v), whole);
+  if (static_cast<real>(ReadNumber(text)) != static_cast<real>(ReadNumber(whole))) return whole;
+  return text;
+}
+
 int16 FlagOf(const std::string& text) { return ReadNumber(text) != 0 ? 1 : 0; }
 
 char SymbolOf(const std::string& text) { return text.empty() ? ' ' : text[0]; }
@@ -42,10 +52,11 @@ void RecountLayers(EditorData& d) {
 
 void ReformatControlTexts(EditorData& d) {
   ProblemItems& pr = d.problem;
+  // The scales are held only as texts: their digits must all stay.
   for (std::string* scale : {&pr.ElevScale, &pr.HorizScale, &pr.TimeScale})
-    *scale = Formatted(4, 1, *scale);
-  pr.TLimText = Formatted(4, ShownDecimals(pr.TLim), NumberText(pr.TLim));
-  pr.BLimText = Formatted(6, ShownDecimals(pr.BLim), NumberText(pr.BLim));
+    *scale = FieldTextKeepingValue(4, static_cast<real>(ReadNumber(*scale)));
+  pr.TLimText = FieldTextKeepingValue(4, pr.TLim);
+  pr.BLimText = FieldTextKeepingValue(6, pr.BLim);
   std::string* texts[4] = {&pr.Datum1ElevText, &pr.Datum1XLocText, &pr.Datum2ElevText,
                            &pr.Datum2XLocText};
   for (int i = 1; i <= 4; ++i)

@@ -16,6 +16,16 @@ constexpr int kWriteItem = 10;
 constexpr int kFirstItemRow = 4;  // item i stands on row i + 3
 constexpr int kItemColumn = 40;
 constexpr int kStatusRow = 21;    // where an item says it is not built yet
+constexpr int kMenuTitleColumn = 45;  // "MAIN MENU" on row 2
+
+// The file's name for row 2: with its directory when that fits before
+// "MAIN MENU", else the name alone.
+std::string ShownFileName(const std::string& name) {
+  constexpr std::size_t kRoom = kMenuTitleColumn - 11 - 15 - 1;
+  if (name.size() <= kRoom) return name;
+  const auto at = name.find_last_of("\\:");
+  return at == std::string::npos ? name : name.substr(at + 1);
+}
 
 // The screen routines of items 1-9; an item without one says so.
 using ScreenRoutine = void (*)(EditorData&);
@@ -60,7 +70,7 @@ void DrawMainMenu(EditorData& d) {
   ClearScreen(d.shared);
   struct Text { int row, column, colour; std::string text; };
   const Text texts[] = {
-      {2, 11, s.ColorHeading, "Waveform file: " + d.DataFileName},
+      {2, 11, s.ColorHeading, "Waveform file: " + ShownFileName(d.DataFileName)},
       {2, 45, s.ColorPrompt, "MAIN MENU"},
       {4, 19, s.ColorHeading, "Edit / Action Items:"},
       {15, 9, s.ColorPrompt, "Type the NUMBER of your choice:"},

@@ -41,13 +41,20 @@ void RestoreStartDir(EditorData& d) {
   DriveDirService(2, drive, path, error);
 }
 
-// The name with the drive and directory it was opened in.
+std::string UpperCased(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// The name with the drive and directory it was opened in, upper-cased as
+// names are shown.
 std::string FullName(const std::string& name) {
-  if (name.size() >= 2 && name[1] == ':') return name;
+  if (name.size() >= 2 && name[1] == ':') return UpperCased(name);
   std::string dir = pc::Current().files().CurrentPath();
-  if (!name.empty() && name[0] == '\\') return dir.substr(0, 2) + name;
+  if (!name.empty() && name[0] == '\\') return UpperCased(dir.substr(0, 2) + name);
   if (dir.back() != '\\') dir += '\\';
-  return dir + name;
+  return UpperCased(dir + name);
 }
 
 }  // namespace
@@ -67,10 +74,9 @@ bool CheckDataFileName(EditorData& d, std::string& name) {
       }
     }
     if (code == err::kDriveNotReady || code == err::kPathNotFound || code == err::kInvalidDrive) {
-      const ScreenItems& s = d.shared.screen;
-      ErrorSound(d.shared);
-      ClearLine(d.shared, 24);
-      PrintAt(24, 15, s.ColorHeading, s.ColorBack, "Invalid drive, or drive not ready. Please try again.");
+      // Told like the other messages, with a key: the list that comes back
+      // next would wipe a message left on row 24 unread.
+      ShowOpenMessage(d, 15, "Invalid drive, or drive not ready. Please try again.");
       return false;
     }
     if (code == err::kFileNotFound) {
@@ -101,7 +107,11 @@ bool ReadIntoDataSet(EditorData& d, const std::string& name) {
   if (error == 0) read = datafile::ReadDataFile(text);
   if (error != 0 || !read.Ok()) {
     // Nothing of the file is taken: the data set keeps what it held.
-    const int line = error != 0 ? 1 : read.line;
+    // The line of the record in hand: for a file that ends early, the
+    // record that was still to come.
+    const int line = error != 0 ? 1
+                     : read.status == datafile::ReadStatus::kEndsEarly ? read.line + 1
+                                                                       : read.line;
     Peep(d.shared);
     ClearLine(d.shared, 22);
     ClearLine(d.shared, 24);
@@ -148,7 +158,12 @@ void SetupAndLoad(EditorData& d, int& status) {
     PickDataFile(d, pick, reEntry);
     if (pick == kPickParams) {
       status = 0;
-      if (!EditInstallParams(d.shared, ProgramTexts{}, "", status)) {
+      // The units of a data set held are its file's, whatever the
+      // installation's units become.
+      const std::string heldUnits = d.shared.UnitLabel;
+      const bool edited = EditInstallParams(d.shared, ProgramTexts{}, "", status);
+      if (d.shared.SessionStage != 0) d.shared.UnitLabel = heldUnits;
+      if (!edited) {
         if (status == kLoadGoodbye) return;
         continue;  // Esc with a data set held: back to the picker
       }

@@ -199,3 +199,34 @@ TEST_F(PikImport, AnAcceptedShotInOtherUnitsKeepsTheDataSetsUnits) {
 
 }  // namespace
 }  // namespace zel::editor
+
+namespace zel::editor {
+namespace {
+
+TEST_F(PikImport, SixtyFilesScrollInTheList) {
+  for (int i = 0; i < 60; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "MANY/P%02d.PIK", i);
+    pc_->WriteHostFile(name, "x");
+  }
+  // The "More" hint; the selection starts on the empty entry below the
+  // window (row 19); Up takes name 51, Down then scrolls names 56-60 in at
+  // row 18 and takes name 56.
+  EXPECT_FALSE(Import("{Enter}MANY{Enter}{Up}"));
+  EXPECT_EQ(Row(20).substr(24, 30), "More - Use \x19 \x18 keys to scroll.");
+  EXPECT_EQ(Row(4).substr(48, 12), "P50.PIK     ");
+  SetUp();
+  for (int i = 0; i < 60; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "MANY/P%02d.PIK", i);
+    pc_->WriteHostFile(name, "x");
+  }
+  EXPECT_FALSE(Import("{Enter}MANY{Enter}{Up}{Down}"));
+  EXPECT_EQ(Row(18).substr(0, 76),
+            "      P55.PIK        P56.PIK        P57.PIK        P58.PIK        P59.PIK   ");
+  EXPECT_EQ(Row(8).substr(0, 16), "      P05.PIK   ");
+  EXPECT_EQ(Row(4).substr(48, 12), "P55.PIK     ");
+}
+
+}  // namespace
+}  // namespace zel::editor

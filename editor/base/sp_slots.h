@@ -1,5 +1,5 @@
 // Everything that belongs to one shotpoint (SP) of a spread, taken out of
-// and put back into the data set as one piece, so that re-sorting,
+// and put back into the data set together, so that re-sorting,
 // inserting, deleting and merging SPs never leaves an item behind: the
 // symbol, the six numbers, the end-SP mark, the time decimals and the
 // time and layer digit at all 50 geophone places.

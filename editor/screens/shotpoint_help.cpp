@@ -1,6 +1,6 @@
 // The help page of the shotpoint screen: one paragraph per field, the
 // current field's in the prompt colour.
-#include "editor/screens/shotpoint_screen_parts.h"
+#include "editor/screens/shotpoint_help.h"
 
 #include "editor/base/helpers.h"
 
@@ -21,7 +21,7 @@ void ShowShotpointHelp(EditorData& d, int field) {
       {10,
        {"Y-Loc (transverse coord of the SP) is measured perpendicular to the X-axis,",
         "and is referenced to the spread origin (Y = 0). Range: -1,000 to 1,000."}},
-      {13, {"Shot Depth is measured downward from the surface. Range: -10 (air shot) to 1,000."}},
+      {13, {"Shot Depth is measured down from the surface. Range: -10 (air shot) to 1,000."}},
       {15, {"Uphole Time (optional) may range from 0 to 1,000 ms; it is ignored when 0."}},
       {17,
        {"Fudge Time (optional) can be used to correct timing errors and anomalous vel-",

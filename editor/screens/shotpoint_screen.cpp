@@ -11,7 +11,7 @@
 #include "editor/base/number_text.h"
 #include "editor/base/pik_import.h"
 #include "editor/base/sp_slots.h"
-#include "editor/screens/shotpoint_screen_parts.h"
+#include "editor/screens/shotpoint_help.h"
 
 namespace zel::editor {
 namespace {
@@ -162,7 +162,7 @@ class ShotpointScreen {
   }
 
   void BottomHints() {
-    for (int row : {20, 22, 24}) ClearLine(sh_, row);
+    for (int row : {22, 24}) ClearLine(sh_, row);
     if (d_.problem.NumSpreads > 1)
       Print(22, 15, s_.ColorPrompt, "Use PgDn or PgUp keys to select a different spread.");
     Print(24, 25, s_.ColorHeading, sh_.text.HintEscMenu);
@@ -378,15 +378,10 @@ class ShotpointScreen {
   // Ins: pick files imported into the spread.
   void Import() {
     if (Full()) return;
-    const int before = NumSps();
     int status = 0;
     ImportPikFiles(d_, status);
     if (status == kImportBackedOut) {
       StartOver();
-      return;
-    }
-    if (NumSps() == before) {  // nothing was imported: the screen as it was
-      DrawAll();
       return;
     }
     Peep(sh_);

@@ -1,4 +1,4 @@
-// Pieces of the shotpoint screen shared by its translation units.
+// The help page of the shotpoint screen.
 #pragma once
 
 #include <vector>
