@@ -134,6 +134,8 @@ TEST(SpreadGeometry, PerGeophoneEditors) {
       {"3" "{PgDn}-4{Esc}", 9, 100, -4, 20, " 4. No more changes", 1},
       // A gap may be 0 in the spacing editor.
       {"2" "{Right}0{Esc}", 2, 100, 0, 0, " 4. No more changes", 1},
+      {"2" "{PgDn}5{Esc}", 9, 100, 0, 5, " 4. No more changes", 1},    // gaps page by 8
+      {"2" "{End}3{Esc}", 23, 100, 0, 3, " 4. No more changes", 1},    // the last gap
       // Esc without a change still counts the editor as used.
       {"1" "{Esc}", 1, 100, 0, 20, " 4. No more changes", 2},
   };
