@@ -64,6 +64,16 @@ TEST(SpreadGeometry, ParametersStepBackAndRefusals) {
   }
 }
 
+TEST(SpreadGeometry, ParameterScreen) {
+  pc::MemoryMachineScope pc;
+  const Geometry g = RunGeometry(*pc, "");
+  ASSERT_FALSE(g.ended);
+  ExpectInputScreen("spread_parameters.txt");
+  EXPECT_EQ(editor::SpanAttribute(8, 14, 49), 0x0F);  // the prompt asked: ColorPrompt
+  EXPECT_EQ(editor::SpanAttribute(6, 14, 49), 0x07);  // the symbol's: ColorText
+  EXPECT_EQ(editor::SpanAttribute(8, 64, 4), 0x70);   // the offer in the bar colours
+}
+
 TEST(SpreadGeometry, OffersAfterAnImportAndAnAcceptedElevation) {
   pc::MemoryMachineScope pc;
   auto d = ReadyData();
