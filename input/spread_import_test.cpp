@@ -177,6 +177,28 @@ TEST(SpreadImport, SymbolPromptAndStepBacks) {
   }
 }
 
+TEST(SpreadImport, NamesOfTheFilesPicked) {
+  pc::MemoryMachineScope pc;
+  pc->WriteHostFile("ONE.PIK", PikText(0, " ft", "L", Locations(12, 5), Times(12, "1")));
+  // A name without extension is tried with ".PIK"; the same file twice is
+  // refused and the question asked again; Up at a later question leads back
+  // to the symbol and drops the files accepted.
+  {
+    const Import r = RunImport(*pc, "{Enter}{Enter}{Enter}", {"ONE", "ONE.PIK"});
+    EXPECT_FALSE(r.ended);
+    EXPECT_NE(Row(22).find(" You have already imported ONE.PIK. Please try again. "),
+              std::string::npos)
+        << Row(22);
+    EXPECT_EQ(Row(7).substr(7, 41), "Do you want to import another `PIK' file?");
+  }
+  {
+    const Import r = RunImport(*pc, "{Enter}{Enter}{Up}{Enter}n", {"ONE.PIK"});
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.d->spreads.NumSps(1), 0);
+    EXPECT_EQ(r.d->spreads.NumGeos(1), 0);
+  }
+}
+
 TEST(SpreadImport, ReversedShotAndTheFolderBeforeTheImport) {
   pc::MemoryMachineScope pc;
   pc->WriteHostFile("PIKS/ONE.PIK", PikText(0, " ft", "L", Locations(24, 10), Times(24, "1")));
