@@ -76,6 +76,10 @@ class Writer {
         Refuse(w.reason);
         continue;
       }
+      if (!WriteDespiteXLocOrder()) {
+        status_ = kWriteNothing;
+        return;
+      }
       const Answer a = AskOverwrite(w);
       if (a == Answer::kEsc) {
         status_ = kWriteNothing;
@@ -193,6 +197,34 @@ class Writer {
     WarningSound(d_.shared);
     ClearRows(3, 6);
     Print(4, 18, s_.ColorHint, reason);
+  }
+
+  // Geophones whose X-Locs go down along a spread make a file zelmo will
+  // not read. The user is told which before anything is written and may
+  // still write it (unfinished work is saved) on Y; N or Esc goes back to
+  // the menu, where the geophone screen mends the X-Locs. True: write.
+  bool WriteDespiteXLocOrder() {
+    const SpreadItems& p = d_.spreads;
+    for (int s = 1; s <= d_.problem.NumSpreads; ++s) {
+      for (int g = 2; g <= p.NumGeos(s); ++g) {
+        const real before = p.GeoXLoc(g - 1, s), here = p.GeoXLoc(g, s);
+        if (before == kNoValue || here == kNoValue || here >= before) continue;
+        WarningSound(d_.shared);
+        ClearRows(3, 6);
+        Print(4, 2, s_.ColorHeading,
+              "Warning: X-Loc's of Geo " + NumberText(g) + " and Geo " + NumberText(g - 1) + " of Spread " +
+                  p.SpreadSymbol(s) + " are out of sequence.");
+        Print(5, 2, s_.ColorHint, "ZELMO will not read the file until they are mended (Item 6, MAIN MENU).");
+        const std::string ask = "Do you want to write it anyway? (Y/N): ";
+        Print(6, 11, s_.ColorPrompt, ask);
+        std::string answer = "N", key;
+        InputChoice(d_.shared, 6, 11 + static_cast<int>(ask.size()), 1, answer, key);
+        if (key == k_.KeyEsc || answer != d_.shared.text.AnswerYes) return false;
+        ClearRows(3, 6);
+        return true;
+      }
+    }
+    return true;
   }
 
   // Step 6: an existing file is replaced only on Y.

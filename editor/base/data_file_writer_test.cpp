@@ -244,5 +244,47 @@ TEST_F(Writing, TypedDirectoryKeptOnlyAfterAWrite) {
   EXPECT_EQ(screen_.Row(22), "                            L1.ZEL written to disk.");
 }
 
+// Geophone X-Locs that go down along a spread: the writer warns before
+// writing, names the geophones and the spread, and writes only on Y; N and
+// Esc go back to the menu with nothing written. Equal X-Locs pass.
+TEST_F(Writing, XLocsOutOfSequenceWarnedBeforeWriting) {
+  struct Case {
+    const char* what;
+    Key answer;
+    bool written;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"Y writes it all the same", Ch('y'), true, -99},
+      {"N goes back to the menu", Ch('n'), false, kWriteNothing},
+      {"Enter takes the offered N", keys::Enter, false, kWriteNothing},
+      {"Esc goes back to the menu", keys::Esc, false, kWriteNothing},
+  };
+  d().spreads.GeoXLoc(5, 1) = 29.0f;  // geophone 4 stands at 30
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(screen_.pc().DriveCRoot() + "/OUT.ZEL");
+    std::vector<Key> keys = Typed("out");
+    const std::vector<Key> asked = keys;
+    keys.push_back(c.answer);
+    EXPECT_EQ(Write(asked), -99);
+    EXPECT_EQ(screen_.Row(4), " Warning: X-Loc's of Geo 5 and Geo 4 of Spread F are out of sequence.");
+    EXPECT_EQ(screen_.Row(5), " ZELMO will not read the file until they are mended (Item 6, MAIN MENU).");
+    EXPECT_EQ(screen_.Row(6), "          Do you want to write it anyway? (Y/N):  N");
+    EXPECT_FALSE(std::filesystem::exists(screen_.pc().DriveCRoot() + "/OUT.ZEL"));
+    EXPECT_EQ(Write(keys), c.status);
+    EXPECT_EQ(std::filesystem::exists(screen_.pc().DriveCRoot() + "/OUT.ZEL"), c.written);
+    EXPECT_EQ(d().DataFileName, c.written ? "C:\\OUT.ZEL" : "C:\\FLAT2.ZEL");
+    if (c.written) {
+      EXPECT_EQ(screen_.Row(22), "                           OUT.ZEL written to disk.");
+      d().DataFileName = "C:\\FLAT2.ZEL";
+    }
+  }
+  // Equal X-Locs are in sequence: no question.
+  d().spreads.GeoXLoc(5, 1) = 30.0f;
+  EXPECT_EQ(Write(Typed("out")), -99);
+  EXPECT_EQ(screen_.Row(22), "                           OUT.ZEL written to disk.");
+}
+
 }  // namespace
 }  // namespace zel::editor
