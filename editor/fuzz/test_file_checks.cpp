@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "editor/base/pik_file.h"
@@ -23,6 +24,16 @@ int LinesOf(std::string_view text, bool crAlone = false) {
   for (std::size_t i = 0; i < text.size(); ++i)
     lines += text[i] == '\n' || (crAlone && text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
   return lines;
+}
+
+// Line n (from 1) of the text, lines ending with LF.
+std::string_view LineOf(std::string_view text, int n) {
+  for (int i = 1; i < n; ++i) {
+    const std::size_t lf = text.find('\n');
+    if (lf == std::string_view::npos) return {};
+    text.remove_prefix(lf + 1);
+  }
+  return text.substr(0, text.find('\n'));
 }
 
 // The line number a refusal message names after "name, line ", 0 when none.
@@ -68,6 +79,15 @@ std::string CheckPikWithLimit(std::string_view bytes, int limit) {
   if (line == 0 && !(noLine && r.Message.rfind(name + ": ", 0) == 0))
     faults += "refusal names no line of " + name + with + ": " + r.Message + "\n";
   // A file without geophone lines is told so at the line where they start.
+  // A character refused at a column stands there on the line named.
+  if (const std::size_t code = r.Message.find("character code "), column = r.Message.find("column ");
+      line > 0 && column != std::string::npos) {
+    const int c = code == std::string::npos ? '\r' : std::atoi(r.Message.c_str() + code + 15);
+    const std::size_t at = static_cast<std::size_t>(std::atoi(r.Message.c_str() + column + 7));
+    const std::string_view text = LineOf(bytes, line);
+    if (at < 1 || at > text.size() || static_cast<unsigned char>(text[at - 1]) != c)
+      faults += "the character refused is not at the line and column named" + with + ": " + r.Message + "\n";
+  }
   if (line > LinesOf(bytes) + 1) faults += "refusal names a line beyond the file" + with + ": " + r.Message + "\n";
   return faults;
 }

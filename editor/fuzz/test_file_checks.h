@@ -15,7 +15,8 @@ namespace zel::editor {
 // every number is finite; a refused file gives an empty result and a
 // message that names the file and the line at fault (the line after the
 // header for a file without geophone lines; only a file empty but for
-// carriage returns, which has no line, is named without one).
+// carriage returns, which has no line, is named without one), and a
+// character refused at a column stands at that column of the line named.
 std::string CheckPikInput(std::string_view bytes);
 
 // The bytes as ZEL.PRM in the current directory of an in-memory PC, read
