@@ -10,6 +10,7 @@ namespace zel::pc {
 namespace {
 
 constexpr char kEsc = '\x1b';
+constexpr int kF11Number = 23;  // F11 as "ESC [ 23 ~"
 
 // An editing or function key and the scan codes it gives alone, with Shift,
 // with Ctrl and with Alt.
@@ -189,6 +190,9 @@ DecodedKey DecodeCsi(std::string_view bytes, bool timedOut) {
     if (final == '^') shift = kCtrlHeld;
     if (final == '$') shift = kShiftHeld;
     if (final == '@') shift = kCtrlHeld | kShiftHeld;
+    // F11 alone stands for Ctrl-Ins, which the Linux console cannot send;
+    // the programs use no F11 of their own.
+    if (n == kF11Number && shift == 0) return Got(Extended(kIns, kCtrlHeld), i);
     return Got(Extended(s, shift), i);
   }
   return Skip(i);

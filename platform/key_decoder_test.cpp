@@ -63,6 +63,7 @@ TEST(KeyDecoder, DecodesEveryEncodingOfTheProgramsKeys) {
       {"rxvt", "\x1bOc", keys::CtrlRight},
       {"rxvt", "\x1b[8^", keys::CtrlEnd},
       {"rxvt", "\x1b[2^", keys::CtrlIns},
+      {"F11, the second Ctrl-Ins (linux console has none)", "\x1b[23~", keys::CtrlIns},
       {"rxvt shift", "\x1b[2$", Key{0, 0x52, S}},
       {"xterm ctrl-home", "\x1b[1;5H", Key{0, 0x77, C}},
       {"xterm ctrl-pgup", "\x1b[5;5~", Key{0, 0x84, C}},

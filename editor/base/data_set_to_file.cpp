@@ -41,13 +41,21 @@ real ZeroForNoValue(real v) { return v == kNoValue ? 0.0f : v; }
 
 }  // namespace
 
+bool ArrivalKept(const EditorData& d, int g, int k, int s) {
+  real t = d.spreads.ArrivalTime(g, k, s);
+  if (t != 0.0f) t = t + d.spreads.FudgeTime(k, s);
+  return t > 0.0f;
+}
+
 void RecountLayers(EditorData& d) {
   int16 layers = kMinLayers;
   const SpreadItems& p = d.spreads;
-  for (int s = 1; s <= d.problem.NumSpreads; ++s)
-    for (int k = 1; k <= p.NumSps(s); ++k)
-      for (int g = 1; g <= p.NumGeos(s); ++g) layers = std::max(layers, p.LayerNo(g, k, s));
-  d.problem.NumLayers = std::min<int16>(layers, kLayerLimit);
+  for (int s = 1; s <= std::min<int>(d.problem.NumSpreads, kSpreadLimit); ++s)
+    for (int k = 1; k <= std::min<int>(p.NumSps(s), kSpLimit); ++k)
+      for (int g = 1; g <= std::min<int>(p.NumGeos(s), kGeoLimit); ++g)
+        if (ArrivalKept(d, g, k, s) && p.LayerNo(g, k, s) <= kLayerLimit)
+          layers = std::max(layers, p.LayerNo(g, k, s));
+  d.problem.NumLayers = layers;
 }
 
 void ReformatControlTexts(EditorData& d) {

@@ -8,8 +8,12 @@
 
 namespace zel::editor {
 
-// NumLayers := the larger of 2 and the highest layer assigned to any
-// arrival of the spreads in use.
+// Whether zelmo keeps the arrival: a time that is not 0 and stays above 0
+// once the SP's fudge time is added.
+bool ArrivalKept(const EditorData& d, int g, int k, int s);
+
+// NumLayers := the larger of 2 and the highest layer (1-5) of any arrival
+// zelmo keeps in the spreads in use (a time set to 0 deletes its arrival).
 void RecountLayers(EditorData& d);
 
 // The scale, limit and datum texts reformatted to their field widths (a

@@ -8,6 +8,14 @@
 #include "editor/base/helpers.h"
 #include "editor/base/load_data_file.h"
 #include "editor/base/number_text.h"
+#include "editor/screens/control_screen.h"
+#include "editor/screens/geophone_screen.h"
+#include "editor/screens/override_screen.h"
+#include "editor/screens/review_screen.h"
+#include "editor/screens/shotpoint_screen.h"
+#include "editor/screens/spread_screen.h"
+#include "editor/screens/title_screen.h"
+#include "editor/screens/xshift_screen.h"
 #include "editor/screens/td_plot.h"
 
 namespace zel::editor {
@@ -16,7 +24,6 @@ namespace {
 constexpr int kWriteItem = 10;
 constexpr int kFirstItemRow = 4;  // item i stands on row i + 3
 constexpr int kItemColumn = 40;
-constexpr int kStatusRow = 21;    // where an item says it is not built yet
 constexpr int kMenuTitleColumn = 45;  // "MAIN MENU" on row 2
 
 // The file's name for row 2: with its directory when that fits before
@@ -31,10 +38,11 @@ std::string ShownFileName(const std::string& name) {
 // Item 8: every spread on the T-D plot in turn, layers recounted after.
 void PlotEverySpread(EditorData& d) { ShowTdPlot(d, TdPlotForm::EverySpread); }
 
-// The screen routines of items 1-9; an item without one says so.
+// The screen routines of items 1-9.
 using ScreenRoutine = void (*)(EditorData&);
-constexpr ScreenRoutine kItemScreens[9] = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, PlotEverySpread, nullptr};
+constexpr ScreenRoutine kItemScreens[9] = {
+    EditTitle,      EditControlData, EditVelOverrides, EditSpreadControl, EditShotpoints,
+    EditGeophones,  EditXShifts,     PlotEverySpread,  ReviewData};
 
 void ShowItem(EditorData& d, int item, bool bar) {
   const ScreenItems& s = d.shared.screen;
@@ -101,7 +109,6 @@ NextStage RunMainMenu(EditorData& d) {
     sh.MenuChoice = static_cast<int16>(ItemOfKey(answer));
     const int previous = sh.MenuChoice;
     bool ran = false;
-    std::string notBuilt;
     if (key == k.KeyDown) {
       if (sh.MenuChoice < kWriteItem) ++sh.MenuChoice;
     } else if (key == k.KeyUp) {
@@ -116,11 +123,8 @@ NextStage RunMainMenu(EditorData& d) {
           ClearScreen(sh);
           return NextStage::kExitQuestion;
         }
-      } else if (ScreenRoutine screen = kItemScreens[sh.MenuChoice - 1]) {
-        screen(d);
       } else {
-        std::string item = d.display.MenuItems(sh.MenuChoice).substr(5);
-        notBuilt = TrimText(item) + ": this screen is not built yet.";
+        kItemScreens[sh.MenuChoice - 1](d);
       }
     } else if (key == k.KeyEsc) {
       return NextStage::kEditAnother;
@@ -130,10 +134,6 @@ NextStage RunMainMenu(EditorData& d) {
     }
     if (ran) {
       DrawMainMenu(d);
-      if (!notBuilt.empty()) {
-        const ScreenItems& s = sh.screen;
-        PrintAt(kStatusRow, 9, s.ColorPrompt, s.ColorBack, notBuilt);
-      }
     } else {
       ShowItem(d, previous, false);
       ShowItem(d, sh.MenuChoice, true);

@@ -7,6 +7,7 @@
 #include "datafile/record_reader.h"
 #include "datafile/record_writer.h"
 #include "editor/base/test_editor_screen.h"
+#include "editor/base/test_survey.h"
 
 namespace zel::editor {
 namespace {
@@ -83,17 +84,21 @@ TEST(MainMenu, KeysMoveTheBarRunItemsAndPeep) {
       {"Up stops at 1", {down, down, up, up, up, up}, 1, 0, ""},
       {"0 and letters but X peep, the choice stays", {down, ch('0'), ch('a'), ch('Q')}, 2, 3, ""},
       {"Backspace and blank peep", {keys::Backspace, ch(' ')}, 1, 2, ""},
-      {"a digit runs its item at once",
-       {ch('3')}, 3, 0, "        Edit Velocity Override Data: this screen is not built yet."},
-      {"Enter runs the item under the bar",
-       {down, down, down, down, enter}, 5, 0,
-       "        Edit SP Data & Import `PIK' files: this screen is not built yet."},
+      {"a digit runs its item at once; Esc there comes back", {ch('1'), keys::Esc}, 1, 0, ""},
+      {"Enter runs the item under the bar; Esc there comes back",
+       {down, down, down, down, down, down, enter, keys::Esc}, 7, 0, ""},
       {"x runs the writer; Esc there comes back", {ch('x'), keys::Esc}, 10, 0, ""},
       {"F1 peeps", {keys::F(1)}, 1, 1, ""},
+  };
+  // The menu is reached only with a data set loaded.
+  auto loaded = [](EditorScreen& screen) {
+    screen.d() = *DataSetOf(ExampleText("flat2.dat"));
+    FillMenuItems(screen.d());
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EditorScreen screen;
+    loaded(screen);
     screen.Type(c.script);
     screen.Type({keys::Esc});
     NextStage next = NextStage::kMenu;
@@ -104,6 +109,7 @@ TEST(MainMenu, KeysMoveTheBarRunItemsAndPeep) {
     // Esc clears the screen for its question; the status row is read just
     // before that.
     EditorScreen again;
+    loaded(again);
     again.Type(c.script);
     again.Run([&] { RunMainMenu(again.d()); });
     EXPECT_EQ(again.Row(21), c.row21);

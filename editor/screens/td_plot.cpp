@@ -2,11 +2,13 @@
 // scale, and the data-input program's, over the current spread alone.
 #include "editor/screens/td_plot.h"
 
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "editor/base/data_set_to_file.h"
 #include "editor/screens/graphics_screen.h"
 #include "editor/screens/td_plot_spread.h"
 
@@ -78,16 +80,7 @@ void ClearSpreadLayers(EditorData& d, int s) {
 
 }  // namespace
 
-void RecountNumLayers(EditorData& d) {
-  int highest = 2;
-  const SpreadItems& sp = d.spreads;
-  for (int s = 1; s <= std::min<int>(d.problem.NumSpreads, kSpreadLimit); ++s)
-    for (int k = 1; k <= std::min<int>(sp.NumSps(s), kSpLimit); ++k)
-      for (int g = 1; g <= std::min<int>(sp.NumGeos(s), kGeoLimit); ++g)
-        if (sp.ArrivalTime(g, k, s) + sp.FudgeTime(k, s) > 0)
-          highest = std::max<int>(highest, sp.LayerNo(g, k, s));
-  d.problem.NumLayers = static_cast<int16>(highest);
-}
+void RecountNumLayers(EditorData& d) { RecountLayers(d); }
 
 void ShowTdPlot(EditorData& d, TdPlotForm form) {
   if (d.shared.install.ScreenMode == 0) return;

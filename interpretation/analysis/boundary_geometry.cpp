@@ -2,8 +2,9 @@
 // boundary end points, and the dip of a boundary along one spread.
 #include "interpretation/analysis/boundary_geometry.h"
 
+#include <algorithm>
 #include <cmath>
-#include <span>
+#include <vector>
 
 #include "interpretation/run/numeric_utils.h"
 
@@ -12,57 +13,32 @@ namespace {
 
 constexpr int16 kRayDownTowardsMinusX = 2;
 
-// Whether any of the X values (length unit) lies in [lo, hi). The values
-// are tested a block at a time without branches inside the block, so that
-// the sweep over one SP's arrivals runs on whole vectors.
-bool AnyInWindow(std::span<const real> x, real lo, real hi) {
-  constexpr std::size_t kBlock = 8;
-  auto inWindow = [lo, hi](real v) { return static_cast<int>(lo <= v) & static_cast<int>(v < hi); };
-  std::size_t i = 0;
-  for (; i + kBlock <= x.size(); i += kBlock) {
-    int hits = 0;
-    for (std::size_t k = 0; k < kBlock; ++k) hits |= inWindow(x[i + k]);
-    if (hits != 0) return true;
-  }
-  for (; i < x.size(); ++i)
-    if (inWindow(x[i]) != 0) return true;
-  return false;
-}
-
-// Collects the usable points of boundary layer - 1 in [lo, hi): SP entry
-// points (side 1, then side 2) and the end points of the layer's arrivals,
-// spread by spread and SP by SP; adds them to the running sums.
-void CollectWindow(const Model& m, real lo, real hi, int16 layer, real& sumX, real& sumElev,
+// Adds the gathered points with lo <= X < hi to the running sums, in the
+// order the line visits them, so that the sums come out the same to the
+// last bit as point by point along the line.
+void CollectWindow(BoundaryPoints& points, real lo, real hi, real& sumX, real& sumElev,
                    int16& count) {
-  const int16 b = static_cast<int16>(layer - 1);
-  auto take = [&](real x, real elev) {
-    if (lo <= x && x < hi) {
-      sumX += x;
-      sumElev += elev;
-      ++count;
-    }
-  };
-  for (int16 s = 1; s <= m.NumSpreads; ++s) {
-    for (int16 p = 1; p <= m.NumSps(s); ++p) {
-      for (int16 side = 1; side <= kSides; ++side) {
-        if (m.SpEndPointElev(p, s, b, side) != 0 && m.SpPointMark(p, s, b, side) == m.BlankChar)
-          take(m.SpEndPointX(p, s, b, side), m.SpEndPointElev(p, s, b, side));
-      }
-      // The SP's arrivals, geophone by geophone; the window test comes
-      // first as it rejects most of them.
-      const int numGeos = m.NumGeos(s);
-      const auto endX = m.EndPointX.Run(1, numGeos, p, s);
-      if (!AnyInWindow(endX, lo, hi)) continue;
-      const auto endElev = m.EndPointElev.Run(1, numGeos, p, s);
-      const auto layerNo = m.LayerNo.Run(1, numGeos, p, s);
-      const auto mark = m.ArrivalMark.Run(1, numGeos, p, s);
-      for (int g = 0; g < numGeos; ++g) {
-        const real x = endX[g];
-        if (!(lo <= x && x < hi)) continue;
-        if (layerNo[g] == layer && endElev[g] != 0 && mark[g] == m.BlankChar)
-          take(x, endElev[g]);
-      }
-    }
+  using Point = BoundaryPoints::Point;
+  const std::vector<Point>& byX = points.byX;
+  if (byX.empty()) return;
+  // The first point not left of lo, halving without branches (the test
+  // goes either way as often); then the window's few points one by one.
+  const Point* first = byX.data();
+  for (std::size_t n = byX.size(); n > 1; n -= n / 2)
+    first = !(lo <= first[n / 2 - 1].x) ? first + n / 2 : first;
+  if (!(lo <= first->x)) ++first;
+  const Point* const end = byX.data() + byX.size();
+  const Point* last = first;
+  while (last != end && last->x < hi) ++last;
+  if (first == last) return;
+  std::vector<Point>& window = points.window;
+  window.assign(first, last);
+  std::sort(window.begin(), window.end(),
+            [](const Point& a, const Point& b) { return a.order < b.order; });
+  for (const Point& pt : window) {
+    sumX += pt.x;
+    sumElev += pt.elev;
+    ++count;
   }
 }
 
@@ -144,27 +120,66 @@ void IntersectLines(real tanCritical, real upperVelocity, real lowerVelocity, re
   }
 }
 
-void AverageEndPointsInWindow(Model& m, real windowLeft, real windowRight, int16 layer, real& meanX,
-                              real& meanElev) {
+// The usable points of boundary layer - 1: SP entry points (side 1, then
+// side 2) and the end points of the layer's arrivals, spread by spread and
+// SP by SP, numbered in that order and sorted by X. Points without an X
+// (not a number) lie in no window and are left out.
+void GatherBoundaryPoints(const Model& m, int16 layer, BoundaryPoints& points) {
+  const int16 b = static_cast<int16>(layer - 1);
+  points.layer = layer;
+  points.byX.clear();
+  auto take = [&](real x, real elev) {
+    if (!std::isnan(x))
+      points.byX.push_back({x, elev, static_cast<int>(points.byX.size())});
+  };
+  for (int16 s = 1; s <= m.NumSpreads; ++s) {
+    for (int16 p = 1; p <= m.NumSps(s); ++p) {
+      for (int16 side = 1; side <= kSides; ++side) {
+        if (m.SpEndPointElev(p, s, b, side) != 0 && m.SpPointMark(p, s, b, side) == m.BlankChar)
+          take(m.SpEndPointX(p, s, b, side), m.SpEndPointElev(p, s, b, side));
+      }
+      const int numGeos = m.NumGeos(s);
+      const auto endX = m.EndPointX.Run(1, numGeos, p, s);
+      const auto endElev = m.EndPointElev.Run(1, numGeos, p, s);
+      const auto layerNo = m.LayerNo.Run(1, numGeos, p, s);
+      const auto mark = m.ArrivalMark.Run(1, numGeos, p, s);
+      for (int g = 0; g < numGeos; ++g)
+        if (layerNo[g] == layer && endElev[g] != 0 && mark[g] == m.BlankChar)
+          take(endX[g], endElev[g]);
+    }
+  }
+  std::sort(points.byX.begin(), points.byX.end(),
+            [](const BoundaryPoints::Point& a, const BoundaryPoints::Point& c) { return a.x < c.x; });
+}
+
+void AverageEndPointsInWindow(BoundaryPoints& points, real windowLeft, real windowRight,
+                              real& meanX, real& meanElev) {
   constexpr int16 kFewPoints = 2;
   constexpr int16 kFirstDeepLayer = 3;
   real sumX = 0, sumElev = 0;
   int16 count = 0;
   real lo = windowLeft, hi = windowRight;
-  CollectWindow(m, lo, hi, layer, sumX, sumElev, count);
+  CollectWindow(points, lo, hi, sumX, sumElev, count);
   meanX = 0;
   meanElev = 0;
   if (count == 0) return;
-  if (count <= kFewPoints && layer >= kFirstDeepLayer) {
+  if (count <= kFewPoints && points.layer >= kFirstDeepLayer) {
     // Widen once to three times the width on the same centre; the sums
     // carry on, so the first window's points weigh double.
     const real w = hi - lo;
     lo = lo - w;
     hi = hi + w;
-    CollectWindow(m, lo, hi, layer, sumX, sumElev, count);
+    CollectWindow(points, lo, hi, sumX, sumElev, count);
   }
   meanX = sumX / static_cast<real>(count);
   meanElev = sumElev / static_cast<real>(count);
+}
+
+void AverageEndPointsInWindow(Model& m, real windowLeft, real windowRight, int16 layer, real& meanX,
+                              real& meanElev) {
+  BoundaryPoints points;
+  GatherBoundaryPoints(m, layer, points);
+  AverageEndPointsInWindow(points, windowLeft, windowRight, meanX, meanElev);
 }
 
 void ApplyBoundaryDip(Model& m, int16 boundary, int16 spread, real& dip) {

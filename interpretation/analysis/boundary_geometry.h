@@ -4,6 +4,8 @@
 // window, and the dip of a boundary along one spread.
 #pragma once
 
+#include <vector>
+
 #include "interpretation/run/model.h"
 
 namespace zel {
@@ -27,6 +29,25 @@ void IntersectLines(real tanCritical, real upperVelocity, real lowerVelocity, re
 // twice). Both means are 0 when the window holds no point.
 void AverageEndPointsInWindow(Model& m, real windowLeft, real windowRight, int16 layer, real& meanX,
                               real& meanElev);
+
+// The usable points of one boundary for the many windows of one rebuild,
+// gathered once while the end points stay as they are.
+struct BoundaryPoints {
+  struct Point {
+    real x, elev;
+    int order;  // place along the line's sweep: spread, SP, entry points, arrivals
+  };
+  int16 layer = 0;            // the layer whose base they lie on
+  std::vector<Point> byX;     // sorted by X
+  std::vector<Point> window;  // one window's points, in sweep order
+};
+
+// Gathers the points AverageEndPointsInWindow would look at for layer.
+void GatherBoundaryPoints(const Model& m, int16 layer, BoundaryPoints& points);
+
+// AverageEndPointsInWindow over gathered points: the same means.
+void AverageEndPointsInWindow(BoundaryPoints& points, real windowLeft, real windowRight,
+                              real& meanX, real& meanElev);
 
 // Dip (elevation change per length unit of X) of boundary `boundary` along
 // spread `spread`, fitted to its ray end points and SP entry points, or the

@@ -127,6 +127,40 @@ TEST(AverageEndPointsInWindow, Windows) {
   }
 }
 
+// The sums run in the order of the line (SP by SP, geophone by geophone),
+// not in the order of X: in float arithmetic 1e8 + 1 is 1e8, so the order
+// shows in the mean. Points gathered once serve every window.
+TEST(AverageEndPointsInWindow, SumsAlongTheLineWhateverTheXOrder) {
+  Points pts;
+  Model& m = pts.m;
+  pts.EndPoint(1, 2, 30, 1e8f);
+  pts.EndPoint(2, 2, 20, -1e8f);
+  pts.EndPoint(3, 2, 10, 1);
+  pts.EndPoint(4, 2, 0, 1);
+  pts.EndPoint(5, 2, std::nanf(""), 7);  // no X: in no window
+  BoundaryPoints points;
+  GatherBoundaryPoints(m, 2, points);
+  struct Case {
+    real lo, hi, meanElev;
+  };
+  const Case cases[] = {
+      {0, 40, 0.5f},         // (1e8 - 1e8 + 1 + 1) / 4; by X it would be 0
+      {0, 15, 1},
+      {25, 35, 1e8f},
+      {40, 0, 0},            // reversed window: empty
+      {std::nanf(""), 40, 0},
+  };
+  for (const Case& c : cases) {
+    real x = -1, e = -1;
+    AverageEndPointsInWindow(points, c.lo, c.hi, x, e);
+    EXPECT_EQ(e, c.meanElev) << c.lo << " to " << c.hi;
+    real x1 = -1, e1 = -1;
+    AverageEndPointsInWindow(m, c.lo, c.hi, 2, x1, e1);
+    EXPECT_EQ(x1, x) << c.lo << " to " << c.hi;
+    EXPECT_EQ(e1, e) << c.lo << " to " << c.hi;
+  }
+}
+
 // A spread of 24 geophones with SPs at both ends and in the middle; every
 // layer-2 arrival's end point and every entry point lies on the line
 // Elev = 80 + lineSlope * X, at a given depth below its station.

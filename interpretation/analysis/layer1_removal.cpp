@@ -31,8 +31,9 @@ real HalfSpacingOf(const Model& m, int16 s) {
 }
 
 // Boundary 1 below every geophone of spread s from the means of the end
-// points in a window around each geophone, and its layer-1 term (ms).
-void RebuildSpread(Model& m, int16 s) {
+// points (gathered in `points`) in a window around each geophone, and its
+// layer-1 term (ms).
+void RebuildSpread(Model& m, int16 s, BoundaryPoints& points) {
   const real v1 = m.Vv(s, kLayer1);
   m.UpperVelocity = v1;
   const real v2 = m.Vh(s, kRefractor);
@@ -59,7 +60,7 @@ void RebuildSpread(Model& m, int16 s) {
       m.windowRight = m.GeoXLoc(n, s) + m.HalfSpacing;
       if (s == m.NumSpreads) m.windowRight = m.windowRight + m.HalfSpacing;
     }
-    AverageEndPointsInWindow(m, m.windowLeft, m.windowRight, kRefractor, m.WindowMeanX(g),
+    AverageEndPointsInWindow(points, m.windowLeft, m.windowRight, m.WindowMeanX(g),
                              m.WindowMeanElev(g));
   }
 
@@ -136,12 +137,19 @@ void WriteRemovalTable(Model& m, int16 s) {
   for (int16 p = 1; p <= sps; ++p) line += " ---T-----X---";
   WritePrinterLine(m, line);
 
+  ReportLine& row = m.io.composedLine;
   for (int16 g = 1; g <= m.NumGeos(s); ++g) {
-    line = Blanks(1) + FormatInt(g, 2) + FormatReal(m.GeoBoundaryElev(g, s, kBoundary), 8, 1) +
-           FormatReal(m.GeoLayerTime(g, s, kLayer1), 8, 1) + Blanks(1);
-    for (int16 p = 1; p <= sps; ++p)
-      line += FormatReal(m.ArrivalTime(g, p, s), 7, 1) + FormatReal(m.PlotDistance(g, p, s), 7, 1);
-    WritePrinterLine(m, line);
+    row.Clear();
+    AppendBlanks(row, 1);
+    AppendInt(row, g, 2);
+    AppendReal(row, m.GeoBoundaryElev(g, s, kBoundary), 8, 1);
+    AppendReal(row, m.GeoLayerTime(g, s, kLayer1), 8, 1);
+    AppendBlanks(row, 1);
+    for (int16 p = 1; p <= sps; ++p) {
+      AppendReal(row, m.ArrivalTime(g, p, s), 7, 1);
+      AppendReal(row, m.PlotDistance(g, p, s), 7, 1);
+    }
+    WritePrinterLine(m, row);
   }
 }
 
@@ -174,7 +182,10 @@ void RemoveLayer1(Model& m) {
   // Boundary 1, the base of layer 1, is the boundary in hand here.
   m.CurBoundary = kBoundary;
   m.CurLayer = kRefractor;
-  for (int16 s = 1; s <= m.NumSpreads; ++s) RebuildSpread(m, s);
+  // The end points stay as they are while the spreads are rebuilt.
+  BoundaryPoints points;
+  GatherBoundaryPoints(m, kRefractor, points);
+  for (int16 s = 1; s <= m.NumSpreads; ++s) RebuildSpread(m, s, points);
 
   FILLIN(m, m.CurBoundary);
   if (m.CurBoundary == 0) {

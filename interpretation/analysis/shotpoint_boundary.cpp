@@ -226,22 +226,37 @@ void WriteFillTrace(Model& m, int16 n) {
     int16 first = 0;
     int16 last = 0;
     SpRange(m, s, first, last);
+    ReportLine& line = m.io.composedLine;
+    // The four values of a row: X, elevation, boundary elevation, layer term.
+    auto appendValues = [&line](real x, real elev, real boundary, real time) {
+      AppendReal(line, x, 8, 1);
+      line += ' ';
+      AppendReal(line, elev, 8, 1);
+      line += ' ';
+      AppendReal(line, boundary, 12, 4);
+      line += ' ';
+      AppendReal(line, time, 12, 4);
+    };
     for (int16 sp = first; sp <= last; ++sp) {
-      WritePrinterLine(m, Blanks(3) + std::string(1, m.SpSymbol(sp, s)) + Blanks(2) +
-                              FormatReal(m.SpXLoc(sp, s), 8, 1) + " " +
-                              FormatReal(m.SpElev(sp, s), 8, 1) + " " +
-                              FormatReal(m.SpBoundaryElev(sp, s, n), 12, 4) + " " +
-                              FormatReal(m.SpLayerTime(sp, s, n), 12, 4));
+      line.Clear();
+      AppendBlanks(line, 3);
+      line += m.SpSymbol(sp, s);
+      AppendBlanks(line, 2);
+      appendValues(m.SpXLoc(sp, s), m.SpElev(sp, s), m.SpBoundaryElev(sp, s, n),
+                   m.SpLayerTime(sp, s, n));
+      WritePrinterLine(m, line);
     }
     WritePrinterLine(m, "");
     WritePrinterLine(m, "  Geo" + Blanks(6) + "xg" + Blanks(7) + "eg" + Blanks(9) + "erp" +
                             Blanks(10) + "trp");
     for (int16 g = 1; g <= m.NumGeos(s); ++g) {
-      WritePrinterLine(m, Blanks(2) + FormatInt(g, 2) + Blanks(2) +
-                              FormatReal(m.GeoXLoc(g, s), 8, 1) + " " +
-                              FormatReal(m.GeoElev(g, s), 8, 1) + " " +
-                              FormatReal(m.GeoBoundaryElev(g, s, n), 12, 4) + " " +
-                              FormatReal(m.GeoLayerTime(g, s, n), 12, 4));
+      line.Clear();
+      AppendBlanks(line, 2);
+      AppendInt(line, g, 2);
+      AppendBlanks(line, 2);
+      appendValues(m.GeoXLoc(g, s), m.GeoElev(g, s), m.GeoBoundaryElev(g, s, n),
+                   m.GeoLayerTime(g, s, n));
+      WritePrinterLine(m, line);
     }
   }
 }

@@ -127,13 +127,15 @@ void RebuildBoundary(Model& m) {
     pe = qe;
   };
 
+  BoundaryPoints points;
+  GatherBoundaryPoints(m, L, points);
   real xa = OneSpacingBeyond(m, 1, 1, 2);
   for (int16 s = 1; s <= m.NumSpreads; ++s) {
     for (int16 g = 1; g <= m.NumGeos(s); ++g) {
       const real xb = m.GeoXLoc(g, s);
       if (!(xb > xa)) continue;
       real qx = 0, qe = 0;
-      AverageEndPointsInWindow(m, xa, xb, L, qx, qe);
+      AverageEndPointsInWindow(points, xa, xb, qx, qe);
       xa = xb;
       if (qe == 0) continue;  // no point in this window
       if (!havePoint) {
@@ -154,7 +156,7 @@ void RebuildBoundary(Model& m) {
   const int16 last = m.NumSpreads;
   const int16 n = m.NumGeos(last);
   real qx = 0, qe = 0;
-  AverageEndPointsInWindow(m, xa, OneSpacingBeyond(m, last, n, n - 1), L, qx, qe);
+  AverageEndPointsInWindow(points, xa, OneSpacingBeyond(m, last, n, n - 1), qx, qe);
   if (qe != 0) {
     const real elev = havePoint ? InterpolateLinear(px, pe, qx, qe, m.GeoXLoc(n, last)) : qe;
     SetRebuiltPoint(m, n, last, B, elev);

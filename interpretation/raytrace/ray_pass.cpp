@@ -118,20 +118,25 @@ void SpreadPass::WriteRow(int16 s, int16 g, int16 I, int16 LL, int16 L0, real x0
                                       Blanks(3) + "bll/bl   eps";
   WritePrinterLine(m_, "");
   WritePrinterLine(m_, kHeading);
-  std::string row;
-  row.reserve(kHeading.size() + 16);
-  row += Blanks(1) + FormatInt(m_.RayPass, 3) + Blanks(3) +
-         FormatText(std::string(1, m_.SpreadSymbol(spread_)), 1) + Blanks(3) +
-         FormatText(std::string(1, m_.SpSymbol(s, spread_)), 1);
-  for (int16 v : {g, I, L_, LL, L0}) row += FormatInt(v, 3);
-  row += FormatReal(x0, 9, 1) + FormatReal(e0, 9, 1) + FormatReal(xll, 9, 1) + FormatReal(ell, 9, 1);
+  ReportLine& row = m_.io.composedLine;
+  row.Clear();
+  AppendBlanks(row, 1);
+  AppendInt(row, m_.RayPass, 3);
+  AppendBlanks(row, 3);
+  row += m_.SpreadSymbol(spread_);
+  AppendBlanks(row, 3);
+  row += m_.SpSymbol(s, spread_);
+  for (int16 v : {g, I, L_, LL, L0}) AppendInt(row, v, 3);
+  for (real v : {x0, e0, xll, ell}) AppendReal(row, v, 9, 1);
   if (firstPass_) {
     // First pass: the time above boundary L-2 in the tll column.
-    row += FormatReal(third, 9, 1) + Blanks(27);
+    AppendReal(row, third, 9, 1);
+    AppendBlanks(row, 27);
   } else {
-    row += Blanks(9) + FormatReal(xl, 9, 1) + FormatReal(el, 9, 1) + FormatReal(tl, 9, 1);
+    AppendBlanks(row, 9);
+    for (real v : {xl, el, tl}) AppendReal(row, v, 9, 1);
   }
-  row += FormatReal(m_.SpreadDip(spread_), 9, 4);
+  AppendReal(row, m_.SpreadDip(spread_), 9, 4);
   WritePrinterLine(m_, row);
 }
 

@@ -456,12 +456,15 @@ bool TraceOn(const Model& m) { return m.Trace != 0 && SwitchOn(m.PrinterOn); }
 // The "Ray" line of one trace: where it reached the source level, its
 // crossing and start points with their times, and its miss (length unit).
 void WriteRayLine(Model& m, int tries, const Ray& ray) {
-  constexpr std::size_t kRayLineLength = 112;
-  std::string line;
-  line.reserve(kRayLineLength);
-  line += Blanks(22) + "Ray" + FormatInt(tries, 2) + FormatReal(ray.xs, 9, 1) + Blanks(9);
-  for (real v : {ray.x2, ray.e2, ray.tll, ray.x1, ray.e1, ray.tl}) line += FormatReal(v, 9, 1);
-  line += FormatReal(ray.eps, 15, 1);
+  ReportLine& line = m.io.composedLine;
+  line.Clear();
+  AppendBlanks(line, 22);
+  line += "Ray";
+  AppendInt(line, tries, 2);
+  AppendReal(line, ray.xs, 9, 1);
+  AppendBlanks(line, 9);
+  for (real v : {ray.x2, ray.e2, ray.tll, ray.x1, ray.e1, ray.tl}) AppendReal(line, v, 9, 1);
+  AppendReal(line, ray.eps, 15, 1);
   WritePrinterLine(m, line);
 }
 
@@ -471,12 +474,13 @@ void WriteOutcomeLine(Model& m, RayOutcome outcome, real xll, real ell, real tll
   const char* label = outcome == RayOutcome::kCloseEnough   ? "Close enough"
                       : outcome == RayOutcome::kInterpExtrp ? "Interp/Extrp"
                                                             : "First approx";
-  constexpr std::size_t kOutcomeLineLength = 108;
-  std::string line;
-  line.reserve(kOutcomeLineLength);
-  line += Blanks(15) + FormatText(label, 12) + Blanks(18);
-  for (real v : {xll, ell, tll, xl, el, tl}) line += FormatReal(v, 9, 1);
-  line += FormatReal(s, 9, 4);
+  ReportLine& line = m.io.composedLine;
+  line.Clear();
+  AppendBlanks(line, 15);
+  AppendText(line, label, 12);
+  AppendBlanks(line, 18);
+  for (real v : {xll, ell, tll, xl, el, tl}) AppendReal(line, v, 9, 1);
+  AppendReal(line, s, 9, 4);
   WritePrinterLine(m, line);
 }
 

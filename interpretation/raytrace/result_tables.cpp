@@ -71,15 +71,29 @@ void PrintEndPoints(Model& m, int s) {
   }
   WritePrinterLine(m, heading);
   WritePrinterLine(m, rule);
+  ReportLine& line = m.io.composedLine;
   for (int g = 1; g <= m.NumGeos(s); ++g) {
-    std::string xLine = " " + FormatInt(g, 3) + Blanks(13) + "X-Loc";
-    std::string elevLine = Blanks(18) + "Elev";
+    line.Clear();
+    line += ' ';
+    AppendInt(line, g, 3);
+    AppendBlanks(line, 13);
+    line += "X-Loc";
     for (int p = 1; p <= sps; ++p) {
-      xLine += FormatReal(m.EndPointX(g, p, s), 9, 1) + FormatInt(m.LayerNo(g, p, s), 2) + " ";
-      elevLine += FormatReal(m.EndPointElev(g, p, s), 9, 1) + " " + Char(m.ArrivalMark(g, p, s)) + " ";
+      AppendReal(line, m.EndPointX(g, p, s), 9, 1);
+      AppendInt(line, m.LayerNo(g, p, s), 2);
+      line += ' ';
     }
-    WritePrinterLine(m, xLine);
-    WritePrinterLine(m, elevLine);
+    WritePrinterLine(m, line);
+    line.Clear();
+    AppendBlanks(line, 18);
+    line += "Elev";
+    for (int p = 1; p <= sps; ++p) {
+      AppendReal(line, m.EndPointElev(g, p, s), 9, 1);
+      line += ' ';
+      line += m.ArrivalMark(g, p, s);
+      line += ' ';
+    }
+    WritePrinterLine(m, line);
     WritePrinterLine(m, " ");
   }
   WritePrinterLine(m, " Spread " + Char(m.SpreadSymbol(s)) + Blanks(8) + "Ray end points below shotpoints");

@@ -132,12 +132,19 @@ void WriteCorrectedTimes(Model& m, int s) {
   for (int p = 1; p <= numSps; ++p) line += Blanks(1) + "---T-----X---";
   WritePrinterLine(m, line);
 
+  ReportLine& row = m.io.composedLine;
   for (int g = 1; g <= m.NumGeos(s); ++g) {
-    line = Blanks(1) + FormatInt(g, 2) + FormatReal(m.GeoDatumElev(g, s), 8, 1) +
-           FormatReal(m.GeoDatumCorr(g), 8, 1) + Blanks(1);
-    for (int p = 1; p <= numSps; ++p)
-      line += FormatReal(m.ArrivalTime(g, p, s), 7, 1) + FormatReal(m.PlotDistance(g, p, s), 7, 1);
-    WritePrinterLine(m, line);
+    row.Clear();
+    AppendBlanks(row, 1);
+    AppendInt(row, g, 2);
+    AppendReal(row, m.GeoDatumElev(g, s), 8, 1);
+    AppendReal(row, m.GeoDatumCorr(g), 8, 1);
+    AppendBlanks(row, 1);
+    for (int p = 1; p <= numSps; ++p) {
+      AppendReal(row, m.ArrivalTime(g, p, s), 7, 1);
+      AppendReal(row, m.PlotDistance(g, p, s), 7, 1);
+    }
+    WritePrinterLine(m, row);
   }
 }
 

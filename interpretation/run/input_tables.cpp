@@ -213,15 +213,27 @@ void PrintArrivalHeading(Model& m, int s) {
 }
 
 void PrintGeoLine(Model& m, int g, int s) {
-  std::string printer = Blanks(2) + FormatInt(g, 2) + FormatReal(m.GeoElev(g, s), 8, 1) +
-                        FormatReal(m.GeoXLoc(g, s), 9, 1) + FormatReal(m.GeoYLoc(g, s), 9, 1) + Blanks(2);
-  std::string screen = Blanks(1) + FormatInt(g, 2) + FormatReal(m.GeoElev(g, s), 7, 0) +
-                       FormatReal(m.GeoXLoc(g, s), 7, 0) + FormatReal(m.GeoYLoc(g, s), 4, 0) + Blanks(1);
+  ReportLine& printer = m.io.composedLine;
+  printer.Clear();
+  AppendBlanks(printer, 2);
+  AppendInt(printer, g, 2);
+  AppendReal(printer, m.GeoElev(g, s), 8, 1);
+  AppendReal(printer, m.GeoXLoc(g, s), 9, 1);
+  AppendReal(printer, m.GeoYLoc(g, s), 9, 1);
+  AppendBlanks(printer, 2);
   for (int k = 1; k <= m.NumSps(s); ++k) {
-    printer += FormatReal(m.ArrivalTime(g, k, s), 7, 1) + FormatInt(m.LayerNo(g, k, s), 2);
-    screen += FormatReal(m.ArrivalTime(g, k, s), 5, 0) + FormatInt(m.LayerNo(g, k, s), 2);
+    AppendReal(printer, m.ArrivalTime(g, k, s), 7, 1);
+    AppendInt(printer, m.LayerNo(g, k, s), 2);
   }
-  WriteReportLine(m, printer, screen, TablesSwitch(m));
+  // The screen's shorter line only when the table is shown there.
+  std::string screen;
+  if (SwitchOn(TablesSwitch(m))) {
+    screen = Blanks(1) + FormatInt(g, 2) + FormatReal(m.GeoElev(g, s), 7, 0) +
+             FormatReal(m.GeoXLoc(g, s), 7, 0) + FormatReal(m.GeoYLoc(g, s), 4, 0) + Blanks(1);
+    for (int k = 1; k <= m.NumSps(s); ++k)
+      screen += FormatReal(m.ArrivalTime(g, k, s), 5, 0) + FormatInt(m.LayerNo(g, k, s), 2);
+  }
+  WriteReportLine(m, printer.Text(), screen, TablesSwitch(m));
   PauseAfterTableLines(m, 1);
 }
 

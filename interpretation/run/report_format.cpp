@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -26,32 +28,76 @@ constexpr std::uint64_t kPowersOfTen[] = {1,         10,         100,         10
                                           10000,     100000,     1000000,     10000000,
                                           100000000, 1000000000, 10000000000, 100000000000};
 
-std::string Stars(int w) { return std::string(w > 0 ? w : 0, '*'); }
+// "00" to "99": the digits of a number are written two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-std::string RightAlign(std::string_view s, int w) {
-  if (static_cast<int>(s.size()) > w) return Stars(w);
-  std::string out(static_cast<std::size_t>(w) - s.size(), ' ');
-  out += s;
-  return out;
+// Writes the field of w columns that ends with `text` into [out, out + w):
+// blanks in front of the text, or w asterisks when it does not fit.
+void PutField(char* out, std::string_view text, int w) {
+  if (w <= 0) return;
+  const auto width = static_cast<std::size_t>(w);
+  if (text.size() > width) {
+    std::memset(out, '*', width);
+    return;
+  }
+  std::memset(out, ' ', width - text.size());
+  std::memcpy(out + (width - text.size()), text.data(), text.size());
 }
 
-// Fields up to this width are composed in place on the stack; the text of
-// a number (sign, the 20 digits of a 64-bit integer and the point) always
-// fits.
-constexpr int kComposedWidth = 48;
+// Writes a number's text straight into its field [first, first + w), from the
+// right; what would not fit turns the whole field to asterisks.
+class FieldWriter {
+ public:
+  FieldWriter(char* first, int w) : first_(first), pos_(first + (w > 0 ? w : 0)), end_(pos_) {}
 
-// The field of w columns that ends with the text [begin, end), composed in
-// the buffer that starts at `buffer` and ends at `end`: blanks in front of
-// the text, or w asterisks when the text does not fit.
-std::string FieldOf(char* buffer, char* begin, char* end, int w) {
-  const auto length = end - begin;
-  if (length > w) return Stars(w);
-  if (w > end - buffer) return RightAlign(std::string_view(begin, static_cast<std::size_t>(length)), w);
-  char* const first = end - w;
-  std::fill(first, begin, ' ');
-  return std::string(first, end);
-}
+  void Char(char c) {
+    if (pos_ == first_) {
+      fits_ = false;
+      return;
+    }
+    *--pos_ = c;
+  }
+  // The two digits of n (below 100).
+  void Pair(std::uint64_t n) {
+    if (pos_ - first_ < 2) {
+      Char(kDigitPairs[2 * n + 1]);
+      Char(kDigitPairs[2 * n]);
+      return;
+    }
+    pos_ -= 2;
+    std::memcpy(pos_, kDigitPairs + 2 * n, 2);
+  }
+  // The decimal digits of n, at least one.
+  void Digits(std::uint64_t n) {
+    while (n >= 100) {
+      Pair(n % 100);
+      n /= 100;
+    }
+    if (n >= 10)
+      Pair(n);
+    else
+      Char(static_cast<char>('0' + n));
+  }
+  int Length() const { return static_cast<int>(end_ - pos_); }
+  // Blanks in front of the text, or asterisks throughout when it did not
+  // fit.
+  void Finish() {
+    if (!fits_) {
+      std::fill(first_, end_, '*');
+      return;
+    }
+    std::fill(first_, pos_, ' ');
+  }
 
+ private:
+  char* const first_;
+  char* pos_;
+  char* const end_;
+  bool fits_ = true;
+};
 
 // A finite non-zero magnitude as mantissa * 2^shift, read from its bits.
 std::uint64_t Mantissa(double magnitude, int& shift) {
@@ -106,26 +152,44 @@ bool ScaledRounded(double magnitude, int d, std::uint64_t& scaled) {
   return true;
 }
 
-// The text of a scaled value with d decimals, composed from the right into
-// `text`; returns where it begins.
-char* ScaledText(std::uint64_t scaled, int d, bool negative, char* end) {
+// Decimals up to which a 32-bit real times 10^d is exact in 64-bit
+// arithmetic: 24 significant bits of the real and 10 of 5^4.
+constexpr int kFloatDecimals = 4;
+constexpr double kRealPowersOfTen[] = {1, 10, 100, 1000, 10000};
+// Products below this keep a half exact when it is added.
+constexpr double kScaledLimit = 0x1p52;
+
+// Fast path for the values the program holds, 32-bit reals with up to four
+// decimals: the product with 10^d is exact in 64-bit real arithmetic, and
+// below 2^52 so is the product plus one half, whose whole part is the
+// product rounded half away from zero. False for other values.
+bool ScaledReal(double magnitude, int d, std::uint64_t& scaled) {
+  if (d > kFloatDecimals || !(magnitude <= FLT_MAX) ||
+      static_cast<double>(static_cast<float>(magnitude)) != magnitude)
+    return false;
+  const double product = magnitude * kRealPowersOfTen[d];
+  if (!(product < kScaledLimit)) return false;
+  scaled = static_cast<std::uint64_t>(static_cast<std::int64_t>(product + 0.5));
+  return true;
+}
+
+// The text of a scaled value with d decimals, written from the right.
+void ScaledText(std::uint64_t scaled, int d, bool negative, FieldWriter& out) {
   const bool minus = negative && scaled != 0;
-  char* pos = end;
-  for (int i = 0; i < d; ++i) {
-    *--pos = static_cast<char>('0' + scaled % 10);
+  int i = 0;
+  for (; i + 2 <= d; i += 2) {
+    out.Pair(scaled % 100);
+    scaled /= 100;
+  }
+  if (i < d) {
+    out.Char(static_cast<char>('0' + scaled % 10));
     scaled /= 10;
   }
-  *--pos = '.';
+  out.Char('.');
   // No leading zero before the point, except a lone "0." when there are
   // no decimals.
-  if (scaled != 0 || d == 0) {
-    do {
-      *--pos = static_cast<char>('0' + scaled % 10);
-      scaled /= 10;
-    } while (scaled != 0);
-  }
-  if (minus) *--pos = '-';
-  return pos;
+  if (scaled != 0 || d == 0) out.Digits(scaled);
+  if (minus) out.Char('-');
 }
 
 // Adds one unit in the last place of a string of decimal digits.
@@ -174,46 +238,24 @@ std::string RoundedDigits(double magnitude, int d, std::size_t& intLength) {
   return kept;
 }
 
-}  // namespace
-
-std::string FormatInt(long long value, int w, int minDigits) {
+// The Iw field of `value` (leading zeros up to minDigits digits) into
+// [out, out + w).
+void PutInt(char* out, long long value, int w, int minDigits) {
   const bool negative = value < 0;
   // Magnitude as unsigned so that the most negative value is safe.
-  unsigned long long magnitude =
+  const unsigned long long magnitude =
       negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  std::array<char, kComposedWidth> field;
-  char* const end = field.data() + field.size();
-  char* begin = end;
-  do {
-    *--begin = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (minDigits > end - begin) {
-    if (minDigits > kComposedWidth - 1) {  // zeros beyond the buffer: composed on the heap
-      std::string digits(begin, end);
-      digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
-      if (negative) digits.insert(digits.begin(), '-');
-      return RightAlign(digits, w);
-    }
-    char* const zerosFrom = end - minDigits;
-    std::fill(zerosFrom, begin, '0');
-    begin = zerosFrom;
-  }
-  if (negative) *--begin = '-';
-  return FieldOf(field.data(), begin, end, w);
+  FieldWriter field(out, w);
+  field.Digits(magnitude);
+  for (int n = field.Length(); n < minDigits && n <= w; ++n) field.Char('0');
+  if (negative) field.Char('-');
+  field.Finish();
 }
 
-std::string FormatReal(double value, int w, int d) {
-  if (!std::isfinite(value) || d < 0) return Stars(w);
-  const bool negative = std::signbit(value);
-  const double magnitude = std::fabs(value);
-  std::uint64_t scaled = 0;
-  if (ScaledRounded(magnitude, d, scaled)) {
-    std::array<char, kComposedWidth> field;
-    char* const end = field.data() + field.size();
-    return FieldOf(field.data(), ScaledText(scaled, d, negative, end), end, w);
-  }
-
+// The Fw.d field of a magnitude that leaves 64-bit integers when scaled
+// (more than 11 decimals, or beyond about 10^19): rounded on its exact
+// decimal expansion. Seldom taken, so kept out of the common path.
+[[gnu::cold]] void PutRealExpanded(char* out, double magnitude, bool negative, int w, int d) {
   std::size_t intLength = 0;
   const std::string kept = RoundedDigits(magnitude, d, intLength);
   const std::string_view digits(kept);
@@ -226,16 +268,84 @@ std::string FormatReal(double value, int w, int d) {
   text += intPart;
   text += '.';
   text += decimals;
-  return RightAlign(text, w);
+  PutField(out, text, w);
+}
+
+// The Fw.d field of `value` into [out, out + w).
+void PutReal(char* out, double value, int w, int d) {
+  if (!std::isfinite(value) || d < 0) {
+    if (w > 0) std::memset(out, '*', static_cast<std::size_t>(w));
+    return;
+  }
+  const bool negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  std::uint64_t scaled = 0;
+  if (!ScaledReal(magnitude, d, scaled) && !ScaledRounded(magnitude, d, scaled)) {
+    PutRealExpanded(out, magnitude, negative, w, d);
+    return;
+  }
+  FieldWriter field(out, w);
+  ScaledText(scaled, d, negative, field);
+  field.Finish();
+}
+
+// The Aw field of `text` into [out, out + w): cut or padded with blanks.
+void PutText(char* out, std::string_view text, int w) {
+  if (w <= 0) return;
+  const std::string_view kept = text.substr(0, static_cast<std::size_t>(w));
+  std::memcpy(out, kept.data(), kept.size());
+  std::memset(out + kept.size(), ' ', static_cast<std::size_t>(w) - kept.size());
+}
+
+// A field of w columns (none when w is not positive) as a string.
+template <class Put>
+std::string FieldString(int w, Put put) {
+  std::string field(static_cast<std::size_t>(w > 0 ? w : 0), ' ');
+  put(field.data());
+  return field;
+}
+
+// Room for a field of w columns at the end of the line (none when w is not
+// positive).
+char* FieldRoom(ReportLine& line, int w) { return line.Extend(static_cast<std::size_t>(w > 0 ? w : 0)); }
+
+}  // namespace
+
+char* ReportLine::Grow(std::size_t n) {
+  chars_.resize(std::max(2 * chars_.size(), size_ + n));
+  char* const at = chars_.data() + size_;
+  size_ += n;
+  return at;
+}
+
+std::string FormatInt(long long value, int w, int minDigits) {
+  return FieldString(w, [&](char* out) { PutInt(out, value, w, minDigits); });
+}
+
+std::string FormatReal(double value, int w, int d) {
+  return FieldString(w, [&](char* out) { PutReal(out, value, w, d); });
 }
 
 std::string FormatText(std::string_view text, int w) {
-  if (w <= 0) return std::string();
-  std::string out(text.substr(0, static_cast<std::size_t>(w)));
-  out.resize(static_cast<std::size_t>(w), ' ');
-  return out;
+  return FieldString(w, [&](char* out) { PutText(out, text, w); });
 }
 
 std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
+
+void AppendInt(ReportLine& line, long long value, int w, int minDigits) {
+  PutInt(FieldRoom(line, w), value, w, minDigits);
+}
+
+void AppendReal(ReportLine& line, double value, int w, int d) {
+  PutReal(FieldRoom(line, w), value, w, d);
+}
+
+void AppendText(ReportLine& line, std::string_view text, int w) {
+  PutText(FieldRoom(line, w), text, w);
+}
+
+void AppendBlanks(ReportLine& line, int n) {
+  if (n > 0) std::memset(line.Extend(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
+}
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 // Pure functions of their arguments; no locale, no stream state.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,47 @@ std::string FormatText(std::string_view text, int w);
 
 // n blanks.
 std::string Blanks(int n);
+
+// A report line composed field by field: each field is written straight
+// into the line's own storage, which it keeps from line to line, so that a
+// line needs no storage of its own per field.
+class ReportLine {
+ public:
+  void Clear() { size_ = 0; }
+  // Takes the last n characters off the line (all of them when it is
+  // shorter).
+  void DropLast(std::size_t n) { size_ = n < size_ ? size_ - n : 0; }
+  std::string_view Text() const { return {chars_.data(), size_}; }
+
+  // Room for n more characters at the end of the line, for the caller to
+  // fill.
+  char* Extend(std::size_t n) {
+    if (size_ + n > chars_.size()) return Grow(n);
+    char* const at = chars_.data() + size_;
+    size_ += n;
+    return at;
+  }
+
+  ReportLine& operator+=(std::string_view text) {
+    if (!text.empty()) std::memcpy(Extend(text.size()), text.data(), text.size());
+    return *this;
+  }
+  ReportLine& operator+=(char c) {
+    *Extend(1) = c;
+    return *this;
+  }
+
+ private:
+  char* Grow(std::size_t n);
+
+  std::string chars_;  // storage; the line is its first size_ characters
+  std::size_t size_ = 0;
+};
+
+// The same fields added to the end of a line being composed.
+void AppendInt(ReportLine& line, long long value, int w, int minDigits = 0);
+void AppendReal(ReportLine& line, double value, int w, int d);
+void AppendText(ReportLine& line, std::string_view text, int w);
+void AppendBlanks(ReportLine& line, int n);
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -87,6 +88,40 @@ TEST(FormatReal, ReadsBackWithinHalfALastDigit) {
   }
 }
 
+// 32-bit reals of every size: the digits are those of the C library's
+// correctly rounded conversion, except at an exact half, which goes away
+// from zero (the library goes to the even neighbour).
+TEST(FormatReal, MatchesTheCLibraryOnRealsButAtHalves) {
+  std::uint32_t seed = 2024;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const int d = static_cast<int>(next() % 6);
+    const float value = std::ldexp(static_cast<float>(next() % 0x1000000) - 0x800000,
+                                   static_cast<int>(next() % 60) - 40);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.*f", d, static_cast<double>(value));
+    std::string text = expected;
+    const double scaled = std::fabs(static_cast<double>(value)) * std::pow(10.0, d);
+    if (scaled - std::floor(scaled) == 0.5) {
+      // An exact half: the library's even neighbour or the one above.
+      char away[64];
+      std::snprintf(away, sizeof away, "%.*f", d,
+                    std::copysign((std::floor(scaled) + 1) / std::pow(10.0, d), value));
+      text = away;
+    }
+    if (text.rfind("-", 0) == 0 && text.find_first_of("123456789") == std::string::npos)
+      text.erase(0, 1);  // no minus sign on a value that rounds to zero
+    if (text.rfind("0.", 0) == 0 && d > 0) text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0 && d > 0) text.erase(1, 1);
+    if (d == 0) text += '.';
+    EXPECT_EQ(FormatReal(value, 40, d), Blanks(40 - static_cast<int>(text.size())) + text)
+        << value << " with " << d << " decimals";
+  }
+}
+
 struct IntCase {
   long long value;
   int w, minDigits;
@@ -108,9 +143,42 @@ TEST(FormatInt, FieldTable) {
       {1991, 4, 2, "1991"},
       {LLONG_MIN, 20, 0, "-9223372036854775808"},
       {LLONG_MAX, 5, 0, "*****"},
+      {-5, 3, 3, "***"},    // the sign needs a column of its own
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatInt(c.value, c.w, c.minDigits), c.expected) << c.value << " in I" << c.w;
+}
+
+// Fields wider than any number's text are padded the same way.
+TEST(FormatFields, WideFields) {
+  EXPECT_EQ(FormatInt(-42, 60, 50), Blanks(9) + "-" + std::string(48, '0') + "42");
+  EXPECT_EQ(FormatReal(-2.5, 60, 1), Blanks(56) + "-2.5");
+  const std::string huge = FormatReal(1e300, 320, 1);  // 301 digits, the point, one decimal
+  EXPECT_EQ(huge.substr(0, 19), Blanks(17) + "10");
+  EXPECT_EQ(huge.substr(318), ".0");
+}
+
+// A composed line holds the very fields the Format forms return, one
+// after the other, and starts afresh after Clear with its storage kept.
+TEST(ReportLine, ComposesFieldsInOrder) {
+  ReportLine line;
+  line += "ab";
+  AppendInt(line, -5, 4, 2);
+  AppendReal(line, 0.25, 4, 1);
+  AppendReal(line, 1.0 / 0.0, 2, 1);
+  AppendText(line, "xyz", 2);
+  AppendBlanks(line, 2);
+  AppendInt(line, 123, 2);
+  line += 'c';
+  AppendReal(line, 1.5, 0, 1);  // no columns: nothing
+  EXPECT_EQ(line.Text(), "ab -05  .3**xy  **c");
+  line.Clear();
+  EXPECT_EQ(line.Text(), "");
+  // Longer than any line so far: the storage grows, the text stays whole.
+  for (int i = 0; i < 100; ++i) AppendInt(line, i % 10, 1);
+  std::string expected;
+  for (int i = 0; i < 100; ++i) expected += static_cast<char>('0' + i % 10);
+  EXPECT_EQ(line.Text(), expected);
 }
 
 TEST(FormatText, CutsOrPads) {

@@ -45,6 +45,12 @@ void WriteShownLine(Model& m, std::string_view shown) {
   ConsoleWrite(m, line);
 }
 
+// Whether printer lines go to the file: PrinterOn set, the file open, and
+// no write of it failed yet.
+bool PrinterWritable(const Model& m) {
+  return SwitchOn(m.PrinterOn) && m.io.printer && !m.io.printerWriteFailed;
+}
+
 // Tells the user once that the printer file could not be written; the
 // run will end with an error status.
 void ReportPrinterFailure(Model& m) {
@@ -107,11 +113,18 @@ void WriteScreenOpenLine(Model& m, std::string_view composed) {
 }
 
 void WritePrinterLine(Model& m, std::string_view composed) {
-  if (!SwitchOn(m.PrinterOn) || !m.io.printer || m.io.printerWriteFailed) return;
-  std::string& line = m.io.lineScratch;
-  line.assign(composed);
-  line += kPrinterLineEnd;
-  if (!m.io.printer->Append(line)) ReportPrinterFailure(m);
+  if (!PrinterWritable(m)) return;
+  // The line and its end go to the file as they stand, without a copy.
+  if (!m.io.printer->Append(composed) || !m.io.printer->Append(kPrinterLineEnd))
+    ReportPrinterFailure(m);
+}
+
+void WritePrinterLine(Model& m, ReportLine& composed) {
+  if (!PrinterWritable(m)) return;
+  composed += kPrinterLineEnd;
+  const bool written = m.io.printer->Append(composed.Text());
+  composed.DropLast(kPrinterLineEnd.size());
+  if (!written) ReportPrinterFailure(m);
 }
 
 void WriteReportLine(Model& m, std::string_view printerText, std::string_view screenText,

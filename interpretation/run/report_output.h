@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "interpretation/run/model.h"
+#include "interpretation/run/report_format.h"
 
 namespace zel {
 
@@ -38,6 +39,10 @@ void WriteScreenLineWhole(Model& m, std::string_view text);
 // file is open. The first failed write is reported on the screen; the
 // rest of that file's lines are then dropped.
 void WritePrinterLine(Model& m, std::string_view composed);
+// The same for a line composed in a ReportLine: the line end is added to it
+// for the write, so that the line goes to the file in one piece, and taken
+// off again.
+void WritePrinterLine(Model& m, ReportLine& composed);
 
 // Twin write: the printer version when PrinterOn is set, the screen version
 // when screenSwitch is set.

@@ -36,6 +36,24 @@ TEST_F(ReportOutputWithPrinter, TwinWriteFollowsSwitches) {
   EXPECT_EQ(m.LineCount, 0);  // the writers count their own lines
 }
 
+// A composed line goes out with the same line end, whatever it held
+// before, and is left as it was for the writer.
+TEST_F(ReportOutputWithPrinter, ComposedLineWrittenWhole) {
+  Model& m = run.m();
+  ReportLine line;
+  line += " x";
+  AppendReal(line, 2.5, 5, 1);
+  WritePrinterLine(m, line);
+  EXPECT_EQ(line.Text(), " x  2.5");
+  line.Clear();
+  WritePrinterLine(m, line);
+  m.PrinterOn = ' ';
+  line += " not printed";
+  WritePrinterLine(m, line);
+  EXPECT_EQ(run.files.PrinterBytes("OUT.PRN"), " x  2.5\r\n\r\n");
+  EXPECT_EQ(line.Text(), " not printed");
+}
+
 // A failed printer write is reported once on the screen, and the file is
 // still closed at the end.
 TEST(ReportOutput, PrinterWriteFailureIsReportedOnce) {
@@ -44,7 +62,9 @@ TEST(ReportOutput, PrinterWriteFailureIsReportedOnce) {
   Model& m = run.m();
   ASSERT_EQ(run.files.CreatePrinterFile("FULL.PRN", m.io.printer), FileSystem::OpenResult::kOk);
   m.PrinterOn = 'x';
-  WritePrinterLine(m, " one");
+  ReportLine one;
+  one += " one";
+  WritePrinterLine(m, one);
   WritePrinterLine(m, " two");
   const std::string& shown = run.console.Transcript();
   const auto first = shown.find("Error writing the printer file");

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "interpretation/run/report_format.h"
+
 namespace zel {
 
 class Console {
@@ -87,6 +89,7 @@ struct RunIo {
   bool printerWriteFailed = false;  // the open printer file lost a write
   bool anyPrinterIncomplete = false;  // some printer file of the run lost one: the run ends 1
   std::string lineScratch;  // the report writers' line with its line end, storage reused
+  ReportLine composedLine;  // a report line composed field by field, storage reused
 };
 
 }  // namespace zel

@@ -1,0 +1,36 @@
+// Printing the text tables of the editor's screens.
+#include "editor/screens/screen_text.h"
+
+#include "editor/base/helpers.h"
+#include "editor/base/screen_io.h"
+#include "platform/machine.h"
+
+namespace zel::editor {
+
+void PrintIn(const SharedItems& d, int row, int column, ColorRole color, const std::string& text) {
+  PrintAt(row, column, d.screen.*color, d.screen.ColorBack, text);
+}
+
+void PrintTexts(const SharedItems& d, std::initializer_list<ScreenText> texts) {
+  for (const ScreenText& t : texts) PrintIn(d, t.row, t.column, t.color, t.text);
+}
+
+void PrintBar(const SharedItems& d, int row, int column, const std::string& text) {
+  PrintAt(row, column, d.screen.ColorBarFore, d.screen.ColorBarBack, text);
+}
+
+void PrintAlert(int row, int column, const std::string& text, int fore) {
+  PrintAt(row, column, fore, 0, text);
+}
+
+void ShowTextCursor(const SharedItems& d, int row, int column) {
+  LocateCursor(row, column);
+  ShowCursor(d.screen.LineCursorStart, d.screen.LineCursorStop);
+}
+
+void HideTextCursor() {
+  pc::Current().video.cursor.visible = false;
+  pc::Current().video.changed = true;
+}
+
+}  // namespace zel::editor

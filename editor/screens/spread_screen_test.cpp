@@ -1,0 +1,158 @@
+// The spread control screen: typed entries only tested, counts that clear
+// and rebuild, insertion and deletion of spreads, the page golden.
+#include "editor/screens/spread_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/base/test_screen.h"
+#include "editor/screens/spread_slots.h"
+#include "editor/screens/test_survey.h"
+#include "platform/memory_machine.h"
+
+namespace zel::editor {
+namespace {
+
+using namespace pc::keys;
+const std::string Y = "Y", N = "N";
+
+TEST(SpreadScreen, DeletesASpreadOnlyOnY) {
+  const struct { std::string answer; int spreads; } cases[] = {{"N", 2}, {"X", 2}, {" ", 2}, {"Y", 1}, {"y", 1}};
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = SmallSurvey();
+    TypeKeys({Del, Del, c.answer});
+    if (c.answer == " ") TypeKeys({Enter});  // a blank only peeps; Enter keeps the offered N
+    TypeKeys({Esc});
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); })) << c.answer;
+    EXPECT_EQ(d->problem.NumSpreads, c.spreads) << c.answer;
+    EXPECT_EQ(d->spreads.SpreadSymbol(1), c.spreads == 1 ? "B" : "A") << c.answer;
+  }
+}
+
+TEST(SpreadScreen, UntypedFieldsKeepTheirValuesAndEscLeaves) {
+  pc::MemoryMachineScope pc;
+  auto d = SmallSurvey();
+  d->spreads.XShift(1) = 12.25f;
+  d->spreads.XTrue(1) = "";  // as an emptied slot holds it
+  TypeKeys({Enter, Enter, Enter, Enter, Esc});
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+  EXPECT_FLOAT_EQ(d->spreads.XShift(1), 12.25f);
+  EXPECT_EQ(d->spreads.XTrue(1), "");
+  EXPECT_EQ(d->spreads.NumGeos(1), 6);
+}
+
+TEST(SpreadScreen, TypedEntries) {
+  const struct {
+    int field;  // 1 symbol .. 5 X-True, spread 1
+    std::string typed;
+    std::string message;  // row 24, from its column; empty when accepted
+    int column;
+  } cases[] = {
+      {1, "B", "Sorry, but you have already used the symbol B.  Please try again.", 8},
+      {1, "A", "", 0},
+      {2, "8", "Number of SP's must be between 1 and 7.", 21},
+      {2, "0", "Number of SP's must be between 1 and 7.", 21},
+      {2, "7", "", 0},
+      {3, "5", "Number of Geos must be between 6 and 50.", 21},
+      {3, "51", "Number of Geos must be between 6 and 50.", 21},
+      {3, "50", "", 0},
+      {4, "-90001", "X-Shift must be between -90,000 and 90,000.", 19},
+      {4, "90000", "", 0},
+      {5, "2", "X-True must be either 0 OR 1.", 26},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = SmallSurvey();
+    for (int f = 1; f < c.field; ++f) TypeKeys({Right});
+    TypeKeys({c.typed});
+    if (c.field == 3 || c.field == 4) TypeKeys({Enter});
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+    if (!c.message.empty()) {
+      EXPECT_EQ(RowText(24).substr(c.column - 1, c.message.size()), c.message) << c.typed;
+      continue;
+    }
+    const SpreadItems& s = d->spreads;
+    if (c.field == 2) {
+      EXPECT_EQ(s.NumSps(1), 7);
+    }
+    if (c.field == 3) {
+      EXPECT_EQ(s.NumGeos(1), 50);
+      EXPECT_EQ(d->MostGeos, 50);
+      EXPECT_FLOAT_EQ(s.GeoXLoc(50, 1), 0);
+    }
+    if (c.field == 4) {
+      EXPECT_FLOAT_EQ(s.XShift(1), 90000);
+    }
+  }
+}
+
+TEST(SpreadScreen, SpCountLoweredAndRaisedShowsNoOldTimes) {
+  pc::MemoryMachineScope pc;
+  auto d = SmallSurvey();
+  TypeKeys({Right, std::string("1"), std::string("2"), Esc});
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+  EXPECT_EQ(d->spreads.NumSps(1), 2);
+  EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(1, 2, 1), 0);
+  EXPECT_EQ(d->spreads.SpSymbol(2, 1), " ");
+  EXPECT_EQ(d->display.GeoLines(51).substr(32, 8), "  0.00 0");
+}
+
+TEST(SpreadScreen, InsertsASpreadWhereTheArrowStands) {
+  pc::MemoryMachineScope pc;
+  auto d = SmallSurvey();
+  TypeKeys({Ins, Home, Ins, std::string("A")});
+  EXPECT_FALSE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+  EXPECT_EQ(RowText(24).substr(7, 46), "Sorry, but you have already used the symbol A.");
+  EXPECT_EQ(d->problem.NumSpreads, 2);
+
+  TypeKeys({Ins, Home, Ins, Enter /* offered C */, std::string("2"), std::string("12"), Enter, Enter,
+            std::string("1"), Enter, Esc});
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+  const SpreadItems& s = d->spreads;
+  EXPECT_EQ(d->problem.NumSpreads, 3);
+  EXPECT_EQ(s.SpreadSymbol(1) + s.SpreadSymbol(2) + s.SpreadSymbol(3), "CAB");
+  EXPECT_EQ(s.NumSps(1), 2);
+  EXPECT_EQ(s.NumGeos(1), 12);
+  EXPECT_EQ(s.XTrue(1), "1");
+  EXPECT_EQ(d->MostGeos, 12);
+  EXPECT_EQ(d->display.GeoLines(62).substr(0, 2), "12");
+  EXPECT_FLOAT_EQ(s.ArrivalTime(1, 2, 2), 52.25f);
+}
+
+TEST(SpreadScreen, InsAndDelAbandonedOrRefused) {
+  {  // Esc at the symbol prompt: nothing changed, and the screen is left.
+    pc::MemoryMachineScope pc;
+    auto d = SmallSurvey();
+    TypeKeys({Ins, Ins, Esc});
+    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+    EXPECT_EQ(d->problem.NumSpreads, 2);
+  }
+  {  // Del with one spread.
+    pc::MemoryMachineScope pc;
+    auto d = SmallSurvey();
+    d->problem.NumSpreads = 1;
+    TypeKeys({Del});
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+    EXPECT_EQ(RowText(20).substr(18, 43), "Each problem must have at least one spread.");
+  }
+  {  // Ins with five spreads.
+    pc::MemoryMachineScope pc;
+    auto d = SmallSurvey();
+    for (const char* sym : {"C", "D", "E"}) InsertSpreadSlot(*d, d->problem.NumSpreads + 1, sym);
+    TypeKeys({Ins});
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+    EXPECT_EQ(RowText(20).substr(6, 67),
+              "There are already 5 spreads in this data set (maximum number is 5).");
+  }
+}
+
+TEST(SpreadScreen, PageGolden) {
+  pc::MemoryMachineScope pc;
+  auto d = SmallSurvey();
+  d->spreads.XShift(2) = -1234.5f;
+  EXPECT_FALSE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+  ExpectScreenGolden("spread_control.txt");
+}
+
+}  // namespace
+}  // namespace zel::editor

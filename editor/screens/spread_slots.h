@@ -1,0 +1,44 @@
+// The spread slots of the data set: emptying an SP or a whole spread,
+// copying one slot onto another, and the insertion and deletion of a spread
+// that shift the slots up or down. Every move takes all 7 SP, 50 geophone
+// and 5 layer places of a slot, so nothing of a removed item stays behind
+// where a raised count could show it again.
+#pragma once
+
+#include <string>
+
+#include "editor/base/data_set.h"
+
+namespace zel::editor {
+
+// SP k of spread s without data: symbol and end mark blank, location,
+// depth and times 0, no arrivals (its time decimals stay).
+void ClearShotpoint(EditorData& d, int k, int s);
+
+// Spread slot s empty: every SP cleared, geophones at 0, display lines
+// blank, counts and X-shift 0, symbol blank, X-True "0"; the override
+// velocities of spreads other than 1 become NoValue (spread 1 keeps its
+// own, which mark the overridden layers).
+void ClearSpread(EditorData& d, int s);
+
+// Slot from copied whole onto slot to: counts, symbol, X-shift, X-True,
+// every SP, geophone, arrival, display line and override velocity.
+void CopySpread(EditorData& d, int to, int from);
+
+// Gives spread s new SP and geophone counts: the places a lowered count
+// drops and the places a raised count adds are emptied (so no removed item
+// comes back, and no place shows NoValue as a number), and the spread's
+// display lines are rebuilt to the new counts.
+void SetSpreadCounts(EditorData& d, int s, int sps, int geos);
+
+// Makes room for a new spread at slot p (spreads p.. move up one slot) and
+// gives the empty slot the symbol; NumSpreads grows by 1.
+void InsertSpreadSlot(EditorData& d, int p, const std::string& symbol);
+
+// Removes spread s (the spreads after it move down one slot); NumSpreads
+// drops by 1 and SpreadIndex goes to 1. When spread 1 goes, the spread
+// that takes its place holds, where it had no velocity of its own, the
+// velocities zelmo took for it from the removed spread 1.
+void DeleteSpreadSlot(EditorData& d, int s);
+
+}  // namespace zel::editor

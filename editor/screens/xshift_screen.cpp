@@ -1,0 +1,298 @@
+// The X-shift screen: its table, the spread position diagram with its
+// scale, the overlap check and the screen's own X-shift field editor.
+#include "editor/screens/xshift_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/base/helpers.h"
+#include "editor/base/number_text.h"
+#include "editor/base/screen_io.h"
+#include "editor/screens/screen_text.h"
+
+namespace zel::editor {
+
+namespace {
+
+constexpr real kShiftLimit = 90000;
+constexpr int kFieldLast = 19;   // the X-shift field covers columns 13..19
+constexpr int kFieldWidth = 7;
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+std::string Number(int width, int trail, int decimals, real v) {
+  std::string text = NumberText(v);
+  return FormatNumber(width, trail, decimals, text);
+}
+
+struct XShiftScreen {
+  EditorData& d;
+  real axisStart = 0, step = 0, unit = 0;
+  int overlaps = 0, firstOverlap = 0;
+  bool accepted = false;  // an entry was accepted: the hint colours swap
+
+  SharedItems& sh() { return d.shared; }
+  int n() const { return d.problem.NumSpreads; }
+  std::string Box(int i) const { return d.shared.text.BoxChar(i); }  // by place in kBoxCodes
+  std::string Line(int count) const { return Repeat(Box(6), count); }
+  real X1(int s) const { return d.spreads.GeoXLoc(1, s) + d.spreads.XShift(s); }
+  real Xn(int s) const { return d.spreads.GeoXLoc(d.spreads.NumGeos(s), s) + d.spreads.XShift(s); }
+  real Length(int s) const { return d.spreads.GeoXLoc(d.spreads.NumGeos(s), s) - d.spreads.GeoXLoc(1, s); }
+  int TableRow(int s) const { return 10 - n() + s; }
+
+  void SpreadRow(int s) {
+    const std::string bar = Box(1);
+    const SpreadItems& p = d.spreads;
+    PrintIn(sh(), TableRow(s), 1, &ScreenItems::ColorText,
+            bar + " " + SignedNumberText(s) + "    " + p.SpreadSymbol(s) + Number(10, 1, 1, p.XShift(s)) + bar +
+                Number(7, 0, 1, p.GeoXLoc(1, s)) + Number(9, 0, 1, p.GeoXLoc(p.NumGeos(s), s)) + " " + bar +
+                Number(7, 0, 1, X1(s)) + Number(9, 0, 1, Xn(s)) + " " + bar);
+  }
+
+  void DrawTable() {
+    const std::string bar = Box(1), most = sh().GeoNumberText(std::max<int>(1, d.MostGeos));
+    const ColorRole t = &ScreenItems::ColorText;
+    PrintTexts(sh(), {
+        {6 - n(), 1, t, Box(9) + Line(19) + Box(5) + Line(17) + Box(5) + Line(17) + Box(2)},
+        {7 - n(), 1, t, bar + "      Spread       " + bar + " Unshifted X-Loc " + bar + "  Shifted X-Loc  " + bar},
+        {8 - n(), 1, t, bar + " " + Line(17) + " " + bar + " " + Line(15) + " " + bar + " " + Line(15) + " " + bar},
+        {9 - n(), 1, t, bar + " No.  Sym  X-Shift " + bar + "  Geo 1   Geo " + most + " " + bar + "  Geo 1   Geo " + most + " " + bar},
+        {10 - n(), 1, t, bar + " " + Line(3) + "  " + Line(3) + "  " + Line(7) + " " + bar + " " + Line(6) + "  " +
+                             Line(7) + " " + bar + " " + Line(6) + "  " + Line(7) + " " + bar},
+        {11, 1, t, Box(3) + Line(19) + Box(4) + Line(17) + Box(4) + Line(17) + Box(8)},
+    });
+    for (int s = 1; s <= n(); ++s) SpreadRow(s);
+  }
+
+  void Scale() {
+    real xmin = kBigValue, xmax = kNoValue;
+    for (int s = 1; s <= n(); ++s) {
+      xmin = std::min(xmin, X1(s));
+      xmax = std::max(xmax, Xn(s));
+    }
+    const real span = (xmax - xmin) * 1.02f;
+    const real target = std::trunc(span / 7 + 0.5f);
+    real c1 = 1, c2 = 2, c5 = 5;
+    do {
+      c1 *= 10;
+      c2 *= 10;
+      c5 *= 10;
+    } while (c5 < target);
+    step = target <= c1 ? c1 : target <= c2 ? c2 : c5;
+    unit = std::trunc(step / 10 + 0.5f);
+    auto ends = [&](real& end) {
+      end = std::trunc(xmax / step + 0.9f) * step;
+      axisStart = std::trunc(xmin / step) * step;
+      if (axisStart > xmin) axisStart -= step;
+    };
+    real axisEnd = 0;
+    ends(axisEnd);
+    if (axisEnd < xmax) {
+      step *= 2;
+      unit *= 2;
+      ends(axisEnd);
+    }
+  }
+
+  std::string BarLine(int s) {
+    const std::string label = sh().GeoNumberText(s);
+    const std::string left = std::string(1, '\x1B') + " Off scale to the left";
+    const std::string right = "Off scale to the right " + std::string(1, '\x1A');
+    const int inner = std::max(1, static_cast<int>(std::trunc(Length(s) / unit + 0.5f)) - 2);
+    const std::string bar = std::string(1, '\x11') + Line(inner) + std::string(1, '\x10');
+    const int start = static_cast<int>(std::trunc((X1(s) - axisStart) / unit + 1.5f));
+    if (start < 1) {
+      const int visible = inner + start + 3;
+      if (visible <= 0) return label + " " + left;
+      std::string line = label + " " + bar.substr(bar.size() - static_cast<std::size_t>(std::min<int>(visible, bar.size())));
+      if (line.size() < 46) line += " " + left;
+      return line;
+    }
+    if (start > 74) return label + std::string(48, ' ') + right;
+    std::string line = label + std::string(static_cast<std::size_t>(start), ' ') + bar;
+    // A bar cut at the right edge gets the note in the blanks before it.
+    if (line.size() > 75) {
+      line.resize(75);
+      if (start > 25) line.replace(static_cast<std::size_t>(start - 24 - 1), right.size(), right);
+    }
+    return line;
+  }
+
+  std::string TickLabels() {
+    std::string line;
+    for (int k = 0; k <= 7; ++k) {
+      std::string text = SignedNumberText(axisStart + static_cast<real>(k) * step);
+      const int m = static_cast<int>(text.size());
+      if (m < 10) text = std::string(static_cast<std::size_t>(5 - (m + 1) / 2), ' ') + text +
+                         std::string(static_cast<std::size_t>(5 - m / 2), ' ');
+      else text = TrimText(text).substr(0, 10);
+      if (k == 0 && text.size() > 9) text = text.substr(text.size() - 9);
+      line += text;
+    }
+    if (line.size() > 77) line.resize(77);
+    return line;
+  }
+
+  void OverlapCheck() {
+    overlaps = 0;
+    firstOverlap = 0;
+    for (int s = 2; s <= n(); ++s) {
+      PrintIn(sh(), TableRow(s), 59, &ScreenItems::ColorText, std::string(19, ' '));
+      if (X1(s - 1) + Length(s - 1) / 10 > X1(s)) {
+        PrintIn(sh(), TableRow(s), 59, &ScreenItems::ColorPrompt,
+                std::string(1, '\x1B') + " Overlaps Spread" + SignedNumberText(s - 1));
+        if (++overlaps == 1) firstOverlap = s;
+      }
+    }
+  }
+
+  void DrawDiagram() {
+    const ColorRole t = &ScreenItems::ColorText;
+    PrintIn(sh(), 17 - n(), 1, t, Box(9) + Line(78) + Box(2));
+    for (int r = 18 - n(); r <= 21; ++r) PrintIn(sh(), r, 1, t, Box(1) + std::string(78, ' ') + Box(1));
+    PrintIn(sh(), 22, 1, t, Box(3) + Line(78) + Box(8));
+    PrintIn(sh(), 18 - n(), 2, t, n() > 1 ? "Spread Positions" : "Spread Position");
+    Scale();
+    for (int s = 1; s <= n(); ++s) PrintIn(sh(), 19 - n() + s, 3, &ScreenItems::ColorPrompt, BarLine(s));
+    PrintIn(sh(), 20, 6, &ScreenItems::ColorHeading, Repeat("+---------", 7) + "+");
+    PrintIn(sh(), 21, 2, &ScreenItems::ColorHeading, TickLabels());
+    if (n() > 1) OverlapCheck();
+  }
+
+  void HintLine() {
+    ClearLine(sh(), 24);
+    if (n() == 1) {
+      PrintIn(sh(), 24, 22, &ScreenItems::ColorPrompt, "Press Esc to return to MAIN MENU.");
+      return;
+    }
+    const ColorRole a = accepted ? &ScreenItems::ColorHint : &ScreenItems::ColorPrompt;
+    const ColorRole b = accepted ? &ScreenItems::ColorPrompt : &ScreenItems::ColorHint;
+    PrintIn(sh(), 24, 4, a, "Use " + sh().text.ArrowUp + " " + sh().text.ArrowDown + " arrow keys to select spread.");
+    PrintIn(sh(), 24, 41, b, "Press Esc to return to MAIN MENU.");
+  }
+
+  bool EndKey(const std::string& key) {
+    const KeyTexts& k = sh().keys;
+    for (const std::string* e : {&k.KeyEnter, &k.KeyEsc, &k.KeyUp, &k.KeyDown, &k.KeyLeft, &k.KeyRight,
+                                 &k.KeyHome, &k.KeyEnd, &k.KeyPgUp, &k.KeyPgDn})
+      if (key == *e) return true;
+    return false;
+  }
+
+  // The screen's own X-shift field on the spread's table row. Returns
+  // whether a value was typed (then in value) and the ending key.
+  bool EditShift(int s, real& value, std::string& key) {
+    const int row = TableRow(s);
+    std::string offered = NumberText(d.spreads.XShift(s));
+    FixDecimals(1, offered);
+    PrintIn(sh(), row, kFieldLast - kFieldWidth + 1, &ScreenItems::ColorText, std::string(kFieldWidth, ' '));
+    int start = kFieldLast + 1 - static_cast<int>(offered.size());
+    PrintBar(sh(), row, start, offered);
+    std::string entry;
+    bool typed = false;
+    auto show = [&] {
+      const int grown = start + static_cast<int>(entry.size()) - 1;
+      const int from = grown > kFieldLast ? kFieldLast + 1 - static_cast<int>(entry.size()) : start;
+      PrintIn(sh(), row, kFieldLast - kFieldWidth + 1, &ScreenItems::ColorPrompt, std::string(kFieldWidth, ' '));
+      PrintIn(sh(), row, from, &ScreenItems::ColorPrompt, entry);
+      ShowTextCursor(sh(), row, std::min(from + static_cast<int>(entry.size()), kFieldLast + 1));
+    };
+    ShowTextCursor(sh(), row, start);
+    for (;;) {
+      WaitKey(key);
+      if (key == sh().keys.KeyBksp) {
+        if (!typed) {
+          entry = offered;
+          TrimText(entry);
+          typed = true;
+        }
+        if (!entry.empty()) entry.pop_back();
+        show();
+      } else if (EndKey(key)) {
+        break;
+      } else if (key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '.' ||
+                                     ((key[0] == '+' || key[0] == '-') && entry.empty()))) {
+        const auto point = entry.find('.');
+        if (static_cast<int>(entry.size()) >= kFieldWidth) continue;
+        if (point != std::string::npos && (key[0] == '.' || entry.size() - point > 1)) continue;
+        entry += key;
+        typed = true;
+        show();
+      }
+    }
+    if (!entry.empty() && entry.back() == '.') entry.pop_back();
+    if (!typed || entry.empty() || entry == "-" || entry == "+") return false;
+    value = static_cast<real>(ReadNumber(entry));
+    return true;
+  }
+
+  void Run() {
+    const KeyTexts& k = sh().keys;
+    int16 most = 0;
+    for (int s = 1; s <= n(); ++s) most = std::max(most, d.spreads.NumGeos(s));
+    d.MostGeos = most;
+    ClearScreen(sh());
+    if (n() == 1)
+      PrintIn(sh(), 13, 13, &ScreenItems::ColorHeading, "X-Shift is not required for 1-spread problems.");
+    if (n() < 5) {
+      const int column = (80 - static_cast<int>(d.problem.Title.size())) / 2 + 1;
+      PrintIn(sh(), n() == 4 ? 1 : 2, std::max(1, column), &ScreenItems::ColorHint, d.problem.Title);
+    }
+    DrawTable();
+    DrawDiagram();
+    int s = n() > 1 ? 2 : 1;
+    HintLine();
+    bool warned = false;  // the overlap warning stands: a second Esc leaves
+    for (;;) {
+      d.SpreadIndex = static_cast<int16>(s);
+      real value = 0;
+      std::string key;
+      const bool typed = EditShift(s, value, key);
+      if (typed && (value < -kShiftLimit || value > kShiftLimit)) {
+        WarningSound(sh());
+        ClearLine(sh(), 24);
+        PrintAlert(24, 9, " X-Shift MUST be between -90,000 and 90,000. Please try again. ");
+        SpreadRow(s);
+        warned = false;
+        continue;
+      }
+      if (typed) {
+        d.spreads.XShift(s) = value;
+        accepted = true;
+      }
+      SpreadRow(s);
+      if (typed) DrawDiagram();
+      HintLine();
+      if (key == k.KeyEsc) {
+        if (n() == 1 || warned) return;
+        OverlapCheck();
+        if (overlaps == 0) return;
+        ClearLine(sh(), 24);
+        PrintAlert(24, 11, " You can't Esc until you change X-Shift to reduce overlap! ");
+        WarningSound(sh());
+        s = firstOverlap;
+        warned = true;
+        continue;
+      }
+      warned = false;
+      if (key == k.KeyEnter || key == k.KeyDown) s = std::min(n(), s + 1);
+      else if (key == k.KeyUp) s = std::max(1, s - 1);
+      else if (key == k.KeyHome) s = 1;
+      else if (key == k.KeyEnd) s = n();
+      else Peep(sh());
+    }
+  }
+};
+
+}  // namespace
+
+void EditXShifts(EditorData& d) {
+  XShiftScreen screen{d};
+  screen.Run();
+}
+
+}  // namespace zel::editor
