@@ -40,7 +40,10 @@ TEST(EditorFilesFuzzReplay, NoPickFileShowsAFault) {
 TEST(EditorFilesFuzzReplay, NoPrmFileShowsAFault) {
   const auto files = CorpusFiles("corpus-prm");
   ASSERT_FALSE(files.empty());
-  for (const auto& file : files) EXPECT_EQ(CheckPrmInput(Bytes(file)), "") << file.filename();
+  for (const auto& file : files) {
+    pc::MemoryMachineScope pc;
+    EXPECT_EQ(CheckPrmInput(Bytes(file), *pc), "") << file.filename();
+  }
 }
 
 // The pick-file seeds are sound files: they read with the editor's limit.

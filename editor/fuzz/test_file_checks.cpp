@@ -9,7 +9,6 @@
 #include "editor/base/pik_file.h"
 #include "editor/base/prm_file.h"
 #include "editor/base/startup.h"
-#include "platform/memory_machine.h"
 
 namespace zel::editor {
 namespace {
@@ -98,9 +97,8 @@ std::string CheckPikInput(std::string_view bytes) {
   return CheckPikWithLimit(bytes, kEditorPikGeophones) + CheckPikWithLimit(bytes, kInputPikGeophones);
 }
 
-std::string CheckPrmInput(std::string_view bytes) {
-  pc::MemoryMachineScope pc;
-  pc->WriteHostFile(kPrmFileName, bytes);
+std::string CheckPrmInput(std::string_view bytes, pc::MemoryMachine& machine) {
+  machine.WriteHostFile(kPrmFileName, bytes);
   SharedItems d;
   StartupState st;
   ReadPrmFile(d, st);

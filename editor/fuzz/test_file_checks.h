@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/memory_machine.h"
+
 namespace zel::editor {
 
 // The bytes as a pick file, read with the editor's and the data-input
@@ -19,10 +21,11 @@ namespace zel::editor {
 // character refused at a column stands at that column of the line named.
 std::string CheckPikInput(std::string_view bytes);
 
-// The bytes as ZEL.PRM in the current directory of an in-memory PC, read
-// by the start-up's ReadPrmFile: the file is found; a file not read as 17
+// The bytes as ZEL.PRM in the current directory of the in-memory PC
+// installed (one may serve many inputs), read by the start-up's
+// ReadPrmFile: the file is found; a file not read as 17
 // fields has its problem told, and the message names ZEL.PRM and, for a
 // field at fault, its number (1 to 17) and a line of the file.
-std::string CheckPrmInput(std::string_view bytes);
+std::string CheckPrmInput(std::string_view bytes, pc::MemoryMachine& machine);
 
 }  // namespace zel::editor
