@@ -144,6 +144,27 @@ int LineCount(const std::string& text) {
   return lines + (text.empty() || text.back() == '\n' ? 0 : 1);
 }
 
+// What is wrong with the shape of a written file: every line ends in CR
+// LF, none is longer than the 80 columns of a record, the end record last.
+std::string LayoutFault(const std::string& text) {
+  constexpr std::size_t kRecordColumns = 80;
+  std::size_t start = 0, number = 0;
+  std::string last;
+  while (start < text.size()) {
+    const std::size_t lf = text.find('\n', start);
+    ++number;
+    if (lf == std::string::npos || lf == start || text[lf - 1] != '\r')
+      return "written line " + std::to_string(number) + " does not end in CR LF";
+    last = text.substr(start, lf - 1 - start);
+    if (last.size() > kRecordColumns) return "written line " + std::to_string(number) + " is longer than 80 columns";
+    if (last.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+      return "written line " + std::to_string(number) + " holds a line end or a zero";
+    start = lf + 1;
+  }
+  if (last != std::string(1, kEndMark)) return "the written file does not end with the end record";
+  return {};
+}
+
 // One reading (in the form given, or the form the control line shows) and
 // its round trip.
 std::string CheckReading(const std::string& text, std::optional<Form> form) {
@@ -162,6 +183,7 @@ std::string CheckReading(const std::string& text, std::optional<Form> form) {
       if (r.line < 1) faults += how + "writer's refusal names no line: " + r.Message() + "\n";
     return faults;
   }
+  if (const std::string layout = LayoutFault(written.text); !layout.empty()) return how + layout + "\n";
   const ReadOutcome back = ReadDataFile(written.text);
   if (back.form != Form::kConventional) return how + "the written control line reads as Free-Field\n";
   if (!back.Ok()) return how + "the written file is refused: " + back.Message() + "\n";

@@ -16,7 +16,8 @@ namespace zel::datafile {
 // Returns the faults found, one a line; empty when there is none:
 //  - a refusal of the reader or the writer that names no line of the file;
 //  - a file the reader accepts and the writer writes without refusal whose
-//    written text is no Conventional file the reader accepts, or reads back
+//    written text is no Conventional file the reader accepts (lines ended
+//    by CR LF, none beyond 80 columns, the end record last), or reads back
 //    to other records: other counts, other per-SP time decimals (unless no
 //    arrival of the SP can carry them in its 5 columns), or values
 //    other than those the reader gave (each value as its number text of at
