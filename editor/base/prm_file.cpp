@@ -19,6 +19,14 @@ constexpr std::size_t kLongestLine = 255;
 // it starts with "-", then one blank.
 std::string PrmNumber(double value) { return SignedNumberText(value) + " "; }
 
+// A text of lines 2-6 as it stands; one holding a comma goes in double
+// quotes, else reading it back would end it at the comma and shift every
+// later field.
+std::string PrmText(const std::string& t) {
+  const bool quote = t.find(',') != std::string::npos && t.find('"') == std::string::npos;
+  return quote ? '"' + t + '"' : t;
+}
+
 }  // namespace
 
 std::string PrmFileText(const InstallParams& p) {
@@ -30,7 +38,7 @@ std::string PrmFileText(const InstallParams& p) {
     line1 += PrmNumber(v);
   std::string text = line1 + "\r\n";
   for (const std::string* t : {&p.PrmText1, &p.PrmText2, &p.PrmText3, &p.DataExt, &p.PrmText5})
-    text += *t + "\r\n";
+    text += PrmText(*t) + "\r\n";
   text += "\x1a\r\n";
   return text;
 }
@@ -43,12 +51,21 @@ class PrmScanner {
   explicit PrmScanner(const std::string& text) : s_(text) {}
 
   int line() const { return line_; }
+  // The line on which the last field read began.
+  int fieldLine() const { return fieldLine_; }
   bool LineTooLong() const { return lineTooLong_; }
 
   // The next number field's characters; false at the end of the file.
   bool NextNumber(std::string& token) {
-    while (!AtEnd() && (Blank() || LineEnd())) Advance();
+    while (!AtEnd() && (Blank() || LineEnd())) {
+      if (LineEnd()) {
+        SkipLineEnd();
+      } else {
+        Advance();
+      }
+    }
     if (AtEnd()) return false;
+    fieldLine_ = line_;
     token.clear();
     while (!AtEnd() && !Blank() && !LineEnd() && s_[at_] != ',') token += Take();
     // A number's end takes its trailing blanks and one comma or line end.
@@ -65,6 +82,7 @@ class PrmScanner {
   bool NextText(std::string& text) {
     while (!AtEnd() && Blank()) Advance();
     if (AtEnd()) return false;
+    fieldLine_ = line_;
     text.clear();
     if (s_[at_] == '"') {
       Advance();
@@ -108,6 +126,7 @@ class PrmScanner {
   std::size_t at_ = 0;
   std::size_t column_ = 0;
   int line_ = 1;
+  int fieldLine_ = 1;
   bool lineTooLong_ = false;
 };
 
@@ -153,9 +172,10 @@ PrmReading ParsePrmText(const std::string& text) {
     r.problem = problem;
   };
   for (int field = 1; field <= kPrmFieldCount; ++field) {
-    const int line = scan.line();
     std::string token;
+    const int lineBefore = scan.line();
     const bool present = field <= kNumberFields ? scan.NextNumber(token) : scan.NextText(token);
+    const int line = present ? scan.fieldLine() : lineBefore;
     if (scan.LineTooLong()) {
       // Nothing from an overlong line on is trusted; the rest keep defaults.
       fault(field, line, "line too long");

@@ -73,6 +73,19 @@ TEST(PrmFile, OtherSpellingsThatStillReadAsSeventeenFields) {
   EXPECT_EQ(r.params.PrmText5, "COM2");
 }
 
+TEST(PrmFile, ATextHoldingACommaSurvivesTheRewrite) {
+  // Written back as it stands, "F, G" would end at its comma and push the
+  // data extension one field on.
+  const PrmReading r = ParsePrmText(
+      " 0  1  0  1  0  1  0  24 -20  20  20  0 \r\n\"F, G\"\r\n\r\nDAT\r\nZEL\r\nCOM1\r\n");
+  ASSERT_TRUE(r.complete) << r.problem;
+  const PrmReading again = ParsePrmText(PrmFileText(r.params));
+  ASSERT_TRUE(again.complete) << again.problem;
+  EXPECT_EQ(again.params.PrmText1, "F, G");
+  EXPECT_EQ(again.params.DataExt, "ZEL");
+  EXPECT_EQ(again.params.PrmText5, "COM1");
+}
+
 TEST(PrmFile, UnreadableFieldsKeepTheirDefaultsAndAreNamed) {
   const struct {
     std::string text;
@@ -114,6 +127,10 @@ TEST(PrmFile, UnreadableFieldsKeepTheirDefaultsAndAreNamed) {
     }
     EXPECT_LE(PrmProblemMessage(r).size(), 78u) << PrmProblemMessage(r);
   }
+  // Blank lines before a number still count as lines.
+  const PrmReading late = ParsePrmText("1\r\n\r\n\r\nx 0 0 0 0 0 0 0 0 0 0\r\nF\r\n\r\nDAT\r\nZEL\r\nCOM1\r\n");
+  EXPECT_EQ(late.badField, 2);
+  EXPECT_EQ(late.badLine, 4);
   EXPECT_EQ(PrmProblemMessage(ParsePrmText(" 0  1  x")),
             "ZEL.PRM line 1, field 3: not a number - defaults shown; PgDn rewrites it.");
 }
