@@ -165,6 +165,11 @@ TEST(Terminal, RefusesToStartWithoutATerminalAndOnAnUnknownDisplay) {
   EXPECT_NE(out.find("ZEL_DISPLAY=vga2 is not a display this program knows"), std::string::npos)
       << out;
   EXPECT_NE(out.find("STATUS=1"), std::string::npos) << out;
+  out = Shell("ZEL_GRAPHICS=pixels ZEL_TERMINAL_PROBE=1 " + self +
+              " --gtest_filter=TerminalProbe.Run </dev/null 2>&1 >/dev/null; echo STATUS=$?");
+  EXPECT_NE(out.find("ZEL_GRAPHICS=pixels is not known: use sixel or cells\nSTATUS=1"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace
