@@ -87,7 +87,7 @@ std::filesystem::path FolderWithFlat2(const std::string& name) {
 std::string ZelfixCommand(const std::filesystem::path& dir, const std::string& environment) {
   const std::string editor = std::string(ZEL_BINARY_DIR) + "/editor";
   return "cd " + dir.string() + " && stty -a > before; PATH=" + editor + ":\\$PATH " +
-         environment + " " + editor + "/zelfix 2> err; echo \\$? > status; stty -a > after; sleep 60";
+         environment + " " + editor + "/zelfix 2> err; echo \\$? > status; stty -a > after.tmp; mv after.tmp after; sleep 60";
 }
 
 bool OpenFlat2AtMenu(const TmuxSession& tmux) {

@@ -46,7 +46,7 @@ std::filesystem::path FolderWithFlat2(const std::string& name);
 // The shell command that runs zelfix in `dir` with the font files on PATH
 // and `environment` ("NAME=value ..."), its standard error into dir/err,
 // then records its exit status in dir/status and the terminal's modes
-// before and after it in dir/before and dir/after.
+// before and after it in dir/before and dir/after (which appears whole).
 std::string ZelfixCommand(const std::filesystem::path& dir, const std::string& environment);
 
 // Accepts the installation parameters, drive C: and the folder, and picks

@@ -220,7 +220,7 @@ class CursesPresenter final : public Presenter {
     if (tooSmall_) {
       curs_set(0);
       attrset(A_NORMAL);
-      mvaddnstr(0, 0, SizeMessage(size.ws_col, size.ws_row).c_str(), COLS);
+      mvaddstr(0, 0, SizeMessage(size.ws_col, size.ws_row).c_str());  // wrapped as it fits
       refresh();
       return;
     }

@@ -3,8 +3,12 @@
 // small terminal and without one.
 #include "platform/terminal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -150,6 +154,70 @@ TEST_F(TmuxTerminal, RefusesATerminalSmallerThan80By25) {
             std::string::npos)
       << screen;
   EXPECT_NE(screen.find("STATUS=1"), std::string::npos) << screen;
+}
+
+// Standard input closes under the program (the terminal's other end goes
+// away): the program ends, says so, and its status tells of a failure.
+TEST(Terminal, ClosedInputEndsTheProgramWithAMessage) {
+  const std::string errors = "/tmp/zel-closed-input-" + std::to_string(getpid()) + ".err";
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const std::string slave = ptsname(master);
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 25;
+  ioctl(master, TIOCSWINSZ, &size);
+  const std::string self = Self();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(master);  // the terminal's other end is the test's alone
+    int tty = open(slave.c_str(), O_RDWR | O_NOCTTY);
+    int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (tty < 0 || err < 0) _exit(99);
+    dup2(tty, 0);
+    dup2(tty, 1);
+    dup2(err, 2);
+    setenv("ZEL_TERMINAL_PROBE", "1", 1);
+    setenv("ZEL_GRAPHICS", "cells", 1);
+    setenv("TERM", "xterm", 1);
+    execl(self.c_str(), self.c_str(), "--gtest_filter=TerminalProbe.Run", static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  // The probe's box on the terminal, then its other end closed.
+  std::string shown;
+  for (int i = 0; i < 100 && shown.find("GOOD") == std::string::npos &&
+                  shown.find("\xe2\x95\x94") == std::string::npos;
+       ++i) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) > 0) {
+      char buffer[4096];
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n > 0) shown.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  EXPECT_NE(shown.find("\xe2\x95\x94"), std::string::npos) << "the box never came";
+  close(master);
+  int status = 0;
+  pid_t done = 0;
+  for (int i = 0; i < 100 && (done = waitpid(child, &status, WNOHANG)) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (done == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the program went on after its input closed";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(errors);
+  std::stringstream said;
+  said << in.rdbuf();
+  std::remove(errors.c_str());
+  EXPECT_NE(said.str().find(": standard input was closed; changes not written to a file are lost\n"),
+            std::string::npos)
+      << said.str();
 }
 
 TEST(Terminal, RefusesToStartWithoutATerminalAndOnAnUnknownDisplay) {
