@@ -6,6 +6,7 @@
 #include "platform/terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
@@ -23,8 +24,6 @@
 #include <map>
 #include <memory>
 #include <string>
-
-#include <fcntl.h>
 
 #include "platform/cp437.h"
 #include "platform/graphics/graphics.h"
