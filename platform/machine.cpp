@@ -77,12 +77,19 @@ bool Machine::SetGraphicsMode(int mode) {
   const auto& modes = adapter_.graphicsModes;
   if (std::find(modes.begin(), modes.end(), mode) == modes.end()) return false;
   graphicsMode_ = mode;
+  graphicsShown_ = false;
   return true;
 }
 
 void Machine::SetTextMode() {
   graphicsMode_ = 0;
   RepaintWhole();
+}
+
+void Machine::PresentGraphics(const graphics::Framebuffer& frame) {
+  if (graphicsMode_ == 0) return;
+  presenter_->PresentGraphics(frame, !graphicsShown_);
+  graphicsShown_ = true;
 }
 
 void Machine::QueryHerculesDriver(std::uint16_t& dx) const {

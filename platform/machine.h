@@ -20,6 +20,10 @@
 #include "platform/sound.h"
 #include "platform/video_memory.h"
 
+namespace zel::graphics {
+struct Framebuffer;
+}
+
 namespace zel::pc {
 
 // The BIOS keyboard flag byte's lock bits.
@@ -39,13 +43,17 @@ class KeySource {
   virtual Key Take() = 0;
 };
 
-// Where page 0 is shown. Present shows what changed since last time;
-// RepaintWhole redraws every cell (after a graphics frame).
+// Where page 0 and the graphics frames are shown. Present shows what
+// changed since last time; RepaintWhole redraws every cell (after a
+// graphics frame, whatever the terminal still shows of it);
+// PresentGraphics shows a graphics frame, `whole` for the first one after
+// the text screen (the terminal holds nothing of the frames before).
 class Presenter {
  public:
   virtual ~Presenter() = default;
   virtual void Present(VideoMemory& video) = 0;
   virtual void RepaintWhole(VideoMemory& video) = 0;
+  virtual void PresentGraphics(const graphics::Framebuffer& frame, bool whole) = 0;
 };
 
 class Machine {
@@ -79,6 +87,9 @@ class Machine {
   bool SetGraphicsMode(int mode);
   // Back to the 80 x 25 text mode; the terminal is repainted whole.
   void SetTextMode();
+  // Shows the graphics frame in graphics mode (nothing in text mode): the
+  // first after the mode switch whole, later ones by what changed.
+  void PresentGraphics(const graphics::Framebuffer& frame);
   int GraphicsMode() const { return graphicsMode_; }  // 0 in text mode
   int BiosVideoMode() const { return BiosModeOf(adapter_, graphicsMode_); }
   // The Hercules graphics driver's answer to video call AX = EF00h: with the
@@ -112,6 +123,7 @@ class Machine {
   std::unique_ptr<DriveFileSystem> files_;
   std::map<std::string, std::string> environment_;
   int graphicsMode_ = 0;
+  bool graphicsShown_ = false;  // a frame was shown since the mode switch
 };
 
 // The machine of this process. Using it before one is installed is a

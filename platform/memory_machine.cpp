@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/graphics/graphics.h"
 #include "platform/key_decoder.h"
 
 namespace zel::pc {
@@ -65,14 +66,27 @@ class MemoryMachine::ScriptKeys final : public KeySource {
 
 class MemoryMachine::CountingPresenter final : public Presenter {
  public:
+  explicit CountingPresenter(MemoryMachine& machine) : machine_(machine) {}
   void Present(VideoMemory& video) override {
     ++count;
     cursors.push_back(video.cursor);
     video.changed = false;
   }
-  void RepaintWhole(VideoMemory& video) override { Present(video); }
-  int count = 0;
+  void RepaintWhole(VideoMemory& video) override {
+    ++wholeRepaints;
+    Present(video);
+  }
+  void PresentGraphics(const graphics::Framebuffer& frame, bool whole) override {
+    ++graphicsFrames;
+    last = frame;
+    if (machine_.onGraphicsFrame) machine_.onGraphicsFrame(frame, whole);
+  }
+  int count = 0, wholeRepaints = 0, graphicsFrames = 0;
   std::vector<CursorState> cursors;
+  std::optional<graphics::Framebuffer> last;
+
+ private:
+  MemoryMachine& machine_;
 };
 
 namespace {
@@ -103,7 +117,7 @@ MemoryMachine::MemoryMachine(const MemoryMachineOptions& options, std::string ro
       root_(std::move(root)) {
   auto keys = std::make_unique<ScriptKeys>(fakeClock());
   script_ = keys.get();
-  auto presenter = std::make_unique<CountingPresenter>();
+  auto presenter = std::make_unique<CountingPresenter>(*this);
   presenter_ = presenter.get();
   SetBackends(std::move(keys), std::move(presenter));
 }
@@ -135,6 +149,14 @@ int MemoryMachine::presentCount() const { return presenter_->count; }
 
 const std::vector<CursorState>& MemoryMachine::CursorsShown() const {
   return presenter_->cursors;
+}
+
+int MemoryMachine::wholeRepaintCount() const { return presenter_->wholeRepaints; }
+
+int MemoryMachine::graphicsFrameCount() const { return presenter_->graphicsFrames; }
+
+const graphics::Framebuffer* MemoryMachine::LastGraphicsFrame() const {
+  return presenter_->last ? &*presenter_->last : nullptr;
 }
 
 void MemoryMachine::StartIn(const std::string& relative) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -61,6 +62,15 @@ class MemoryMachine final : public Machine {
   // each time.
   int presentCount() const;
   const std::vector<CursorState>& CursorsShown() const;
+  // How often the text screen was repainted whole (leaving graphics does it).
+  int wholeRepaintCount() const;
+
+  // Graphics frames shown: how many, the last one (nullptr before the
+  // first), and a test's own look at each as it is shown (`whole` for the
+  // first after the mode switch).
+  int graphicsFrameCount() const;
+  const graphics::Framebuffer* LastGraphicsFrame() const;
+  std::function<void(const graphics::Framebuffer& frame, bool whole)> onGraphicsFrame;
 
  private:
   class ScriptKeys;

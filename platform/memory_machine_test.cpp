@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "platform/graphics/graphics.h"
 
 namespace zel::pc {
 namespace {
@@ -77,6 +78,30 @@ TEST(MemoryMachine, StartsInTheFolderAskedForWithItsOwnEnvironment) {
   std::string text;
   EXPECT_EQ(pc->files().ReadWholeFile("line.zel", text), 0);
   EXPECT_EQ(text, "x");
+}
+
+// A graphics frame is shown only in graphics mode, the first after the mode
+// switch whole; back in text mode the text screen is repainted whole.
+TEST(MemoryMachine, GraphicsFramesAreRecordedAndTheTextScreenComesBackWhole) {
+  MemoryMachineScope pc;
+  std::vector<bool> whole;
+  pc->onGraphicsFrame = [&](const graphics::Framebuffer&, bool w) { whole.push_back(w); };
+  graphics::Framebuffer fb = *graphics::MakeFramebuffer(12);
+  Current().PresentGraphics(fb);  // text mode: not shown
+  EXPECT_EQ(pc->graphicsFrameCount(), 0);
+  ASSERT_TRUE(Current().SetGraphicsMode(12));
+  Current().PresentGraphics(fb);
+  graphics::DrawPoint(fb, 3, 4, 15);
+  Current().PresentGraphics(fb);
+  EXPECT_EQ(whole, (std::vector<bool>{true, false}));
+  ASSERT_NE(pc->LastGraphicsFrame(), nullptr);
+  EXPECT_EQ(graphics::PixelAt(*pc->LastGraphicsFrame(), 3, 4), 15);
+  const int repaints = pc->wholeRepaintCount();
+  Current().SetTextMode();
+  EXPECT_EQ(pc->wholeRepaintCount(), repaints + 1);
+  ASSERT_TRUE(Current().SetGraphicsMode(12));
+  Current().PresentGraphics(fb);
+  EXPECT_EQ(whole.back(), true);
 }
 
 }  // namespace

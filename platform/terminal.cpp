@@ -1,9 +1,12 @@
-// The terminal backend: ncursesw shows page 0, the key decoder reads the
-// keys from standard input, and every way out puts the terminal back.
-// Every escape sequence the layer writes itself is a named constant here.
+// The terminal backend: ncursesw shows page 0 and the graphics frames as
+// braille cells (or the frames go out as sixel images), the key decoder
+// reads the keys from standard input, and every way out puts the terminal
+// back. Every escape sequence the layer writes itself is a named constant
+// here (the sixel images come whole from platform/graphics).
 #include "platform/terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
@@ -23,6 +26,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/graphics/graphics.h"
 #include "platform/key_decoder.h"
 #include "platform/machine.h"
 
@@ -43,6 +47,8 @@ constexpr const char* kAttributesOff = "\x1b[0m";
 constexpr const char* kCursorShown = "\x1b[?25h";
 
 constexpr int kMinColumns = 80, kMinRows = 25;
+// How long the start-up waits for the terminal's device attributes.
+constexpr int kDeviceAttributesTimeoutMs = 250;
 
 // The PC's colour numbers (blue 1, green 2, cyan 3, red 4, magenta 5,
 // brown 6, grey 7) in the terminal's order (red 1, green 2, yellow 3,
@@ -78,18 +84,78 @@ void OnFatalSignal(int sig) {
   raise(sig);
 }
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                            SIGBUS,  SIGFPE, SIGILL, SIGABRT, SIGPIPE};
+// A request to stop (SIGTERM, SIGHUP, SIGINT) and a change of the terminal's
+// size are noted here and taken by the key reader, which the wake pipe
+// wakes: a file being written is finished first, and the program unwinds
+// to RunInTerminal. A second stop request while the first waits ends the
+// program at once.
+volatile sig_atomic_t g_stopSignal = 0;
+volatile sig_atomic_t g_resized = 0;
+int g_wakePipe[2] = {-1, -1};
+
+void Wake() {
+  if (g_wakePipe[1] >= 0) {
+    [[maybe_unused]] ssize_t n = write(g_wakePipe[1], "!", 1);
+  }
+}
+
+void OnStopSignal(int sig) {
+  if (g_stopSignal) OnFatalSignal(sig);
+  g_stopSignal = sig;
+  Wake();
+}
+
+void OnResize(int) {
+  g_resized = 1;
+  Wake();
+}
+
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kFatalSignals[] = {SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGPIPE};
 
 void InstallSignalHandlers() {
+  if (g_wakePipe[0] < 0 && pipe2(g_wakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
+    g_wakePipe[0] = g_wakePipe[1] = -1;
   struct sigaction action {};
-  action.sa_handler = OnFatalSignal;
   sigemptyset(&action.sa_mask);
-  for (int sig : kSignals) sigaction(sig, &action, nullptr);
+  action.sa_handler = OnFatalSignal;
+  for (int sig : kFatalSignals) sigaction(sig, &action, nullptr);
+  action.sa_handler = OnStopSignal;
+  for (int sig : kStopSignals) sigaction(sig, &action, nullptr);
+  action.sa_handler = OnResize;
+  sigaction(SIGWINCH, &action, nullptr);
 }
 
 void DefaultSignalHandlers() {
-  for (int sig : kSignals) signal(sig, SIG_DFL);
+  for (int sig : kFatalSignals) signal(sig, SIG_DFL);
+  for (int sig : kStopSignals) signal(sig, SIG_DFL);
+  signal(SIGWINCH, SIG_DFL);
+}
+
+// Thrown by the key reader to end the program: a stop signal (its number),
+// or 0 when standard input has closed. Not a std::exception, so that no
+// program's own error handling takes it for one of its errors.
+struct TerminalStop {
+  int signal;
+};
+
+const char* ProgramName() { return program_invocation_short_name; }
+
+// What the program tells the user when the terminal is too small.
+std::string SizeMessage(int columns, int rows) {
+  return std::string(ProgramName()) + ": the terminal is " + std::to_string(columns) + " x " +
+         std::to_string(rows) + "; it needs at least " + std::to_string(kMinColumns) +
+         " columns and " + std::to_string(kMinRows) + " rows";
+}
+
+void WriteAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 bool IsLinuxConsole() {
@@ -110,14 +176,64 @@ std::string SgrOf(std::uint8_t attr, bool sixteen) {
   return s + "m";
 }
 
-// Page 0 on the terminal through ncurses; only cells that changed are sent.
+// Page 0 and the graphics frames on the terminal. Text and braille cells
+// go through ncurses, which sends only the cells that changed; a sixel
+// image is written after ncurses has drawn. A terminal made smaller than
+// 80 x 25 shows only a message until it is large enough again, and is then
+// drawn whole.
 class CursesPresenter final : public Presenter {
  public:
-  CursesPresenter() : sixteen_(COLORS >= 16), linux_(IsLinuxConsole()) {}
+  explicit CursesPresenter(graphics::PresenterKind kind)
+      : kind_(kind), sixteen_(COLORS >= 16), linux_(IsLinuxConsole()) {}
 
   void Present(VideoMemory& video) override { Draw(video, false); }
-  void RepaintWhole(VideoMemory& video) override { Draw(video, true); }
+  void RepaintWhole(VideoMemory& video) override {
+    if (inGraphics_) {
+      inGraphics_ = false;
+      werase(stdscr);  // braille cells beyond the text screen, too
+    }
+    Draw(video, true);
+  }
 
+  void PresentGraphics(const graphics::Framebuffer& frame, bool whole) override {
+    frame_ = frame;
+    if (whole || !inGraphics_) {
+      cells_.Forget();
+      sixel_.Forget();
+      if (kind_ == graphics::PresenterKind::Sixel) werase(stdscr);
+    }
+    inGraphics_ = true;
+    if (!tooSmall_) ShowFrame();
+  }
+
+  // The terminal has changed its size: the message while it is too small,
+  // else everything drawn anew at the new size.
+  void Resized(VideoMemory& video) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
+      return;
+    resizeterm(size.ws_row, size.ws_col);
+    tooSmall_ = size.ws_col < kMinColumns || size.ws_row < kMinRows;
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    if (tooSmall_) {
+      curs_set(0);
+      attrset(A_NORMAL);
+      mvaddstr(0, 0, SizeMessage(size.ws_col, size.ws_row).c_str());  // wrapped as it fits
+      refresh();
+      return;
+    }
+    if (inGraphics_) {
+      cells_.Forget();
+      sixel_.Forget();
+      refresh();
+      ShowFrame();
+    } else {
+      Draw(video, true);
+    }
+  }
+
+  bool TooSmall() const { return tooSmall_; }
   bool sixteenColours() const { return sixteen_; }
 
  private:
@@ -133,7 +249,41 @@ class CursesPresenter final : public Presenter {
     return pair;
   }
 
+  // One character at row, column (from 0) in the colours of a PC attribute.
+  void PutCell(int row, int column, char32_t u, std::uint8_t attr) {
+    wchar_t text[2] = {static_cast<wchar_t>(u), 0};
+    attr_t attrs = ((attr & 0x08) && !sixteen_) ? A_BOLD : A_NORMAL;
+    int pair = PairOf(attr);
+    cchar_t cc;
+    setcchar(&cc, text, attrs, 0, &pair);
+    mvadd_wch(row, column, &cc);
+  }
+
+  // The frame as it stands: the braille cells that changed, scaled to the
+  // whole terminal, or the sixel image of what changed.
+  void ShowFrame() {
+    curs_set(0);
+    if (kind_ == graphics::PresenterKind::Cells) {
+      for (const graphics::ChangedCell& c : cells_.Present(frame_, COLS, LINES)) {
+        const int fg = graphics::NearestPcColour(c.cell.fg), bg = graphics::NearestPcColour(c.cell.bg);
+        PutCell(c.row, c.column, c.cell.codePoint, static_cast<std::uint8_t>(bg << 4 | fg));
+      }
+      refresh();
+      return;
+    }
+    refresh();  // the text screen cleared before the first image
+    winsize size{};
+    int cellWidth = 0, cellHeight = 0;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+      cellWidth = size.ws_xpixel / size.ws_col;
+      cellHeight = size.ws_ypixel / size.ws_row;
+    }
+    std::string image;
+    if (sixel_.Present(frame_, image, cellWidth, cellHeight)) WriteAll(image);
+  }
+
   void Draw(VideoMemory& video, bool whole) {
+    if (tooSmall_ || inGraphics_) return;  // drawn whole once it can be seen
     if (whole) {
       clearok(curscr, TRUE);
       drawn_ = false;
@@ -144,13 +294,8 @@ class CursesPresenter final : public Presenter {
         Cell& shown = shadow_[(r - 1) * kColumns + (c - 1)];
         if (drawn_ && shown == cell) continue;
         shown = cell;
-        wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
-        if (cell.ch == 0 || cell.ch == 255) text[0] = L' ';
-        attr_t attrs = ((cell.attr & 0x08) && !sixteen_) ? A_BOLD : A_NORMAL;
-        int pair = PairOf(cell.attr);
-        cchar_t cc;
-        setcchar(&cc, text, attrs, 0, &pair);
-        mvadd_wch(r - 1, c - 1, &cc);
+        const char32_t u = cell.ch == 0 || cell.ch == 255 ? U' ' : Cp437ToUnicode(cell.ch);
+        PutCell(r - 1, c - 1, u, cell.attr);
       }
     }
     drawn_ = true;
@@ -172,8 +317,14 @@ class CursesPresenter final : public Presenter {
     }
   }
 
+  graphics::PresenterKind kind_;
   bool sixteen_;
   bool linux_;
+  bool inGraphics_ = false;  // the terminal shows a graphics frame
+  bool tooSmall_ = false;    // the terminal shows the message of its size
+  graphics::Framebuffer frame_;
+  graphics::CellPresenter cells_;
+  graphics::SixelPresenter sixel_;
   bool drawn_ = false;
   bool shapeSent_ = false;
   bool block_ = false;
@@ -181,23 +332,33 @@ class CursesPresenter final : public Presenter {
   std::map<std::uint8_t, int> pairs_;
 };
 
-// Keys from standard input through the key decoder.
+Machine* g_machine = nullptr;
+
+// Keys from standard input through the key decoder. Here the program learns
+// of a stop request, a closed input and a new terminal size; keys typed
+// while the terminal is too small to show the screen are dropped.
 class TerminalKeys final : public KeySource {
  public:
-  explicit TerminalKeys(Clock& clock) : clock_(clock) {}
+  TerminalKeys(Clock& clock, CursesPresenter& screen, std::string early)
+      : clock_(clock), screen_(screen), buffer_(std::move(early)) {}
 
   bool Ready(int timeoutMs) override {
     const std::int64_t deadline = clock_.NowMs() + (timeoutMs < 0 ? 0 : timeoutMs);
     for (;;) {
+      Attend();
       if (pending_) return true;
-      if (DecodeBuffered()) return true;
+      if (!screen_.TooSmall() && DecodeBuffered()) return true;
       int wait = -1;
       if (timeoutMs >= 0) {
         std::int64_t left = deadline - clock_.NowMs();
         wait = left > 0 ? static_cast<int>(left) : 0;
       }
-      if (!ReadBytes(wait) && timeoutMs >= 0 && clock_.NowMs() >= deadline)
-        return DecodeBuffered();
+      const bool got = ReadBytes(wait);
+      if (screen_.TooSmall()) buffer_.clear();
+      if (!got && timeoutMs >= 0 && clock_.NowMs() >= deadline) {
+        Attend();
+        return !screen_.TooSmall() && DecodeBuffered();
+      }
     }
   }
 
@@ -226,17 +387,32 @@ class TerminalKeys final : public KeySource {
     return false;
   }
 
+  // A stop request or a closed input ends the program; a new size is shown.
+  void Attend() {
+    if (g_stopSignal) throw TerminalStop{g_stopSignal};
+    if (inputClosed_) throw TerminalStop{0};
+    if (g_resized) {
+      g_resized = 0;
+      if (g_machine) screen_.Resized(g_machine->video);
+    }
+  }
+
   // Waits up to ms (-1 for ever) for bytes and appends them; false when
-  // none came.
+  // none came (a signal's wake-up included).
   bool ReadBytes(int ms) {
-    pollfd p{STDIN_FILENO, POLLIN, 0};
-    int r = poll(&p, 1, ms);
-    if (r < 0 && errno == EINTR) return false;
+    pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wakePipe[0], POLLIN, 0}};
+    int r = poll(p, g_wakePipe[0] >= 0 ? 2 : 1, ms);
     if (r <= 0) return false;
+    if (p[1].revents & POLLIN) {
+      char drain[64];
+      while (read(g_wakePipe[0], drain, sizeof drain) > 0) {
+      }
+    }
+    if (p[0].revents == 0) return false;
     char bytes[256];
     ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-      raise(SIGHUP);  // the terminal has gone away
+      inputClosed_ = true;  // the terminal has gone away
       return false;
     }
     if (n > 0) buffer_.append(bytes, static_cast<std::size_t>(n));
@@ -244,6 +420,8 @@ class TerminalKeys final : public KeySource {
   }
 
   Clock& clock_;
+  CursesPresenter& screen_;
+  bool inputClosed_ = false;
   std::string buffer_;
   std::optional<Key> pending_;
 };
@@ -263,11 +441,8 @@ std::string HostDirectory() {
   return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
 }
 
-const char* ProgramName() { return program_invocation_short_name; }
-
 // The text screen, as the program left it, written to the terminal after
 // the program's screen is gone: the last screen stays in view.
-Machine* g_machine = nullptr;
 bool g_sixteen = true;
 
 void LeaveTerminal(bool keepScreen) {
@@ -298,6 +473,40 @@ void LeaveTerminal(bool keepScreen) {
 void LeaveAtExit() {
   if (g_machine) g_machine->sound().WaitUntilQuiet();
   LeaveTerminal(true);
+}
+
+// Asks the terminal for its primary device attributes and waits a moment
+// for the reply: whether it reports sixel graphics. What arrives meanwhile
+// goes to `early` for the key reader (whose decoder drops the reply, and a
+// reply that comes too late, as no key).
+bool TerminalHasSixel(std::string& early) {
+  WriteAll(std::string(graphics::kDeviceAttributesQuery));
+  SystemClock clock;
+  const std::int64_t deadline = clock.NowMs() + kDeviceAttributesTimeoutMs;
+  for (;;) {
+    if (std::optional<bool> sixel = graphics::ReplyHasSixel(early)) return *sixel;
+    const std::int64_t left = deadline - clock.NowMs();
+    if (left <= 0) return false;
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+    char bytes[256];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n <= 0) return false;
+    early.append(bytes, static_cast<std::size_t>(n));
+  }
+}
+
+// What the program says when it was stopped, on standard error once the
+// terminal is back; the exit status.
+int ReportStop(const TerminalStop& stop) {
+  static constexpr std::pair<int, const char*> kNames[] = {
+      {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP (the terminal hung up)"}, {SIGINT, "SIGINT"}};
+  std::string why = "standard input was closed";
+  for (const auto& [sig, name] : kNames)
+    if (sig == stop.signal) why = std::string("stopped by ") + name;
+  std::fprintf(stderr, "%s: %s; changes not written to a file are lost\n", ProgramName(),
+               why.c_str());
+  return stop.signal ? 128 + stop.signal : 1;
 }
 
 std::terminate_handler g_previousTerminate = nullptr;
@@ -331,6 +540,11 @@ int RunInTerminal(const std::function<int()>& program) {
     std::fprintf(stderr, "%s: %s\n", ProgramName(), error.c_str());
     return 1;
   }
+  const char* graphicsChoice = std::getenv("ZEL_GRAPHICS");
+  if (!graphics::ChoosePresenter(graphicsChoice, false, error)) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName(), error.c_str());
+    return 1;
+  }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: needs a terminal (standard input and output are not one)\n",
                  ProgramName());
@@ -339,8 +553,7 @@ int RunInTerminal(const std::function<int()>& program) {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col < kMinColumns ||
       size.ws_row < kMinRows) {
-    std::fprintf(stderr, "%s: the terminal is %d x %d; it needs at least %d columns and %d rows\n",
-                 ProgramName(), size.ws_col, size.ws_row, kMinColumns, kMinRows);
+    std::fprintf(stderr, "%s\n", SizeMessage(size.ws_col, size.ws_row).c_str());
     return 1;
   }
   // Box characters need a UTF-8 locale.
@@ -363,12 +576,21 @@ int RunInTerminal(const std::function<int()>& program) {
   InstallSignalHandlers();
   std::atexit(LeaveAtExit);
   g_previousTerminate = std::set_terminate(LeaveOnTerminate);
+  g_stopSignal = 0;
+  g_resized = 0;
+
+  // Sixel images where the terminal answers that it has them, unless
+  // ZEL_GRAPHICS chose; asked before the key reader takes the input.
+  std::string early;
+  const bool sixel = (!graphicsChoice || !*graphicsChoice) && TerminalHasSixel(early);
+  const graphics::PresenterKind kind = *graphics::ChoosePresenter(graphicsChoice, sixel, error);
 
   int status = 1;
   {
     auto clock = std::make_unique<SystemClock>();
     Clock& clockRef = *clock;
-    auto presenter = std::make_unique<CursesPresenter>();
+    auto presenter = std::make_unique<CursesPresenter>(kind);
+    CursesPresenter& screenRef = *presenter;
     g_sixteen = presenter->sixteenColours();
     std::unique_ptr<ToneOutput> tones;
     if (ConsoleToneOutput::Usable(STDOUT_FILENO)) {
@@ -377,13 +599,18 @@ int RunInTerminal(const std::function<int()>& program) {
     } else {
       tones = std::make_unique<BellOutput>(STDOUT_FILENO, clockRef);
     }
-    Machine machine(*adapter, std::move(clock), std::make_unique<TerminalKeys>(clockRef),
+    Machine machine(*adapter, std::move(clock),
+                    std::make_unique<TerminalKeys>(clockRef, screenRef, std::move(early)),
                     std::move(presenter), std::move(tones), SoundPlayer::Mode::kThreaded,
                     std::make_unique<DriveFileSystem>("/", HostDirectory()), HostEnvironment());
     Machine* before = InstallMachine(&machine);
     g_machine = &machine;
     try {
       status = program();
+    } catch (const TerminalStop& stop) {
+      machine.sound().StopNow();
+      LeaveTerminal(false);
+      status = ReportStop(stop);
     } catch (const std::exception& e) {
       LeaveTerminal(false);
       std::fprintf(stderr, "%s: %s\n", ProgramName(), e.what());

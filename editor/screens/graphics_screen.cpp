@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "editor/screens/terminal_frames.h"
 #include "platform/machine.h"
 
 namespace zel::editor {
@@ -13,18 +12,12 @@ GraphicsScreen& TheGraphicsScreen() {
   return screen;
 }
 
-void SetFramePresenter(FramePresenter presenter) {
-  TheGraphicsScreen().presenter = std::move(presenter);
-}
-
 bool OpenGraphicsScreen(int screenMode) {
   const int mode = std::abs(screenMode);
   std::optional<graphics::Framebuffer> fb = graphics::MakeFramebuffer(screenMode);
   if (!fb || !pc::Current().SetGraphicsMode(mode)) return false;
-  UseTerminalForFramesIfNeeded();
   GraphicsScreen& g = TheGraphicsScreen();
   g.frame = std::move(fb);
-  g.fresh = true;
   g.toolbox = {};  // the plot registers and loads its font anew
   const std::string dir = pc::Current().Environment("ZEL_SNAPSHOT_DIR").value_or("");
   if (!g.snapshots || g.snapshotDir != dir) {
@@ -37,8 +30,7 @@ bool OpenGraphicsScreen(int screenMode) {
 void ShowGraphicsFrame(bool steady) {
   GraphicsScreen& g = TheGraphicsScreen();
   if (!g.frame) return;
-  if (g.presenter) g.presenter(*g.frame, g.fresh);
-  g.fresh = false;
+  pc::Current().PresentGraphics(*g.frame);
   if (steady && g.snapshots && g.snapshots->Active()) {
     std::string error;
     if (!g.snapshots->Write(*g.frame, error)) g.snapshotError = error;

@@ -1,10 +1,9 @@
 // The graphics screen of the T-D plot: the framebuffer of the graphics mode
 // the plot switched to, the font and chart toolbox state, and the showing of
-// a finished frame (the terminal's presenter and the PNG snapshots of
+// a finished frame (on the PC's screen, and as the PNG snapshots of
 // ZEL_SNAPSHOT_DIR). One per process, like the screen of the PC.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,30 +11,21 @@
 
 namespace zel::editor {
 
-// Shows a frame on the terminal; `whole` for the first frame after the text
-// screen was shown (the terminal holds nothing of the frames before).
-using FramePresenter = std::function<void(const graphics::Framebuffer&, bool whole)>;
-
 struct GraphicsScreen {
   std::optional<graphics::Framebuffer> frame;  // the last frame drawn (kept after the plot)
   graphics::GraphicsToolbox toolbox;
-  FramePresenter presenter;                     // none: frames are only drawn
   std::optional<graphics::SnapshotWriter> snapshots;
   std::string snapshotDir;                      // the folder the writer writes to
   std::string snapshotError;                    // the last snapshot that could not be written
-  bool fresh = false;                           // no frame shown since the text screen
 };
 
 GraphicsScreen& TheGraphicsScreen();
-
-// The program that runs in a terminal installs how frames reach it.
-void SetFramePresenter(FramePresenter presenter);
 
 // Switches the PC to the graphics mode of `screenMode` (its absolute value;
 // -9 draws mode 9 with four colours) and gives a cleared framebuffer of it.
 // False, with nothing changed, when the adapter does not offer the mode.
 bool OpenGraphicsScreen(int screenMode);
-// Shows the frame as it stands: through the presenter, and as a snapshot
+// Shows the frame as it stands: on the PC's screen, and as a snapshot
 // when `steady` (the cursor's digit drawn, not its blank blink phase).
 void ShowGraphicsFrame(bool steady);
 // Back to the text screen, repainted whole; the last frame stays readable.

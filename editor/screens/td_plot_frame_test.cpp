@@ -4,6 +4,7 @@
 // cursor box, read from the framebuffer and from the PNG snapshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -92,10 +93,19 @@ TEST(TdPlotFrame, PixelsWhereThePlotRulesPutThem) {
     d.shared.screen.PlotColors(1) = static_cast<int16>(c.cursorColour);
     d.shared.install.MonitorType = static_cast<int16>(c.monitorType);
     std::vector<graphics::Framebuffer> frames;
-    SetFramePresenter([&](const graphics::Framebuffer& fb, bool) { frames.push_back(fb); });
+    std::vector<bool> whole;
+    pc->onGraphicsFrame = [&](const graphics::Framebuffer& fb, bool w) {
+      frames.push_back(fb);
+      whole.push_back(w);
+    };
     pc->TypeAfter(500, pc::keys::Esc);  // a few blinks
+    const int repaintsBefore = pc->wholeRepaintCount();
     ShowTdPlot(d);
-    SetFramePresenter(nullptr);
+    // Only the first frame is sent whole; the text screen comes back whole.
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(whole[0]);
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), true), 1);
+    EXPECT_EQ(pc->wholeRepaintCount(), repaintsBefore + 1);
     // The whole plot, then the cursor's blank and digit phases in turn.
     ASSERT_GE(frames.size(), 5u);
     EXPECT_EQ(frames[0].width, static_cast<int>(c.mode.geometry[0]) + 1);

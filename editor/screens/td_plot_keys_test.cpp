@@ -195,12 +195,9 @@ TEST(TdPlotKeys, WithoutGraphicsNothingIsDrawnAndNothingChanges) {
     d.SpreadIndex = 1;
     d.problem.NumLayers = 5;
     const Layers before = LayersOf(d);
-    int frames = 0;
-    SetFramePresenter([&](const graphics::Framebuffer&, bool) { ++frames; });
     pc->Type(keys::Esc);
     ShowTdPlot(d, form);
-    SetFramePresenter(nullptr);
-    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(pc->graphicsFrameCount(), 0);
     EXPECT_EQ(pc->KeysLeft(), 1u);
     EXPECT_EQ(ChangedCharacters(before, LayersOf(d)), 0);
     EXPECT_TRUE(ChangedLayers(before, LayersOf(d), 3).empty());

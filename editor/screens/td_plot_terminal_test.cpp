@@ -35,9 +35,9 @@ std::string Shell(const std::string& command) {
 
 // Run inside the terminal by the test below: the test survey's plot, then
 // the layer of geophone 1, SP 1 and its display-line digit into ZEL_TDPLOT_OUT.
-TEST(TdPlotTerminal, DISABLED_PlotOfTheTestSurvey) {
+TEST(TdPlotTerminal, PlotOfTheTestSurvey) {
   const char* out = std::getenv("ZEL_TDPLOT_OUT");
-  ASSERT_NE(out, nullptr);
+  if (!out) GTEST_SKIP() << "runs only inside the tmux test below";
   EditorData d = test::PlotSurvey();
   const int status = pc::RunInTerminal([&d] {
     ShowTdPlot(d);
@@ -57,7 +57,7 @@ TEST(TdPlotTerminal, ADigitAndEscInARealTerminal) {
   Shell(tmux + " new-session -d -x 80 -y 25 \"cd " + dir.string() +
         " && ZEL_GRAPHICS=cells ZEL_SNAPSHOT_DIR=" + (dir / "frames").string() +
         " ZEL_TDPLOT_OUT=" + (dir / "out").string() + " " + self +
-        " --gtest_also_run_disabled_tests --gtest_filter=TdPlotTerminal.DISABLED_PlotOfTheTestSurvey"
+        " --gtest_filter=TdPlotTerminal.PlotOfTheTestSurvey"
         "; sleep 60\"");
   // Braille cells (U+2800..U+28FF: E2 A0..A3 in UTF-8) on the terminal.
   auto braille = [&] {

@@ -1,14 +1,15 @@
-// The plot's frames as terminal bytes: the whole frame once, then only what
-// the cursor changed; and a plot without its font.
-#include "editor/screens/terminal_frames.h"
-
+// The plot's frames as the terminal gets them from the PC's presenters: the
+// whole frame once, then only what the cursor changed; and a plot without
+// its font.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
-#include <regex>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "editor/screens/graphics_screen.h"
 #include "editor/screens/td_plot.h"
 #include "editor/screens/test_plot_survey.h"
 #include "platform/memory_machine.h"
@@ -20,47 +21,61 @@ using pc::keys::Esc;
 
 pc::Key Char(char c) { return pc::KeyForChar(static_cast<std::uint8_t>(c)); }
 
-// The bytes of every frame shown while the keys of `type` are read.
-std::vector<std::string> PlotBytes(graphics::PresenterKind kind, const TerminalSize& size,
+// A terminal's presenter of a graphics frame: `whole` for the first frame
+// after the text screen; what it sends, as a count of cells or of bytes.
+using Send = std::function<std::size_t(const graphics::Framebuffer&, bool whole)>;
+
+Send CellTerminal(int columns, int rows) {
+  auto cells = std::make_shared<graphics::CellPresenter>();
+  return [=](const graphics::Framebuffer& fb, bool whole) {
+    if (whole) cells->Forget();
+    return cells->Present(fb, columns, rows).size();
+  };
+}
+
+Send SixelTerminal(int cellWidth, int cellHeight) {
+  auto sixel = std::make_shared<graphics::SixelPresenter>();
+  return [=](const graphics::Framebuffer& fb, bool whole) {
+    if (whole) sixel->Forget();
+    std::string bytes;
+    sixel->Present(fb, bytes, cellWidth, cellHeight);
+    return bytes.size();
+  };
+}
+
+// What each frame the plot shows sends while the keys of `type` are read
+// (frames that send nothing left out).
+std::vector<std::size_t> PlotSends(const Send& send,
                                    const std::function<void(pc::MemoryMachine&)>& type) {
   pc::MemoryMachineScope pc;
   EditorData d = test::PlotSurvey();
-  std::vector<std::string> sent;
-  SetFramePresenter(TerminalFramePresenter(
-      kind, [&](const std::string& bytes) { sent.push_back(bytes); }, [size] { return size; }));
+  std::vector<std::size_t> sent;
+  pc->onGraphicsFrame = [&](const graphics::Framebuffer& fb, bool whole) {
+    if (const std::size_t n = send(fb, whole)) sent.push_back(n);
+  };
   type(*pc);
   ShowTdPlot(d);
-  SetFramePresenter(nullptr);
   return sent;
 }
 
-int CellsIn(const std::string& bytes) {
-  static const std::regex colours("\x1b\\[[0-9]+;[0-9]+m");
-  return static_cast<int>(std::distance(
-      std::sregex_iterator(bytes.begin(), bytes.end(), colours), std::sregex_iterator()));
-}
-
 TEST(TerminalFrames, CellsSendTheWholeFrameOnceThenOnlyTheCursorCells) {
-  const std::vector<std::string> sent =
-      PlotBytes(graphics::PresenterKind::Cells, {80, 25, 0, 0}, [](pc::MemoryMachine& pc) {
-        pc.TypeAfter(400, Char('3'));
-        pc.TypeAfter(400, Esc);
-      });
+  const std::vector<std::size_t> sent = PlotSends(CellTerminal(80, 25), [](pc::MemoryMachine& pc) {
+    pc.TypeAfter(400, Char('3'));
+    pc.TypeAfter(400, Esc);
+  });
   ASSERT_GE(sent.size(), 4u);
-  EXPECT_EQ(CellsIn(sent[0]), 80 * 25);
+  EXPECT_EQ(sent[0], 80u * 25u);
   // The cursor box (9 x 10 pixels) lies within two cells by two.
-  for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_LE(CellsIn(sent[i]), 4) << "frame " << i;
+  for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_LE(sent[i], 4u) << "frame " << i;
 }
 
 TEST(TerminalFrames, SixelSendsTheWholeFrameOnceThenTheCursorBand) {
-  const std::vector<std::string> sent =
-      PlotBytes(graphics::PresenterKind::Sixel, {80, 25, 10, 20}, [](pc::MemoryMachine& pc) {
-        pc.TypeAfter(400, Char('3'));
-        pc.TypeAfter(400, Esc);
-      });
+  const std::vector<std::size_t> sent = PlotSends(SixelTerminal(10, 20), [](pc::MemoryMachine& pc) {
+    pc.TypeAfter(400, Char('3'));
+    pc.TypeAfter(400, Esc);
+  });
   ASSERT_GE(sent.size(), 4u);
-  for (std::size_t i = 1; i < sent.size(); ++i)
-    EXPECT_LT(sent[i].size() * 10, sent[0].size()) << "frame " << i;
+  for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_LT(sent[i] * 10, sent[0]) << "frame " << i;
 }
 
 TEST(TerminalFrames, APlotWithoutItsFontRunsAndSaysSo) {
@@ -104,13 +119,11 @@ TEST(TerminalFrames, DISABLED_DigitToFrameTime) {
     std::size_t bytes = 0;
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::time_point> shown;
-    SetFramePresenter(TerminalFramePresenter(
-        kind, [&](const std::string& b) { bytes += b.size(); }, [] { return TerminalSize{160, 50, 8, 16}; }));
-    auto counting = TheGraphicsScreen().presenter;
-    SetFramePresenter([&](const graphics::Framebuffer& fb, bool whole) {
-      counting(fb, whole);
+    const Send send = kind == graphics::PresenterKind::Cells ? CellTerminal(160, 50) : SixelTerminal(8, 16);
+    pc->onGraphicsFrame = [&](const graphics::Framebuffer& fb, bool whole) {
+      bytes += send(fb, whole);
       shown.push_back(Clock::now());
-    });
+    };
     constexpr int kDigits = 200;
     for (int i = 0; i < kDigits; ++i) {
       pc->Type(Char(static_cast<char>('1' + i % 5)));
@@ -118,10 +131,9 @@ TEST(TerminalFrames, DISABLED_DigitToFrameTime) {
     }
     for (int s = 1; s <= 5; ++s) pc->Type(Esc);
     ShowTdPlot(d);
-    SetFramePresenter(nullptr);
     // Frames 1 .. 2 x kDigits of spread A follow its first frame: two a digit.
     const double ms = std::chrono::duration<double, std::milli>(shown[2 * kDigits] - shown[0]).count();
-    std::printf("%s: %.3f ms from a key to its frame (%zu bytes in all)\n",
+    std::printf("%s: %.3f ms from a key to its frame (%zu cells or bytes in all)\n",
                 kind == graphics::PresenterKind::Cells ? "cells" : "sixel", ms / kDigits, bytes);
   }
 }
