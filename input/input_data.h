@@ -1,0 +1,135 @@
+// zelnu's data set: the new survey being typed, spread by spread, with the
+// run state, the installation parameters, colours and key texts it shares
+// with the editor (the same names for the same items), the text copies of
+// the numbers as shown and written, and the work lists of the ruler. One
+// InputData object is made at program start and handed by reference to
+// every step.
+//   g geophone (1..50), k SP (1..7), s spread (1..5), l layer (1..5).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "editor/base/data_set.h"
+
+namespace zel::input {
+
+using editor::int16;
+using editor::real;
+using editor::Table;
+using editor::kGeoLimit;
+using editor::kLayerLimit;
+using editor::kNoValue;
+using editor::kSpLimit;
+using editor::kSpreadLimit;
+
+inline constexpr int kRulerLength = 407;      // 8 x 50 + 7 ruler positions
+inline constexpr int kRulerEntries = 8;       // 7 SPs and a free entry
+inline constexpr int kReviewRows = 370;
+inline constexpr int kPikNameSlots = 370;
+
+// Statuses of the main sequence's steps.
+inline constexpr int kStepOn = 0;            // go on
+inline constexpr int kStepBackToTitle = -1;  // PgUp at spread 1's symbol: a full pass
+inline constexpr int kStepBackToImport = 1;  // geometry sends the user back to the import
+inline constexpr int kSayGoodbye = 1;        // SetupAndTitle in: good-bye and end
+inline constexpr int kFatalStartup = -2;     // fatal start-up failure
+
+// The problem items of a new data set (title, control record, overrides):
+// one override pair per layer, used for every spread.
+struct InputProblem {
+  std::string Title;
+  int16 NumSpreads = 0;
+  int16 ExitNumber = 0;
+  int16 NumLayers = 0;
+  int16 NumVelOverrides = 0;
+  std::string ElevScale, HorizScale, TimeScale;
+  Table<real, 4> DatumPoints;
+  std::string Datum1ElevText, Datum1XLocText, Datum2ElevText, Datum2XLocText;
+  real BLim = 0, TLim = 0;
+  std::string BLimText, TLimText;
+  std::string Trace, OffSP, LDip;
+  Table<real, kLayerLimit> Vv, Vh;
+};
+
+// Per spread, per SP, per geophone and per arrival, with the texts of the
+// numbers exactly as shown and written.
+struct InputSpreads {
+  Table<std::string, kSpreadLimit> SpreadSymbol;
+  Table<int16, kSpreadLimit> NumSps, NumGeos;
+  Table<real, kSpreadLimit> XShift;
+  Table<std::string, kSpreadLimit> XTrue;
+  Table<int16, kSpreadLimit> LeftEndSp, RightEndSp;  // SP index, 0 = none
+  Table<int16, kSpreadLimit> ManualEntry;            // 1: SPs placed on the ruler
+  Table<std::string, kSpLimit, kSpreadLimit> SpSymbol;
+  Table<real, kSpLimit, kSpreadLimit> SpElev, SpXLoc, SpYLoc, ShotDepth, UpholeTime, FudgeTime;
+  Table<std::string, kSpLimit, kSpreadLimit> SpElevText, SpXLocText, SpYLocText, ShotDepthText,
+      UpholeTimeText, FudgeTimeText;
+  Table<int16, kSpLimit, kSpreadLimit> TimeDecimals;
+  Table<real, kGeoLimit, kSpreadLimit> GeoElev, GeoXLoc, GeoYLoc;
+  Table<std::string, kGeoLimit, kSpreadLimit> GeoElevText, GeoXLocText, GeoYLocText;
+  Table<real, kGeoLimit, kSpLimit, kSpreadLimit> ArrivalTime;
+  Table<int16, kGeoLimit, kSpLimit, kSpreadLimit> LayerNo;
+  Table<std::string, kGeoLimit, kSpLimit> ArrivalTimeText, LayerNoText;
+};
+
+// The spread being laid out: spacings of its gaps, the SPs' distances from
+// their reference geophones and the ruler.
+struct SpreadWork {
+  Table<real, kGeoLimit - 1> GeoSpacing;
+  Table<std::string, kGeoLimit - 1> GapText;  // cell texts of the spacings
+  Table<real, kSpLimit> SpDist;
+  std::string SpRuler = std::string(kRulerLength, ' ');
+  Table<int16, kSpLimit> RulerPos, RulerGeo;
+  Table<std::string, kRulerEntries> RulerSym, RulerSide;
+  Table<int16, kSpLimit> SpRulerPos, SpRefGeo;
+  Table<std::string, kSpLimit> SpSide;
+  Table<int16, kSpLimit> PikTimeDecimals;  // decimals of each imported shot
+  // Each ruler entry's own SP data (X-Loc, times, decimals), kept with it.
+  Table<real, kSpLimit> EntryXLoc;
+  Table<int16, kSpLimit> EntryDecimals;
+  Table<real, kGeoLimit, kSpLimit> EntryTimes;
+  Table<real, kSpLimit> EntryDist;
+};
+
+// Label texts built by the start-up pass.
+struct InputLabels {
+  Table<std::string, 7> RulerDashes, RulerCaretDashes, RulerDashesCaret;
+  Table<std::string, kGeoLimit> GeoColumnLabel;  // GeoNumberText + 6 blanks
+  std::string LeftText = " Left   ", RightText = " Right  ";
+  std::string Line8, Line12;  // runs of 8 and 12 horizontal line characters
+};
+
+// How a PIK file name is chosen: status 0 chosen (name set), -1 Esc in the
+// list, 1 PgUp at the drive prompt or on the empty-directory page. mode is
+// 0 to ask for drive and directory, 1 to list the last directory.
+struct InputData;
+using PikPicker = std::function<void(InputData&, int& status, int& mode, std::string& name)>;
+
+struct InputData {
+  editor::SharedItems shared;
+  InputProblem problem;
+  InputSpreads spreads;
+  SpreadWork work;
+  InputLabels labels;
+  Table<std::string, kReviewRows> GeoLines;
+  Table<int16, kReviewRows> GeoLineKind;
+  Table<std::string, kGeoLimit> TimeRowText;
+  int16 SpreadIndex = 0;
+  int16 TitleColumn = 1;
+  int ScreenStatus = 0;
+  bool PrmFound = false;  // ZEL.PRM read on this pass
+  // Run-wide offers, kept from spread to spread and data set to data set.
+  std::string OfferedSpreadSymbol = "A";
+  std::string SpreadHeader;
+  int16 OfferedGeoCount = 0;
+  real CurrentSpacing = 0;
+  real CurrentElevation = 0;
+  // The folder current before a PIK import, made current again after it.
+  PikPicker PickPikFile;
+};
+
+// The spread number of s as shown in the spread box.
+std::string SpreadNumberText(int s);
+
+}  // namespace zel::input

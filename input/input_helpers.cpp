@@ -1,0 +1,160 @@
+// zelnu's answer field, number field and fixed-width number text.
+#include "input/input_helpers.h"
+
+#include "editor/base/helpers.h"
+#include "editor/base/number_text.h"
+#include "editor/base/screen_io.h"
+
+namespace zel::input {
+
+using editor::Attribute;
+using editor::LocateCursor;
+using editor::ReadKeyText;
+using editor::WriteAtCursor;
+
+namespace {
+
+constexpr int kChoiceWidth = 3;
+constexpr int kNumberLength = 7;
+
+bool EndsChoice(const editor::KeyTexts& k, const std::string& key) {
+  for (const std::string* exit : {&k.KeyEnter, &k.KeyEsc, &k.KeyUp, &k.KeyDown, &k.KeyRight,
+                                  &k.KeyLeft, &k.KeyPgDn, &k.KeyPgUp})
+    if (key == *exit) return true;
+  return false;
+}
+
+// A typed letter in capitals; an extended key keeps its scan code.
+std::string UpperCased(std::string key) {
+  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 32);
+  return key;
+}
+
+bool Printable(const std::string& key) {
+  return key.size() == 1 && key[0] >= '!' && key[0] <= '~';
+}
+
+}  // namespace
+
+void InputChoice(editor::SharedItems& d, int row, int column, int mode, std::string& answer,
+                 std::string& key) {
+  const editor::ScreenItems& s = d.screen;
+  const bool bare = key == "1";
+  const int barAttribute = Attribute(s.ColorBarFore, s.ColorBarBack);
+  const int typedAttribute = Attribute(s.ColorPrompt, s.ColorBack);
+  auto draw = [&](const std::string& shown, int attribute) {
+    LocateCursor(row, column);
+    WriteAtCursor(bare ? shown : " " + shown + " ", attribute);
+  };
+  if (bare) WriteAtCursor(answer, barAttribute);
+  draw(answer, barAttribute);
+  std::string typed;
+  for (;;) {
+    LocateCursor(row, column);
+    const std::string k = UpperCased(ReadKeyText());
+    if (EndsChoice(d.keys, k)) {
+      if (bare) draw(answer, barAttribute);
+      if (mode == 1 && answer != d.text.AnswerYes && answer != d.text.AnswerNo) {
+        editor::Peep(d);
+        continue;
+      }
+      key = k;
+      return;
+    }
+    if (!Printable(k)) {
+      editor::Peep(d);
+      continue;
+    }
+    if (mode <= 2) {
+      answer = k;
+      draw(answer, typedAttribute);
+      key = k;
+      return;
+    }
+    if (typed.empty()) draw(std::string(kChoiceWidth, ' '), typedAttribute);
+    typed += k;
+    answer = typed;
+    draw(answer, typedAttribute);
+    if (static_cast<int>(typed.size()) >= kChoiceWidth) {
+      key = k;
+      return;
+    }
+  }
+}
+
+void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::string& key) {
+  const editor::ScreenItems& s = d.screen;
+  const int typedAttribute = Attribute(s.ColorPrompt, s.ColorBack);
+  editor::PrintAt(row, column, s.ColorBarFore, s.ColorBarBack, PrintForm(value));
+  LocateCursor(row, column);
+  std::string typed;
+  bool anyTyped = false;
+  auto show = [&](const std::string& tail) {
+    LocateCursor(row, column);
+    WriteAtCursor(" " + typed + tail, typedAttribute);
+    LocateCursor(row, column + 1 + static_cast<int>(typed.size()));
+  };
+  for (;;) {
+    const std::string k = ReadKeyText();
+    if (k == d.keys.KeyBksp) {
+      if (!anyTyped) typed = editor::NumberText(value);
+      anyTyped = true;
+      if (!typed.empty()) typed.pop_back();
+      show("  ");
+    } else if (k == d.keys.KeyEnter || k == d.keys.KeyUp) {
+      if (anyTyped) value = static_cast<real>(editor::ReadNumber(typed));
+      LocateCursor(row, column);
+      WriteAtCursor(PrintForm(value) + (anyTyped ? "  " : ""), typedAttribute);
+      key = k;
+      return;
+    } else if (k.size() == 1 && ((k[0] >= '0' && k[0] <= '9') || k[0] == '.' || k[0] == '+' ||
+                                 k[0] == '-')) {
+      if ((k[0] == '+' || k[0] == '-') && !typed.empty()) {
+        editor::Peep(d);
+        continue;
+      }
+      const std::size_t n = typed.size();
+      if (n >= kNumberLength || (n >= 2 && typed[n - 2] == '.')) continue;
+      typed += k;
+      anyTyped = true;
+      show(typed.size() == 1 ? std::string(kNumberLength, ' ') : "");
+    } else {
+      editor::Peep(d);
+    }
+  }
+}
+
+std::string& FormatNumber(int width, int trail, int decimals, std::string& text) {
+  editor::FixDecimals(decimals, editor::TrimText(text));
+  const int room = width - trail;
+  if (static_cast<int>(text.size()) > room) {
+    text.resize(room > 0 ? room : 0);
+  } else {
+    text.insert(0, room - text.size(), ' ');
+  }
+  text.append(trail, ' ');
+  return text;
+}
+
+std::string PrintForm(real value) { return editor::SignedNumberText(value) + " "; }
+
+std::string CellText(real value) {
+  const std::string t = editor::SignedNumberText(value);
+  const int length = static_cast<int>(t.size());
+  if (length >= 8) return t;
+  return std::string(4 - (length + 1) / 2, ' ') + t + std::string(4 - length / 2, ' ');
+}
+
+std::string OneDecimalText(real value) {
+  std::string t = editor::NumberText(value);
+  return editor::FixDecimals(1, t);
+}
+
+std::string StoredText(real value) {
+  std::string t = editor::NumberText(value);
+  return FormatNumber(8, 0, 1, t);
+}
+
+std::string SpreadNumberText(int s) { return editor::NumberText(s); }
+
+}  // namespace zel::input

@@ -1,0 +1,40 @@
+// zelnu's own forms of three helpers (the answer field, the number field
+// and the fixed-width number text) and the number texts its screens share.
+// Every other helper is the editor's.
+#pragma once
+
+#include <string>
+
+#include "input/input_data.h"
+
+namespace zel::input {
+
+// The answer field of at most three characters. Ends on Enter, Esc, Up,
+// Down, Right, Left, PgDn and PgUp only; every other extended key peeps and
+// "?" is an ordinary character. Otherwise as the editor's.
+void InputChoice(editor::SharedItems& d, int row, int column, int mode, std::string& answer,
+                 std::string& key);
+
+// The number field at (row, column): the value shown in the number print
+// form, up to 7 typed characters with one digit after a point; ends on
+// Enter or Up only. Nothing typed keeps the value.
+void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::string& key);
+
+// The trimmed text with the decimals, right-aligned in width - trail
+// columns (cut to them when longer) and trail blanks: width characters.
+std::string& FormatNumber(int width, int trail, int decimals, std::string& text);
+
+// The number print form: the signed number text and one blank.
+std::string PrintForm(real value);
+
+// The cell text: the signed number text centred in 8 columns.
+std::string CellText(real value);
+
+// The text of a value as the exact-data screen and the fill store it: the
+// number text with exactly one decimal, right-aligned in 8 columns.
+std::string StoredText(real value);
+
+// The number text with exactly one decimal, no blanks.
+std::string OneDecimalText(real value);
+
+}  // namespace zel::input

@@ -1,0 +1,22 @@
+// The first step of every spread: the spread box, the spread symbol and the
+// shots brought in from PIK files, ordered, compared, shown, accepted,
+// renamed and reversed before they are stored in the new spread.
+#pragma once
+
+#include "input/input_data.h"
+
+namespace zel::input {
+
+// status in 1: the geometry step sent the user back (no tune). Out:
+// kStepBackToTitle after PgUp at spread 1's symbol, else kStepOn.
+void ImportPikFiles(InputData& d, int& status);
+
+// The spread box: frame at rows top..top + 2, columns 32..48, the header
+// and the spread number on its middle row.
+void DrawSpreadBox(InputData& d, int top);
+
+// The picker used until the drive and directory picker is in: the name
+// prompt of its list page, for a file of the current folder.
+void PromptPikName(InputData& d, int& status, int& mode, std::string& name);
+
+}  // namespace zel::input
