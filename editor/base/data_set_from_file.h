@@ -1,0 +1,31 @@
+// A data file's records taken into the editor's data set, and the display
+// lines the screens show of it. The records come from the suite's one
+// data-file module, read by the interpretation program's rules, so what
+// the editor holds and shows is what zelmo reads.
+#pragma once
+
+#include "datafile/records.h"
+#include "editor/base/data_set.h"
+
+namespace zel::editor {
+
+// Every spread, SP, geophone and arrival slot of the five spreads back to
+// its empty state (symbols blank, counts 0, X-Locs NoValue, no overrides)
+// and every geophone line to its label and 85 blanks.
+void ResetSpreadSlots(EditorData& d);
+
+// Fills the data set from a file's records, read whole and without fault:
+// title and units (from the file's metric mark), control items and their
+// texts, overrides, every spread, MostGeos, the display lines and the
+// control labels; SessionStage becomes 1.
+void TakeRecords(EditorData& d, const datafile::DataFileRecords& records);
+
+// The display line of geophone g of spread s, as the reader builds it:
+// label, elevation, X-Loc, Y-Loc and per SP the time (with that SP's
+// decimals) and layer digit, padded with blanks to 80 columns.
+std::string GeoDisplayLine(const EditorData& d, int g, int s);
+
+// GeoLines slots 1..16: the labels of the problem control items.
+void SetControlLabels(EditorData& d);
+
+}  // namespace zel::editor

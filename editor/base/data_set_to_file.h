@@ -1,0 +1,25 @@
+// The editor's data set brought into its written form: the number of
+// layers recounted, the control texts at their field widths, and the
+// records the suite's data-file module writes.
+#pragma once
+
+#include "datafile/records.h"
+#include "editor/base/data_set.h"
+
+namespace zel::editor {
+
+// NumLayers := the larger of 2 and the highest layer assigned to any
+// arrival of the spreads in use.
+void RecountLayers(EditorData& d);
+
+// The scale, limit and datum texts reformatted to their field widths (a
+// NoValue datum point as 0.0); BLim and TLim keep the decimals they hold.
+void ReformatControlTexts(EditorData& d);
+
+// The records of the data set, ready for writing: the metric mark when
+// UnitLabel is " m ", the datum equation kept, one override record for
+// every layer that any spread gives a velocity (so NumVelOverrides is the
+// number of records written), each SP's time decimals.
+datafile::DataFileRecords RecordsOfDataSet(const EditorData& d);
+
+}  // namespace zel::editor

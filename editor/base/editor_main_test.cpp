@@ -1,0 +1,186 @@
+// The main menu: its page, its keys, the items not built yet, the questions
+// that end a run, and one whole run from the start-up to the good-bye.
+#include "editor/base/editor_main.h"
+
+#include <gtest/gtest.h>
+
+#include "datafile/record_reader.h"
+#include "datafile/record_writer.h"
+#include "editor/base/test_editor_screen.h"
+
+namespace zel::editor {
+namespace {
+
+namespace keys = pc::keys;
+using pc::Key;
+
+// Rows and columns of the menu page as listed for it: headings, the ten
+// items from row 4 at column 40, the choice field at row 15, column 40.
+const char* const kMenuScreen[25] = {
+    R"()",
+    R"(          Waveform file: C:\FLAT2.ZEL       MAIN MENU)",
+    R"()",
+    R"(                  Edit / Action Items:  1 = Edit Problem Title)",
+    R"(                                        2 = Edit Problem Control Data)",
+    R"(                                        3 = Edit Velocity Override Data)",
+    R"(                                        4 = Edit Spread Control Data)",
+    R"(                                        5 = Edit SP Data & Import `PIK' files)",
+    R"(                                        6 = Edit Geophone Data)",
+    R"(                                        7 = Edit X-Shifts (Spread Positions))",
+    R"(                                        8 = Display T-D Plot (Assign Layers))",
+    R"(                                        9 = Review data)",
+    R"(                                        X = Write data file to disk)",
+    R"()",
+    R"(        Type the NUMBER of your choice: 1)",
+    R"()",
+    R"(                      - OR -)",
+    R"()",
+    R"(        Use ↓ ↑ arrow keys to select option, then press Enter.)",
+    R"()",
+    R"()",
+    R"()",
+    R"()",
+    R"(        Press Esc to EXIT from ZELFIX or to EDIT a different file.)",
+    R"()",
+};
+
+constexpr int kBar = 0x70;    // ColorBarFore 0 on ColorBarBack 7 (monochrome)
+constexpr int kPlain = 0x07;  // ColorText 7 on ColorBack 0
+constexpr int kCleared = 0x00;  // ColorBack on ColorBack
+constexpr int kPrompt = 0x0F;   // ColorPrompt 15 on ColorBack 0
+
+TEST(MainMenu, PageAndBarAsDrawn) {
+  EditorScreen screen;
+  screen.d().DataFileName = "C:\\FLAT2.ZEL";
+  // The page as the menu waits for its first key.
+  EXPECT_FALSE(screen.Run([&] { RunMainMenu(screen.d()); }));
+  ExpectScreen(screen, kMenuScreen);
+  EXPECT_EQ(screen.d().shared.MenuChoice, 1);  // 0 at start is taken as 1
+  // The bar covers exactly the item's text.
+  EXPECT_EQ(screen.AttributeAt(4, 39), kCleared);
+  for (int c = 40; c <= 63; ++c) EXPECT_EQ(screen.AttributeAt(4, c), kBar) << c;
+  EXPECT_EQ(screen.AttributeAt(4, 64), kCleared);
+  EXPECT_EQ(screen.AttributeAt(5, 40), kPlain);
+  EXPECT_EQ(screen.AttributeAt(15, 41), kBar);  // the offered choice
+  // A name whose folder would run into "MAIN MENU" is shown alone.
+  screen.d().DataFileName = "C:\\SURVEYS\\2026\\LINE1.ZEL";
+  DrawMainMenu(screen.d());
+  EXPECT_EQ(screen.Row(2), "          Waveform file: LINE1.ZEL          MAIN MENU");
+}
+
+TEST(MainMenu, KeysMoveTheBarRunItemsAndPeep) {
+  const Key down = keys::Down, up = keys::Up, enter = keys::Enter;
+  auto ch = [](char c) { return pc::KeyForChar(static_cast<std::uint8_t>(c)); };
+  struct Case {
+    const char* what;
+    std::vector<Key> script;  // Esc is typed after it
+    int choice;               // MenuChoice at the end
+    int peeps;
+    std::string row21;        // what the status row says at the end
+  };
+  const std::vector<Case> cases = {
+      {"Down stops at X", std::vector<Key>(12, down), 10, 0, ""},
+      {"Up stops at 1", {down, down, up, up, up, up}, 1, 0, ""},
+      {"0 and letters but X peep, the choice stays", {down, ch('0'), ch('a'), ch('Q')}, 2, 3, ""},
+      {"Backspace and blank peep", {keys::Backspace, ch(' ')}, 1, 2, ""},
+      {"a digit runs its item at once",
+       {ch('3')}, 3, 0, "        Edit Velocity Override Data: this screen is not built yet."},
+      {"Enter runs the item under the bar",
+       {down, down, down, down, enter}, 5, 0,
+       "        Edit SP Data & Import `PIK' files: this screen is not built yet."},
+      {"x runs the writer; Esc there comes back", {ch('x'), keys::Esc}, 10, 0, ""},
+      {"F1 peeps", {keys::F(1)}, 1, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorScreen screen;
+    screen.Type(c.script);
+    screen.Type({keys::Esc});
+    NextStage next = NextStage::kMenu;
+    EXPECT_TRUE(screen.Run([&] { next = RunMainMenu(screen.d()); }));
+    EXPECT_EQ(next, NextStage::kEditAnother);
+    EXPECT_EQ(screen.d().shared.MenuChoice, c.choice);
+    EXPECT_EQ(screen.Tones(), c.peeps);
+    // Esc clears the screen for its question; the status row is read just
+    // before that.
+    EditorScreen again;
+    again.Type(c.script);
+    again.Run([&] { RunMainMenu(again.d()); });
+    EXPECT_EQ(again.Row(21), c.row21);
+  }
+}
+
+TEST(MainMenu, QuestionsThatEndARun) {
+  auto ch = [](char c) { return pc::KeyForChar(static_cast<std::uint8_t>(c)); };
+  struct Case {
+    const char* what;
+    int brief, stage;
+    std::vector<Key> script;
+    NextStage exit;     // after the exit question
+    NextStage another;  // after the edit-another question, same script
+    const char* shown;  // the answer in the field at column 63
+  };
+  const std::vector<Case> cases = {
+      {"Enter takes the offered Y", 0, 1, {keys::Enter}, NextStage::kGoodbye, NextStage::kLoad, "Y"},
+      {"Esc takes the offered Y", 0, 1, {keys::Esc}, NextStage::kGoodbye, NextStage::kLoad, "Y"},
+      {"N after a file was read: back to the menu", 0, 1, {ch('n')}, NextStage::kMenu,
+       NextStage::kExitQuestion, "N"},
+      {"any other letter counts as No", 0, 1, {ch('q')}, NextStage::kMenu, NextStage::kExitQuestion,
+       "Q"},
+      {"N before any file was read: load again", 0, 0, {ch('N')}, NextStage::kLoad,
+       NextStage::kExitQuestion, "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorScreen screen;
+    screen.d().shared.install.BriefMode = static_cast<int16>(c.brief);
+    screen.d().shared.SessionStage = static_cast<int16>(c.stage);
+    screen.Type(c.script);
+    NextStage next{};
+    EXPECT_TRUE(screen.Run([&] { next = ConfirmExit(screen.d()); }));
+    EXPECT_EQ(next, c.exit);
+    EXPECT_EQ(screen.Row(12), std::string("               Do you really want to EXIT from ZELFIX? (Y/N): ") + c.shown);
+    screen.Type(c.script);
+    EXPECT_TRUE(screen.Run([&] { next = AskEditAnother(screen.d()); }));
+    EXPECT_EQ(next, c.another);
+    EXPECT_EQ(screen.Row(10), std::string("               Do you want to edit another `ZEL' file? (Y/N): ") + c.shown);
+    // Not Y: the question stays, in ColorText, above the exit question.
+    EXPECT_EQ(screen.AttributeAt(10, 16), c.another == NextStage::kLoad ? kPrompt : kPlain);
+  }
+  EditorScreen brief;
+  brief.d().shared.install.BriefMode = 1;
+  EXPECT_TRUE(brief.Run([&] { EXPECT_EQ(ConfirmExit(brief.d()), NextStage::kGoodbye); }));
+}
+
+// A whole run: start-up without ZEL.PRM (the parameter screen, PgDn), the
+// picker (drive and path by Enter, the name typed), the menu, X, a new
+// name, No to another file, Yes to leave, the good-bye page.
+TEST(EditorRun, PickWriteUnderANewNameAndLeave) {
+  pc::MemoryMachineOptions options;
+  options.display = "mono";
+  EditorScreen screen(options);
+  screen.PutFile("flat2.zel", ExampleFile("flat2.dat"));
+  auto ch = [](char c) { return pc::KeyForChar(static_cast<std::uint8_t>(c)); };
+  screen.Type({keys::PgDn, keys::Enter, keys::Enter});
+  screen.TypeText("flat2");
+  screen.Type({keys::Enter, ch('x'), keys::CtrlEnd});  // Ctrl-End empties the offered name
+  screen.TypeText("new");
+  screen.Type({keys::Enter, ch('n'), keys::Enter});
+  int code = -1;
+  EXPECT_TRUE(screen.Run([&] { code = EditorMain(); }));
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(screen.pc().KeysLeft(), 0u);
+  EXPECT_EQ(screen.Row(2), "                                GOOD-BYE ZELFIX!");
+  EXPECT_EQ(screen.Row(15), "              RETURNED TO DOS * Note: Graphics screen mode was 0");
+  const std::string written = screen.pc().ReadHostFile("NEW.ZEL");
+  datafile::ReadOutcome original = datafile::ReadDataFile(ExampleFile("flat2.dat"));
+  ASSERT_TRUE(original.Ok());
+  // The limits read as 0 are held (and written) as what they mean.
+  original.records.control.BLim = 0.5f;
+  original.records.control.TLim = 10.0f;
+  EXPECT_EQ(written, datafile::WriteDataFile(original.records).text);
+  EXPECT_NE(screen.pc().ReadHostFile("ZEL.PRM"), "");
+}
+
+}  // namespace
+}  // namespace zel::editor
