@@ -2,7 +2,6 @@
 #include "input/review.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
@@ -32,12 +31,12 @@ std::string Field(int width, int trail, int decimals, real v) {
   return FormatNumber(width, trail, decimals, text);
 }
 
-// A velocity as the writer writes it: rounded half up to a whole number;
-// "0" when none.
+// A velocity as the writer writes it: the value typed (a tenth kept, as
+// the file holds it); "0" when none.
 std::string Velocity(int width, real v) {
-  if (v == kNoValue) v = 0;
-  std::string text = editor::NumberText(std::floor(static_cast<double>(v) + 0.5));
-  return FormatNumber(width, 0, 0, text);
+  std::string text = editor::NumberText(v == kNoValue ? 0 : v);
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
 }
 
 class Review {
