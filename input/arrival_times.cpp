@@ -64,7 +64,10 @@ class TimeTable {
       editor::ClearToEol(d_.shared, 23, left_);
       if (bottom_ < numGeos_) Print(23, left_ + 8 * k_sp_, s_.ColorText, " (More)");
       std::string key;
-      if (!EditCell(key)) continue;
+      if (!EditCell(key)) {
+        redrawHints = false;  // the message stays while the cell is edited again
+        continue;
+      }
       redrawHints = true;
       if (key == k_.KeyEsc) {
         if (TwoTimesEach()) return;

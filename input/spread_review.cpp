@@ -79,7 +79,10 @@ class SpreadTable {
     SetWindow(1);
     bool hints = false;
     for (;;) {
-      if (!hints) {
+      // A message on row 25 stays until the next entry has ended.
+      const bool showing = message_;
+      message_ = false;
+      if (!showing && !hints) {
         editor::ClearLine(d_.shared, 25);
         Print(25, 1, c_.ColorHint, "Use arrow keys, PgUp, PgDn, Home or End to move cursor. ");
         Print(25, 57, c_.ColorPrompt, "Press Esc when finished.");
@@ -90,14 +93,16 @@ class SpreadTable {
       std::string key;
       if (kind < 0 && field_ == 5) {
         hints = false;
-        key = EndSpEntry(-kind);
+        key = EndSpEntry(-kind, showing);
       } else if (!EditCell(kind, key)) {
         hints = false;
+        message_ = true;
         continue;
       }
       if (key == k_.KeyEsc) {
         if (EndSpCheck()) return;
         hints = false;
+        message_ = true;
         continue;
       }
       Move(key, kind);
@@ -297,9 +302,11 @@ class SpreadTable {
   }
 
   // The end-SP mark of SP k: L, R or Del, until a navigation key.
-  std::string EndSpEntry(int k) {
-    editor::ClearLine(d_.shared, 25);
-    Print(25, 11, c_.ColorPrompt, "Type L for Left, R for Right, or Del key to delete END SP.");
+  std::string EndSpEntry(int k, bool messageShowing) {
+    if (!messageShowing) {
+      editor::ClearLine(d_.shared, 25);
+      Print(25, 11, c_.ColorPrompt, "Type L for Left, R for Right, or Del key to delete END SP.");
+    }
     const std::string nav[] = {k_.KeyEnter, k_.KeyEsc,  k_.KeyUp,  k_.KeyDown, k_.KeyRight,
                                k_.KeyLeft,  k_.KeyHome, k_.KeyEnd, k_.KeyPgUp, k_.KeyPgDn};
     for (;;) {
@@ -390,6 +397,7 @@ class SpreadTable {
   const int s_, numSps_, numGeos_, rows_;
   std::string spRow_[kSpLimit];
   int row_ = 1, field_ = 1, top_ = 1, bottom_ = 1;
+  bool message_ = false;  // a refusal has just been put on row 25
 };
 
 }  // namespace
