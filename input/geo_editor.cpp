@@ -158,7 +158,9 @@ int GeoEditor::PageRight() {
   int overflow = 0;
   first_ += 8;
   last_ = first_ + width_ - 1;
-  if (last_ >= n_ || (gaps_ && first_ + 7 > n_)) {
+  // The geophone window clamps when it reaches geophone n, the gaps' window
+  // when it passes it.
+  if (gaps_ ? last_ > n_ : last_ >= n_) {
     overflow = gaps_ ? std::max(0, first_ + 7 - n_) : last_ - n_;
     last_ = n_;
     first_ = std::max(1, n_ - 7);

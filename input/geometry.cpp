@@ -109,7 +109,9 @@ bool AskSpreadParameters(InputData& d, real& spacing, real& elevation) {
       sp.NumGeos(sIndex) = static_cast<int16>(count);  // truncated: 6.9 gives 6
       d.OfferedGeoCount = sp.NumGeos(sIndex);
       ShowAccepted(d, kCount.row, sp.NumGeos(sIndex), false);
-      if (s.SessionStage < 2 && sp.TimeDecimals(1, sIndex) == 0)
+      // A spread without imported shots is offered the installation's
+      // spacing (shots picked to whole milliseconds are imported shots too).
+      if (s.SessionStage < 2 && d.work.ImportedGeos == 0)
         d.CurrentSpacing = s.install.DefaultGeoSpacing;
       step = 2;
     } else if (step == 2) {
@@ -243,6 +245,16 @@ void FillSpread(InputData& d, real spacing, real elevation) {
     sp.GeoElevText(g, s) = CellText(elevation);
     sp.GeoYLoc(g, s) = 0;
     sp.GeoYLocText(g, s) = "    0   ";
+  }
+  // The imported geophone locations of an irregular spread are kept as the
+  // gaps' spacings while the user keeps the spacing the import offered.
+  if (w.ImportedGeos >= n && spacing == w.ImportedSpacing) {
+    for (int g = 1; g < n; ++g) {
+      const real gap = sp.GeoXLoc(g + 1, s) - sp.GeoXLoc(g, s);
+      if (gap < 0 || gap > 1000) continue;
+      w.GeoSpacing(g) = gap;
+      w.GapText(g) = CellText(gap);
+    }
   }
   for (int k = 1; k <= kSpLimit; ++k) {
     if (k > sp.NumSps(s)) w.SpDist(k) = kNoValue;

@@ -11,7 +11,9 @@ namespace zel::input {
 // rejects the parameters; unchanged once the SPs are placed.
 void EnterSpreadGeometry(InputData& d, int& status);
 
-// Phase 2: common spacing and elevation into every geophone, gap and SP.
+// Phase 2: common spacing and elevation into every geophone, gap and SP;
+// the gaps of imported geophone locations keep their own spacings while the
+// spacing the import offered is kept.
 void FillSpread(InputData& d, real spacing, real elevation);
 
 // Which per-geophone editor: elevations, spacings (of the gaps) or Y-offsets.

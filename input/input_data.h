@@ -85,6 +85,9 @@ struct SpreadWork {
   Table<int16, kSpLimit> SpRulerPos, SpRefGeo;
   Table<std::string, kSpLimit> SpSide;
   Table<int16, kSpLimit> PikTimeDecimals;  // decimals of each imported shot
+  // Geophone locations the import brought (0: none) and its common spacing.
+  int16 ImportedGeos = 0;
+  real ImportedSpacing = 0;
   // Each ruler entry's own SP data (X-Loc, times, decimals), kept with it.
   Table<real, kSpLimit> EntryXLoc;
   Table<int16, kSpLimit> EntryDecimals;
@@ -125,7 +128,8 @@ struct InputData {
   int16 OfferedGeoCount = 0;
   real CurrentSpacing = 0;
   real CurrentElevation = 0;
-  // The folder current before a PIK import, made current again after it.
+  // The pick-file picker (tests put their own; empty: the drive, directory
+  // and list picker).
   PikPicker PickPikFile;
 };
 

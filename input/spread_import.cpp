@@ -11,10 +11,12 @@
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/pik_file.h"
+#include "editor/base/pik_shots.h"
 #include "editor/base/screen_io.h"
 #include "editor/base/screen_services.h"
 #include "editor/base/text_constants.h"
 #include "input/input_helpers.h"
+#include "input/pik_picker_adapter.h"
 #include "platform/machine.h"
 
 namespace zel::input {
@@ -26,37 +28,9 @@ namespace {
 
 constexpr int kMaxFiles = 7;
 constexpr int kWhiteOnBlack = 15;
-constexpr int kEmptyName = 999;
 
 const char* const kSpreadTunes[] = {"MBMSL16O3gbO4dgP16dL8g", "MBMSL16O3faO4cfP16cL8f",
                                     "MBMSL16O3gbO4dgP16dL8g", "MBMSL16gecdP16eL8c"};
-
-// One shot as read and then worked on: everything that belongs to it moves
-// with it when the shots are ordered again.
-struct Shot {
-  std::string name;
-  editor::real spLoc = 0;
-  std::string spLocText;
-  std::string units, lineNo;
-  int numGeos = 0;
-  editor::real spacing = 0;
-  std::string symbol;
-  int timeDecimals = 0;
-  std::vector<editor::real> geoLoc, times;  // geophones 1.. as read
-  bool markLine = false, markGeos = false, markSpacing = false, markUnits = false;
-  bool reversed = false;
-};
-
-// The set being imported.
-struct ImportSet {
-  std::vector<Shot> read;   // in the order read
-  std::vector<Shot> shots;  // in SP-location order
-  int n = 0;
-  editor::real spacing = 0;
-  std::vector<editor::real> geoX;
-  std::string units;
-  bool inconsistent = false;
-};
 
 void ClearRows(const editor::SharedItems& s, int first, int last) {
   for (int r = first; r <= last; ++r) ClearLine(s, r);
@@ -72,88 +46,53 @@ std::string Fixed(editor::real value, int width) {
   return FormatNumber(width, 0, 1, t);
 }
 
-// Shot order by SP location; of equal locations the one read first. Taken
-// shots are flagged, so no location is too large to be ordered.
-std::vector<Shot> OrderedByLocation(const std::vector<Shot>& shots) {
-  std::vector<bool> taken(shots.size(), false);
-  std::vector<Shot> ordered;
-  for (std::size_t k = 0; k < shots.size(); ++k) {
-    int best = -1;
-    for (std::size_t j = 0; j < shots.size(); ++j)
-      if (!taken[j] && (best < 0 || shots[j].spLoc < shots[best].spLoc)) best = static_cast<int>(j);
-    taken[best] = true;
-    ordered.push_back(shots[best]);
-  }
-  return ordered;
+// The set being imported: the shots in the order read and in SP-location
+// order, the common geophone count, spacing and locations.
+struct ImportSet {
+  std::vector<editor::PikShot> read;
+  std::vector<editor::PikShot> shots;
+  int n = 0;
+  editor::real spacing = 0;
+  std::vector<editor::real> geoX;
+  bool inconsistent = false;
+};
+
+std::vector<editor::real> Locations(const editor::PikShot& shot) {
+  std::vector<editor::real> x;
+  for (const PikGeophone& g : shot.File.Geophones) x.push_back(g.GeoLoc);
+  return x;
 }
 
-// The winner of one comparison: the first shot with the highest count of
-// equal values; marks every shot that differs when not all agree.
-template <class Same, class Mark>
-int Vote(ImportSet& set, Same same, Mark mark) {
-  const int count = static_cast<int>(set.shots.size());
-  int winner = 0, best = 0;
-  for (int i = 0; i < count; ++i) {
-    int votes = 0;
-    for (int j = 0; j < count; ++j) votes += same(set.shots[i], set.shots[j]) ? 1 : 0;
-    if (votes > best) best = votes, winner = i;
+// Ordered by shot location, lettered A, B, ... and compared: the geophone
+// count and spacing most shots share (the first such shot's locations), and
+// the marks of the shots that differ, in units from the data set too.
+void OrderAndCompare(ImportSet& set, const std::string& unitLabel) {
+  set.shots = set.read;
+  editor::OrderShots(set.shots);
+  for (std::size_t k = 0; k < set.shots.size(); ++k)
+    set.shots[k].Symbol = std::string(1, static_cast<char>('A' + k));
+  const editor::ShotComparison comparison = editor::CompareShots(set.shots, unitLabel);
+  set.inconsistent = comparison.warning;
+  set.n = comparison.numGeos;
+  const editor::PikShot* winner = &set.read.front();
+  if (set.shots.size() > 1) {
+    for (const editor::PikShot& shot : set.shots)
+      if (!shot.MarkSpacing) {
+        winner = &shot;
+        break;
+      }
   }
-  if (best < count) {
-    set.inconsistent = true;
-    for (Shot& shot : set.shots)
-      if (!same(shot, set.shots[winner])) mark(shot);
-  }
-  return winner;
-}
-
-void OrderAndCompare(ImportSet& set) {
-  set.shots = OrderedByLocation(set.read);
-  for (std::size_t k = 0; k < set.shots.size(); ++k) {
-    set.shots[k].symbol = std::string(1, static_cast<char>('A' + k));
-    set.shots[k].spLocText = editor::NumberText(set.shots[k].spLoc);
-  }
-  set.n = set.shots[0].numGeos;
-  set.spacing = set.shots[0].spacing;
-  set.units = set.shots[0].units;
-  set.geoX = set.read[0].geoLoc;
-  set.inconsistent = false;
-  if (set.shots.size() < 2) return;
-  const int geos = Vote(
-      set, [](const Shot& a, const Shot& b) { return a.numGeos == b.numGeos; },
-      [](Shot& s) { s.markGeos = true; });
-  set.n = set.shots[geos].numGeos;
-  const int spacing = Vote(
-      set, [](const Shot& a, const Shot& b) { return a.spacing == b.spacing; },
-      [](Shot& s) { s.markSpacing = true; });
-  set.spacing = set.shots[spacing].spacing;
-  set.geoX = set.shots[spacing].geoLoc;
-  int feet = 0, metres = 0;
-  for (const Shot& s : set.shots) (s.units == " ft" ? feet : metres) += 1;
-  if (feet > 0 && metres > 0) {
-    set.inconsistent = true;
-    set.units = metres > feet ? " m " : " ft";
-    for (Shot& s : set.shots)
-      if ((s.units == " ft") != (set.units == " ft")) s.markUnits = true;
-  }
-  Vote(set, [](const Shot& a, const Shot& b) { return a.lineNo == b.lineNo; },
-       [](Shot& s) { s.markLine = true; });
+  set.spacing = winner->File.Spacing;
+  set.geoX = Locations(*winner);
 }
 
 editor::real GeoX(const ImportSet& set, int g) {
   return g >= 1 && g <= static_cast<int>(set.geoX.size()) ? set.geoX[g - 1] : 0;
 }
 
-editor::real TimeAt(const Shot& shot, int g) {
-  return g >= 1 && g <= static_cast<int>(shot.times.size()) ? shot.times[g - 1] : 0;
-}
-
-// Times exchanged end for end over the spread's geophones; the SP mirrored.
-void Reverse(ImportSet& set, Shot& shot) {
-  shot.reversed = !shot.reversed;
-  shot.times.resize(std::max<std::size_t>(shot.times.size(), set.n), 0);
-  for (int j = 1; j <= set.n / 2; ++j) std::swap(shot.times[j - 1], shot.times[set.n - j]);
-  shot.spLoc = GeoX(set, 1) - shot.spLoc + GeoX(set, set.n);
-  shot.spLocText = editor::NumberText(shot.spLoc);
+editor::real TimeAt(const editor::PikShot& shot, int g) {
+  const auto& lines = shot.File.Geophones;
+  return g >= 1 && g <= static_cast<int>(lines.size()) ? lines[g - 1].PickTime : 0;
 }
 
 class Importer {
@@ -202,6 +141,7 @@ void Importer::SpreadStart(int& status) {
     sp.TimeDecimals(k, spread_) = 0;
     d_.work.PikTimeDecimals(k) = 0;
   }
+  d_.work.ImportedGeos = 0;
   editor::ClearScreen(s_);
   d_.SpreadHeader = "Spread   of" + editor::SignedNumberText(d_.problem.NumSpreads);
   DrawSpreadBox(d_, 3);
@@ -313,7 +253,7 @@ bool Importer::PickAndRead(int f, int& note) {
     int status = 0;
     std::string name;
     if (d_.PickPikFile) d_.PickPikFile(d_, status, mode_, name);
-    else PromptPikName(d_, status, mode_, name);
+    else PickInputPikFile(d_, status, mode_, name);
     if (status == 1) {
       sp.NumSps(spread_) = 0;
       set_.read.clear();
@@ -337,8 +277,8 @@ bool Importer::PickAndRead(int f, int& note) {
       continue;
     }
     if (OpenTest(name, note) != 0) continue;
-    for (const Shot& shot : set_.read) {
-      if (shot.name != name) continue;
+    for (const editor::PikShot& shot : set_.read) {
+      if (shot.Name != name) continue;
       editor::ErrorSound(s_);
       ClearLine(s_, 22);
       ClearLine(s_, 24);
@@ -361,18 +301,9 @@ bool Importer::PickAndRead(int f, int& note) {
       ShowMessage(message, std::max(1, (80 - static_cast<int>(message.size())) / 2 + 1));
       continue;
     }
-    Shot shot;
-    shot.name = name;
-    shot.spLoc = read.File.SpLoc;
-    shot.units = read.File.PikUnits;
-    shot.lineNo = read.File.LineNo;
-    shot.numGeos = read.File.NumGeos;
-    shot.spacing = read.File.Spacing;
-    shot.timeDecimals = read.File.TimeDecimals;
-    for (const PikGeophone& g : read.File.Geophones) {
-      shot.geoLoc.push_back(g.GeoLoc);
-      shot.times.push_back(g.PickTime);
-    }
+    editor::PikShot shot;
+    shot.Name = name;
+    shot.File = read.File;
     set_.read.push_back(shot);
     return true;
   }
@@ -396,7 +327,7 @@ Importer::Outcome Importer::AskFiles() {
       PrintAt(4, 24, c_.ColorText, c_.ColorBack, "`PIK' files imported:");
       for (std::size_t j = 0; j < set_.read.size(); ++j)
         PrintAt(static_cast<int>(j) + 4, 46, c_.ColorText, c_.ColorBack,
-                RightAligned(set_.read[j].name, 12));
+                RightAligned(set_.read[j].Name, 12));
       row = sp.NumSps(spread_) + 6;
       PrintAt(row, 8, c_.ColorPrompt, c_.ColorBack,
               "Do you want to import another `PIK' file? (Y/N): ");
@@ -434,21 +365,21 @@ void Importer::DrawTable() {
   PrintAt(5, 5, c_.ColorText, c_.ColorBack,
           "------------    --    --------    --------    -----------    -----------");
   for (std::size_t i = 0; i < set_.shots.size(); ++i) {
-    const Shot& shot = set_.shots[i];
+    const editor::PikShot& shot = set_.shots[i];
     const int row = 2 * static_cast<int>(i + 1) + 4;
-    std::string loc = shot.spLocText;
+    std::string loc = editor::NumberText(shot.File.SpLoc);
     PrintAt(row, 5, c_.ColorText, c_.ColorBack,
-            RightAligned(shot.name, 12) + "     " + shot.symbol + FormatNumber(12, 4, 1, loc));
+            RightAligned(shot.Name, 12) + "     " + shot.Symbol + FormatNumber(12, 4, 1, loc));
     auto value = [&](bool marked, int lastColumn, const std::string& text) {
       const int column = std::max(1, lastColumn - static_cast<int>(text.size()) + 1);
       PrintAt(row, column, marked ? c_.ColorBarFore : c_.ColorText,
               marked ? c_.ColorBarBack : c_.ColorBack, text);
     };
-    value(shot.markLine, 46, shot.lineNo);
-    value(shot.markGeos, 57, editor::NumberText(shot.numGeos));
-    std::string spacing = editor::NumberText(shot.spacing);
-    value(shot.markSpacing, 73, editor::FixDecimals(1, spacing));
-    value(shot.markUnits, 74 + 2, shot.units);
+    value(shot.MarkLineNo, 46, shot.File.LineNo);
+    value(shot.MarkNumGeos, 57, editor::NumberText(shot.File.NumGeos));
+    std::string spacing = editor::NumberText(shot.File.Spacing);
+    value(shot.MarkSpacing, 73, editor::FixDecimals(1, spacing));
+    value(shot.MarkUnits, 74 + 2, shot.File.PikUnits);
   }
 }
 
@@ -461,15 +392,15 @@ void Importer::EditSymbols() {
   PrintAt(22, 29, c_.ColorPrompt, c_.ColorBack, "Press Esc when finished.");
   int k = 1;
   for (;;) {
-    Shot& shot = set_.shots[k - 1];
+    editor::PikShot& shot = set_.shots[k - 1];
     const int row = 2 * k + 4;
-    std::string answer = shot.symbol, key;
+    std::string answer = shot.Symbol, key;
     input::InputChoice(s_, row, 21, 0, answer, key);
     if (answer == key) {
-      shot.symbol = answer;
+      shot.Symbol = answer;
       key = k_.KeyEnter;
     }
-    auto settle = [&] { PrintAt(row, 21, c_.ColorText, c_.ColorBack, " " + shot.symbol + " "); };
+    auto settle = [&] { PrintAt(row, 21, c_.ColorText, c_.ColorBack, " " + shot.Symbol + " "); };
     if ((key == k_.KeyEnter || key == k_.KeyDown) && k < count) {
       settle();
       ++k;
@@ -481,7 +412,7 @@ void Importer::EditSymbols() {
       int clash = 0;
       for (int i = 1; i <= count && clash == 0; ++i)
         for (int j = i + 1; j <= count; ++j)
-          if (set_.shots[i - 1].symbol == set_.shots[j - 1].symbol) {
+          if (set_.shots[i - 1].Symbol == set_.shots[j - 1].Symbol) {
             clash = i;
             break;
           }
@@ -492,24 +423,24 @@ void Importer::EditSymbols() {
       settle();
       editor::WarningSound(s_);
       PrintAt(24, 18, kWhiteOnBlack, 0,
-              " Please re-edit to remove duplication of SP " + set_.shots[clash - 1].symbol + ". ");
+              " Please re-edit to remove duplication of SP " + set_.shots[clash - 1].Symbol + ". ");
       k = clash;
     }
   }
 }
 
 void Importer::DrawReversalRow(int k) {
-  const Shot& shot = set_.shots[k - 1];
+  const editor::PikShot& shot = set_.shots[k - 1];
   const int row = 2 * k + 4;
-  const bool marked = shot.reversed;
+  const bool marked = shot.Reversed;
   const int fore = marked ? c_.ColorBarFore : c_.ColorText;
   const int back = marked ? c_.ColorBarBack : c_.ColorBack;
   PrintAt(row, 1, c_.ColorText, c_.ColorBack, s_.GeoNumberText(k) + "." + "    ");
   PrintAt(row, 5, fore, back,
-          RightAligned(shot.name, 12) + "    " + shot.symbol + Fixed(shot.spLoc, 10) + set_.units);
+          RightAligned(shot.Name, 12) + "    " + shot.Symbol + Fixed(shot.File.SpLoc, 10) + s_.UnitLabel);
   PrintAt(row, 35, fore, back,
-          Fixed(GeoX(set_, 1), 10) + set_.units + Fixed(TimeAt(shot, 1), 8) +
-              Fixed(GeoX(set_, set_.n), 13) + set_.units + Fixed(TimeAt(shot, set_.n), 8));
+          Fixed(GeoX(set_, 1), 10) + s_.UnitLabel + Fixed(TimeAt(shot, 1), 8) +
+              Fixed(GeoX(set_, set_.n), 13) + s_.UnitLabel + Fixed(TimeAt(shot, set_.n), 8));
 }
 
 void Importer::ReverseFiles() {
@@ -523,7 +454,7 @@ void Importer::ReverseFiles() {
   PrintAt(5, 5, c_.ColorText, c_.ColorBack,
           "------------   --    ---------   ------------------     -------------------");
   for (int k = 1; k <= count; ++k) {
-    set_.shots[k - 1].reversed = false;
+    set_.shots[k - 1].Reversed = false;
     DrawReversalRow(k);
   }
   PrintAt(22, 5, c_.ColorHint, c_.ColorBack,
@@ -541,7 +472,7 @@ void Importer::ReverseFiles() {
     const int chosen = answer.size() == 1 && answer[0] >= '1' ? answer[0] - '0' : 0;
     if (key == k_.KeyEsc) {
       settle();
-      if (count > 1) set_.shots = OrderedByLocation(set_.shots);
+      if (count > 1) editor::OrderShots(set_.shots);
       return;
     }
     if (key == k_.KeyDown && k < count) {
@@ -553,7 +484,7 @@ void Importer::ReverseFiles() {
     } else if (chosen >= 1 && chosen <= count && (key == answer || key == k_.KeyEnter)) {
       settle();
       k = chosen;
-      Reverse(set_, set_.shots[k - 1]);
+      editor::ReverseShot(set_.shots[k - 1]);
       DrawReversalRow(k);
       PrintAt(20, 2, c_.ColorPrompt, c_.ColorBack, prompt);
     } else {
@@ -563,7 +494,7 @@ void Importer::ReverseFiles() {
 }
 
 Importer::Outcome Importer::Process() {
-  OrderAndCompare(set_);
+  OrderAndCompare(set_, s_.UnitLabel);
   DrawTable();
   ClearLine(s_, 22);
   ClearLine(s_, 24);
@@ -572,12 +503,13 @@ Importer::Outcome Importer::Process() {
     PrintAt(20, 27, c_.ColorBarFore, c_.ColorBarBack, " WARNING: Inconsistent data! ");
   }
   // The data set keeps its units: picks in other units are told about.
-  if ((set_.units == " ft") != (s_.UnitLabel == " ft")) {
-    editor::WarningSound(s_);
-    const bool feet = set_.units == " ft";
-    PrintAt(21, 8, kWhiteOnBlack, 0,
-            std::string(" NOTE: the `PIK' files are in ") + (feet ? "feet" : "metres") +
-                ", the data set in " + (feet ? "metres" : "feet") + ". ");
+  bool foreignUnits = false;
+  for (const editor::PikShot& shot : set_.shots) foreignUnits = foreignUnits || shot.MarkUnits;
+  if (foreignUnits) {
+    const bool feet = editor::UnitsInFeet(s_.UnitLabel);
+    PrintAt(21, 10, kWhiteOnBlack, 0,
+            std::string(" NOTE: the data set is in ") + (feet ? "feet" : "metres") +
+                "; marked `PIK' files are not. ");
   }
   const bool one = set_.shots.size() == 1;
   PrintAt(22, one ? 8 : 6, c_.ColorPrompt, c_.ColorBack,
@@ -621,12 +553,12 @@ void Importer::Store() {
   sp.NumGeos(s) = static_cast<int16>(set_.n);
   for (int k = 1; k <= kSpLimit; ++k) {
     const bool used = k <= count;
-    const Shot* shot = used ? &set_.shots[k - 1] : nullptr;
-    sp.SpXLoc(k, s) = used ? shot->spLoc : 0;
-    sp.SpXLocText(k, s) = used ? shot->spLocText : "";
-    sp.SpSymbol(k, s) = used ? shot->symbol : " ";
-    w.RulerSym(k) = used ? shot->symbol : " ";
-    sp.TimeDecimals(k, s) = static_cast<int16>(used ? shot->timeDecimals : 0);
+    const editor::PikShot* shot = used ? &set_.shots[k - 1] : nullptr;
+    sp.SpXLoc(k, s) = used ? shot->File.SpLoc : 0;
+    sp.SpXLocText(k, s) = used ? editor::NumberText(shot->File.SpLoc) : "";
+    sp.SpSymbol(k, s) = used ? shot->Symbol : " ";
+    w.RulerSym(k) = used ? shot->Symbol : " ";
+    sp.TimeDecimals(k, s) = static_cast<int16>(used ? shot->File.TimeDecimals : 0);
     w.PikTimeDecimals(k) = sp.TimeDecimals(k, s);
     for (int g = 1; g <= kGeoLimit; ++g)
       sp.ArrivalTime(g, k, s) = used && g <= set_.n ? TimeAt(*shot, g) : 0;
@@ -634,6 +566,8 @@ void Importer::Store() {
   for (int g = 1; g <= set_.n; ++g) sp.GeoXLoc(g, s) = GeoX(set_, g);
   d_.OfferedGeoCount = static_cast<int16>(set_.n);
   d_.CurrentSpacing = set_.spacing;
+  w.ImportedGeos = static_cast<int16>(std::min<std::size_t>(set_.n, set_.geoX.size()));
+  w.ImportedSpacing = set_.spacing;
 }
 
 void Importer::Run(int& status) {
@@ -642,6 +576,7 @@ void Importer::Run(int& status) {
   std::string before;
   DriveDirService(1, drive, before, error);
   const int beforeDrive = pc::Current().files().CurrentDrive();
+  const std::string startDir = s_.StartDir, startDrive = s_.StartDrive;
   SpreadStart(status);
   Outcome next = Outcome::Symbol;
   while (next != Outcome::Done) {
@@ -656,6 +591,8 @@ void Importer::Run(int& status) {
   int restoreDrive = beforeDrive;
   std::string path = std::string(1, static_cast<char>('A' + beforeDrive - 1)) + ":\\" + before;
   DriveDirService(2, restoreDrive, path, error);
+  s_.StartDir = startDir;
+  s_.StartDrive = startDrive;
 }
 
 }  // namespace
@@ -665,37 +602,6 @@ void DrawSpreadBox(InputData& d, int top) {
   DrawFrame(c.PromptAttribute, 1, c.PromptAttribute, 0, top, 32, top + 2, 48);
   PrintAt(top + 1, 34, c.ColorHeading, c.ColorBack, d.SpreadHeader);
   PrintAt(top + 1, 41, c.ColorPrompt, c.ColorBack, SpreadNumberText(d.SpreadIndex));
-}
-
-void PromptPikName(InputData& d, int& status, int& mode, std::string& name) {
-  editor::SharedItems& s = d.shared;
-  const editor::ScreenItems& c = s.screen;
-  for (int r = 1; r <= 24; ++r) ClearLine(s, r);
-  DrawSpreadBox(d, 1);
-  PrintAt(4, 2, c.ColorPrompt, c.ColorBack, "Enter the name of the file you want to import: ");
-  PrintAt(24, 47, c.ColorPrompt, c.ColorBack, "Press Esc to NOT import a file.");
-  for (;;) {
-    int shift = 0, scan = 0, code = 0, cursor = 1;
-    std::string result(12, ' ');
-    FieldEditor(std::string(12, ' '), c.PromptAttribute, c.BlockCursor, c.LineCursor, 32, 4, 49, 0,
-                1, 0, 0, shift, scan, code, result, cursor);
-    if (code == 13) {
-      name = result.substr(0, result.find('\0'));
-      for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      status = 0;
-      mode = 1;
-      return;
-    }
-    if (code == 27) {
-      status = -1;
-      return;
-    }
-    if (code == 0 && scan == pc::scan::kPgUp) {
-      status = 1;
-      return;
-    }
-    editor::Peep(s);
-  }
 }
 
 void ImportPikFiles(InputData& d, int& status) {

@@ -15,8 +15,4 @@ void ImportPikFiles(InputData& d, int& status);
 // and the spread number on its middle row.
 void DrawSpreadBox(InputData& d, int top);
 
-// The picker used until the drive and directory picker is in: the name
-// prompt of its list page, for a file of the current folder.
-void PromptPikName(InputData& d, int& status, int& mode, std::string& name);
-
 }  // namespace zel::input

@@ -52,12 +52,7 @@ void ExpectInputScreen(const std::string& name) {
   }
 }
 
-std::string Row(int row) {
-  std::stringstream page(pc::Current().video.PageText(0));
-  std::string line;
-  for (int r = 1; r <= row; ++r) std::getline(page, line);
-  return line;
-}
+std::string Row(int row) { return pc::Current().video.RowText(0, row); }
 
 std::string PikText(float spLoc, const std::string& units, const std::string& lineNo,
                     const std::vector<float>& geoLocs, const std::vector<std::string>& times) {

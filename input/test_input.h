@@ -20,7 +20,7 @@ std::unique_ptr<InputData> ReadyData(int soundMode = -1);
 // that begin with "(block letters" are skipped.
 void ExpectInputScreen(const std::string& name);
 
-// Row `row` of page 0 (80 characters, code page 437 shown as UTF-8).
+// Row `row` of page 0: 80 code page 437 characters.
 std::string Row(int row);
 
 // A pick file: header with SP location and units, one line per geophone.

@@ -1,0 +1,115 @@
+// The real zelnu in a real terminal (tmux, 80 x 25): title, one spread of
+// 24 geophones laid out, two SPs placed on the ruler and given their exact
+// distances, then Esc and Y to leave; ZEL.PRM written, the terminal as it
+// was, exit status 0.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class TmuxSession {
+ public:
+  explicit TmuxSession(const std::string& command)
+      : socket_("zelnu-test-" + std::to_string(::getpid())) {
+    Shell(Tmux() + " new-session -d -x 80 -y 25 \"" + command + "\"");
+  }
+  ~TmuxSession() { Shell(Tmux() + " kill-server 2>/dev/null"); }
+  std::string Screen() const { return Shell(Tmux() + " capture-pane -p"); }
+  void SendKeys(const std::string& keys) const { Shell(Tmux() + " send-keys " + keys); }
+  bool WaitFor(const std::string& text) const {
+    for (int i = 0; i < 100; ++i) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  // Sends the keys once the screen shows the text.
+  bool Answer(const std::string& text, const std::string& keys) const {
+    if (!WaitFor(text)) return false;
+    SendKeys(keys);
+    return true;
+  }
+
+ private:
+  std::string Tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
+  std::string socket_;
+};
+
+TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
+  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  const fs::path dir = fs::temp_directory_path() / ("zelnu-term-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    std::ofstream prm(dir / "ZEL.PRM", std::ios::binary);
+    prm << " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n"
+           "\x1a\r\n";
+  }
+  const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
+  const std::string d = dir.string();
+  TmuxSession tmux("cd " + d + " && stty -a > before; PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " +
+                   bin + "/zelnu; echo \\$? > status; stty -a > after; sleep 60");
+  ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", "'Flat line' Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Please enter number of spreads (1-5):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Enter spread symbol", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Do you want to import a `PIK' file? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Enter number of geophones (6 to 48) for Spread A:", "Enter"));
+  ASSERT_TRUE(tmux.Answer("Enter geophone spacings (1 to 1000) for Spread A:", "Enter"));
+  ASSERT_TRUE(tmux.Answer("Enter geo elevations (-1000 to 15000),  Spread A:", "1 0 0 Enter"));
+  ASSERT_TRUE(tmux.Answer("Are spread parameters OK so far? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("4. No changes - proceed with shotpoint data entry.", "4"));
+  ASSERT_TRUE(tmux.Answer("Put SHOTPOINTS where they belong", "a End c")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Use the Del key to DELETE a shotpoint under the cursor."));
+  const std::string ruler = tmux.Screen();
+  EXPECT_NE(ruler.find("Spread A -------^-------^"), std::string::npos) << ruler;
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("Enter EXACT shotpoint location data.")) << tmux.Screen();
+  const std::string exact = tmux.Screen();
+  EXPECT_NE(exact.find("SHOTPOINT A"), std::string::npos) << exact;
+  EXPECT_NE(exact.find("Dist LEFT of Geo 1:"), std::string::npos) << exact;
+  EXPECT_NE(exact.find("Elev at surface:        100.0"), std::string::npos) << exact;
+  tmux.SendKeys("5 End");
+  ASSERT_TRUE(tmux.WaitFor("Dist RIGHT of Geo 24:")) << tmux.Screen();
+  tmux.SendKeys("5 Escape");
+  ASSERT_TRUE(tmux.Answer("are not built yet. Press any key.", "x")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", "Escape")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Do you really want to EXIT from ZELNU? (Y/N):", "Enter"));
+  ASSERT_TRUE(tmux.WaitFor("RETURNED TO DOS * Note: Graphics screen mode was 12")) << tmux.Screen();
+  for (int i = 0; i < 100 && !fs::exists(dir / "after"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_NE(tmux.Screen().find("GOOD-BYE ZELNU!"), std::string::npos) << tmux.Screen();
+  EXPECT_EQ(ReadFile(dir / "status"), "0\n");
+  EXPECT_EQ(ReadFile(dir / "after"), ReadFile(dir / "before"));
+  EXPECT_NE(ReadFile(dir / "ZEL.PRM").find("ZEL\r\nCOM1\r\n"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+}  // namespace
