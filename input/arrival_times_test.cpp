@@ -65,12 +65,10 @@ TEST(TimeTable, LayoutAndDirectionHints) {
   pc::MemoryMachineScope pc;
   auto d = SpreadOf(14, {-5, 45, 200});
   Runs(*pc, "", [&] { EnterTimeTable(*d); });
-  // L = 39 - 4 x 3 = 27; the header rows and the first geophone row.
-  // Rows as UTF-8: the table from column 27 (26 blanks or marker cells before).
-  EXPECT_NE(Row(6).find("\u2551      \u2551  SP 1 \u2551  SP 2 \u2551  SP 3 \u2551"), std::string::npos) << Row(6);
-  EXPECT_NE(Row(10).find("\u2551   1  \u2551   0.0 \u2551 _____ \u2551 _____ \u2551"), std::string::npos) << Row(10);  // the cursor's cell
-  EXPECT_EQ(Row(22).substr(0, 26), std::string(26, ' '));
-  EXPECT_EQ(Row(22).substr(26, 3), "\u255A");  // the bottom rule on row min(14, 12) + 10
+  // L = 39 - 4 x 3 = 27: the table from column 27.
+  EXPECT_EQ(Row(6).substr(26, 32), "\xBA      \xBA  SP 1 \xBA  SP 2 \xBA  SP 3 \xBA");
+  EXPECT_EQ(Row(10).substr(26, 32), "\xBA   1  \xBA   0.0 \xBA _____ \xBA _____ \xBA");  // the cursor's cell
+  EXPECT_EQ(Row(22).substr(0, 28), std::string(26, ' ') + "\xC8\xCD");  // row min(14, 12) + 10
   EXPECT_EQ(Row(2).substr(0, 74),
             "  Times should INCREASE DOWNWARD because SP 1 is above Geo 1 in the table.");
   const struct { const char* keys; const char* hint; } hints[] = {
@@ -222,9 +220,8 @@ TEST(SpreadReview, RowsEntriesAndTheEndSpCheck) {
   EXPECT_EQ(d->GeoLineKind(2), 1);
   EXPECT_EQ(d->GeoLineKind(7), 6);
   EXPECT_EQ(d->GeoLineKind(8), -2);
-  EXPECT_EQ(Row(6).find(
-                "\u2551  1  \u2502     \u2551      0.0 \u2502      0.0 \u2502      0.0 \u2502      0.0 \u2502        \u2551"),
-            6u);  // from column 7
+  EXPECT_EQ(Row(6).substr(6, 66), "\xBA  1  \xB3     \xBA      0.0 \xB3      0.0 \xB3      0.0 \xB3      0.0 "
+                                   "\xB3        \xBA");
 }
 
 }  // namespace
