@@ -99,7 +99,21 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
   tmux.SendKeys("5 End");
   ASSERT_TRUE(tmux.WaitFor("Dist RIGHT of Geo 24:")) << tmux.Screen();
   tmux.SendKeys("5 Escape");
-  ASSERT_TRUE(tmux.Answer("are not built yet. Press any key.", "x")) << tmux.Screen();
+  // Two times for each SP, no extra end geophones, the review and the plot
+  // left with Esc, the defaults kept, the file written.
+  ASSERT_TRUE(tmux.Answer("Use arrow keys; enter arrival Times in table.", "1 Enter 2 Right 3 Up 4 Escape"))
+      << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  tmux.SendKeys("Escape");  // the T-D plot of the spread
+  ASSERT_TRUE(tmux.Answer("Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Do you want to enter VELOCITY OVERRIDE values? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("for slope of surface? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("before it goes to disk? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Enter the name of the file to write to disk:", "flat Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("FLAT.ZEL written to disk.", "Enter")) << tmux.Screen();
+  EXPECT_NE(ReadFile(dir / "FLAT.ZEL").find(" Flat line\r\n1 6 2 0"), std::string::npos) << ReadFile(dir / "FLAT.ZEL");
   ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", "Escape")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Do you really want to EXIT from ZELNU? (Y/N):", "Enter"));
   ASSERT_TRUE(tmux.WaitFor("RETURNED TO DOS * Note: Graphics screen mode was 12")) << tmux.Screen();
