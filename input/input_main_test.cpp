@@ -55,12 +55,13 @@ TEST(InputMain, ANewDataSetStartsWithoutTheLastOnesSpreads) {
                                 "5{Enter}6{Esc}{Esc}{Esc}";
   {
     const auto d = RunMain(*pc, oneSpread);
-    EXPECT_EQ(Row(2).substr(1, 61), "Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N): ");
+    EXPECT_EQ(Row(13).substr(12, 46), "X-Shift is not required for 1-spread problems.");
     EXPECT_EQ(d->spreads.LeftEndSp(1), 1);
   }
   pc::MemoryMachineScope again;
-  // Defaults kept, no overrides, slope corrected; not written, another data set.
-  const auto d = RunMain(*again, oneSpread + "NNY" "N{Esc}Y");
+  // No X-shift, defaults kept, no overrides, slope corrected; not written,
+  // another data set.
+  const auto d = RunMain(*again, oneSpread + "{Esc}NNY" "N{Esc}Y");
   EXPECT_EQ(Row(8).substr(6, 30), "Please type the PROBLEM TITLE ");
   EXPECT_EQ(d->spreads.NumSps(1), 0);
   EXPECT_EQ(d->spreads.SpreadSymbol(1), " ");

@@ -9,11 +9,12 @@
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "input/input_helpers.h"
+#include "input/xshift_screen.h"
 
 namespace zel::input {
 namespace {
 
-enum class Screen { kControlQuestion, kControlForm, kOverrideQuestion, kOverrideTable, kSlope, kDone };
+enum class Screen { kXShifts, kControlQuestion, kControlForm, kOverrideQuestion, kOverrideTable, kSlope, kDone };
 
 constexpr int kFields = 15;
 constexpr int kFormRight = 29;
@@ -45,9 +46,13 @@ class ProblemScreens {
   void Run() {
     RecountInputLayers(d_);
     recounted_ = p_.NumLayers;
-    Screen at = Screen::kControlQuestion;
+    Screen at = Screen::kXShifts;
     while (at != Screen::kDone) {
       switch (at) {
+        case Screen::kXShifts:
+          EnterXShifts(d_);
+          at = Screen::kControlQuestion;
+          break;
         case Screen::kControlQuestion: at = ControlQuestion(); break;
         case Screen::kControlForm: at = ControlForm(); break;
         case Screen::kOverrideQuestion: at = OverrideQuestion(); break;
@@ -123,11 +128,7 @@ class ProblemScreens {
     std::string answer = "Y", key;
     input::InputChoice(d_.shared, 2, 62, 1, answer, key);
     if (answer == d_.shared.text.AnswerNo) return Screen::kOverrideQuestion;
-    if (key == k_.KeyPgUp) {
-      // There is no screen before this one here.
-      editor::Peep(d_.shared);
-      return Screen::kControlQuestion;
-    }
+    if (key == k_.KeyPgUp) return Screen::kXShifts;
     return Screen::kControlForm;
   }
 
@@ -156,7 +157,8 @@ class ProblemScreens {
   }
 
   // Checks and stores a typed entry of field f; the message when refused.
-  std::string Store(int f, const FormEntry& e) {
+  std::string Store(int f, FormEntry e) {
+    if (e.text == "-" || e.text == "+") e.text = "0";  // a lone sign is 0
     const real v = e.value;
     auto flag = [&](std::string& item, const char* name) -> std::string {
       if (e.text == "0" || e.text == "1") {
@@ -248,7 +250,7 @@ class ProblemScreens {
       else if (key == k_.KeyEnd) f = kFields;
       else if (key == k_.KeyHome) f = 1;
       else if (key == k_.KeyEsc) return Screen::kOverrideQuestion;
-      else if (key == k_.KeyPgUp) return Screen::kControlQuestion;
+      else if (key == k_.KeyPgUp) return Screen::kXShifts;
       else editor::Peep(d_.shared);
     }
   }
@@ -401,10 +403,7 @@ FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decima
     editor::WaitKey(key);
     if (std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?") {
       e.key = key;
-      if (e.typed) {
-        if (typed == "-" || typed == "+") typed = "0";
-        e.value = static_cast<real>(editor::ReadNumber(typed));
-      }
+      if (e.typed) e.value = static_cast<real>(editor::ReadNumber(typed));
       return e;
     }
     if (key == k.KeyBksp) {

@@ -26,8 +26,9 @@ std::unique_ptr<InputData> Surveyed() {
   return d;
 }
 
+// The script after Esc on the X-shift screen (one spread, no overlap).
 bool Runs(pc::MemoryMachine& pc, InputData& d, const std::string& script) {
-  TypeScript(pc, script);
+  TypeScript(pc, "{Esc}" + script);
   return editor::RunUntilKeysRunOut([&] { EnterProblemControl(d); });
 }
 
@@ -36,12 +37,13 @@ TEST(ProblemControl, LayersRecountedAndNeverBelowTheAssigned) {
     const char* script;
     bool returns;
     int layers;
-    const char* message;  // on row 9 (field 2) from column 32
+    int row;              // the field's row, f + 7
+    const char* message;  // there from column 32
   } cases[] = {
-      {"NNY", true, 3, ""},                                            // defaults kept
-      {"Y{Down}5{Esc}NY", true, 5, ""},                                // 5 accepted and kept
-      {"Y{Down}2{Enter}", false, 3, "No. of Layers must be between 3 and 5."},  // below the plots' 3
-      {"Y{Down}{Down}4{Enter}", false, 3, "No. of Vel Overrides must be \xF3 No. of Layers."},
+      {"NNY", true, 3, 0, ""},                                            // defaults kept
+      {"Y{Down}5{Esc}NY", true, 5, 0, ""},                                // 5 accepted and kept
+      {"Y{Down}2{Enter}", false, 3, 9, "No. of Layers must be between 3 and 5."},  // below the plots' 3
+      {"Y{Down}{Down}4{Enter}", false, 3, 10, "No. of Vel Overrides must be \xF3 No. of Layers."},
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
@@ -51,14 +53,13 @@ TEST(ProblemControl, LayersRecountedAndNeverBelowTheAssigned) {
     d->spreads.LayerNo(1, 1, 1) = 4;
     EXPECT_EQ(Runs(*pc, *d, c.script), c.returns) << c.script;
     EXPECT_EQ(d->problem.NumLayers, c.layers) << c.script;
-    if (*c.message) EXPECT_EQ(Row(c.script[7] == '{' ? 10 : 9).substr(31, std::string(c.message).size()), c.message)
-        << c.script;
+    if (c.row != 0) EXPECT_EQ(Row(c.row).substr(31, std::string(c.message).size()), c.message) << c.script;
   }
 }
 
 TEST(ProblemControl, DefaultsAndSlopeAnswer) {
   const struct { const char* script; const char* xTrue; } cases[] = {
-      {"NNN", "1"}, {"NNY", "0"}, {"NN{PgUp}NY", "0"},  // PgUp at the slope: back to the overrides
+      {"NNN", "1"}, {"NNY", "0"}, {"NN{PgUp}NY", "0"}, {"{PgUp}{Esc}NNN", "1"},  // PgUp at the slope: the overrides; at the question: the X-shifts
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;

@@ -55,7 +55,8 @@ TEST(ZelnuSession, TitleToWrittenFileThatZelmoInterprets) {
   keys += "{PgDn}{End}";
   for (int g = kGeos; g >= 1; --g) keys += std::to_string(a[g][1].layer) + "{Left}";
   keys += "{Esc}";
-  keys += "NNN" "N" "planar{Enter}" "N";  // defaults, no overrides, X-Locs horizontal; written; no more
+  keys += "{Esc}NNN" "N" "planar{Enter}" "N";  // no X-shift, defaults, no overrides, X-Locs horizontal;
+                                               // written; no more
 
   pc::MemoryMachineScope pc;
   pc->WriteHostFile("ZEL.PRM", kPrm);

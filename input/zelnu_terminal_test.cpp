@@ -107,6 +107,7 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
   ASSERT_TRUE(tmux.Answer("Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   tmux.SendKeys("Escape");  // the T-D plot of the spread
+  ASSERT_TRUE(tmux.Answer("X-Shift is not required for 1-spread problems.", "Escape")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Do you want to enter VELOCITY OVERRIDE values? (Y/N):", "Enter")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("for slope of surface? (Y/N):", "Enter")) << tmux.Screen();
