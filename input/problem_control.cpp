@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <span>
 
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
@@ -36,6 +37,57 @@ constexpr FieldShape kShapes[kFields] = {
     {"BLim", 5, 1},                  {"TLim", 4, 1},
     {"Trace", 1, 1},                 {"OffSP", 1, 1},
     {"LDip", 1, 1}};
+
+struct HelpLine {
+  int row, column;
+  const char* text;
+  int field1, field2;  // the fields whose paragraph it is (0: heading or note)
+};
+// Help screen 1 (fields 1 to 10) and 2 (fields 11 to 15); field 1's
+// paragraph is the exit block, -1 marks the note beside it.
+constexpr HelpLine kHelp1[] = {
+    {3, 31, "ZELx programs terminate after:", -1, -1},
+    {4, 2, "Exit Number: (0 to \xF16)   0 = T-D Plot of raw arrival times.", 1, 1},
+    {5, 27, "1 = T-D Plot of datum-corrected arrival times.", 1, 1},
+    {6, 27, "2 = T-D Plot of times with layer 1 removed.", 1, 1},
+    {7, 27, "3 = Depth model, delay-time approximation only.", 1, 1},
+    {8, 27, "4 = Depth model, 1 iteration of ray tracing.", 1, 1},
+    {9, 27, "5 = Depth model, 2 iterations of ray tracing.", 1, 1},
+    {10, 27, "6 = Depth model, 3 iterations of ray tracing.", 1, 1},
+    {6, 3, "Note: You can change", -1, -1},
+    {7, 9, "Exit Number in", -1, -1},
+    {8, 9, "ZELMO & ZELORA", -1, -1},
+    {9, 9, "when  you  run", -1, -1},
+    {10, 9, "these programs.", -1, -1},
+    {11, 26, "- Negative Exits suppress non-essential printout.", 1, 1},
+    {13, 2, "No. of Layers: (2 to 5)  One for each layer assigned to arrival times.", 2, 2},
+    {15, 2, "No. of Vel Overrides:    One for each layer with override velocities assigned.", 3, 3},
+    {17, 2, "Elev Scale:  For printer plot of depth model (ft or m per printer-column).", 4, 4},
+    {18, 2, "Horiz Scale: For printer plot of depth & T-D (ft or m per printer-line).", 5, 5},
+    {19, 2, "Time Scale:  For printer plot of T-D curves  (ms per printer-column).", 6, 6},
+    {21, 2, "Datum Pts:   Used to force datum through two specified Pts 1,2 (X-Loc,Elev).", 7, 10},
+    {22, 15, "If Pts 1,2 are (0,0), datum is fitted automatically through Geos.", 7, 10},
+    {23, 15, "In rough terrain, specify Pts 1,2 to keep datum above layer 2.", 7, 10},
+};
+constexpr HelpLine kHelp2[] = {
+    {3, 2, "BLim    (Default=0.5) Limit of horizon slope used to compute direction of ray", 11, 11},
+    {4, 11, "emerging from refractor.  Prevents wild rays if model dips are steep.", 11, 11},
+    {6, 2, "TLim    (Default=10 ms) Limit of the allowable time discrepancy between", 12, 12},
+    {7, 11, "measured arrival times and corresponding computed times for rays", 12, 12},
+    {8, 11, "traced through the depth model.  If the discrepancy exceeds TLim,", 12, 12},
+    {9, 11, "the arrival time is treated as invalid, and is not used to define", 12, 12},
+    {10, 11, "the model (indicated by '?' printed on tables and depth plots).", 12, 12},
+    {12, 2, "Trace=0 (Default=0) Creates normal off-line printer file.", 13, 13},
+    {13, 2, "Trace=1  Generates voluminous printer file showing all ray-trace computations.", 13, 13},
+    {15, 2, "OffSP=0 (Default=0) Phantoms Offset SP times to End SP for improved accuracy.", 14, 14},
+    {16, 2, "OffSP=1  Disables tie of Offset SP times to End SP times, forcing rays to be", 14, 14},
+    {17, 11, "traced along layers extrapolated beyond End SP's. This option should", 14, 14},
+    {18, 11, "not be used if there are common-layer arrivals from the two SP's.", 14, 14},
+    {20, 2, "LDip=0  (Default=0) Rays are traced using computed dips of model layers.", 15, 15},
+    {21, 2, "LDip=1   Rays are traced with directions of emergence computed as if", 15, 15},
+    {22, 11, "layers were flat and parallel with the ground surface.  LDip=1", 15, 15},
+    {23, 11, "prevents rays from going wild if model dips are very erratic.", 15, 15},
+};
 
 std::string Formatted(int width, int decimals, std::string text) { return FormatNumber(width, 0, decimals, text); }
 
@@ -140,6 +192,7 @@ class ProblemScreens {
     editor::ClearLine(d_.shared, 2);
     editor::ClearLine(d_.shared, 3);
     Print(3, 2, s_.ColorPrompt, "Edit Problem Control Parameters.");
+    Print(3, 56, s_.ColorHint, "Press `?' for HELP.");
     editor::ClearLine(d_.shared, 4);
   }
 
@@ -226,6 +279,34 @@ class ProblemScreens {
     }
   }
 
+  // The two help screens, "?" there switching between them; the paragraph
+  // of field f in the prompt colour (the note beside the exit block in the
+  // hint colour).
+  void ShowHelp(int f) {
+    bool first = f <= 10;
+    for (;;) {
+      editor::ClearScreen(d_.shared);
+      Print(1, 19, s_.ColorHeading,
+            first ? "HELP SCREEN 1 FOR PROBLEM CONTROL PARAMETERS" : "HELP SCREEN 2 FOR PROBLEM CONTROL PARAMETERS");
+      for (const HelpLine& h : first ? std::span<const HelpLine>(kHelp1) : std::span<const HelpLine>(kHelp2)) {
+        int colour = s_.ColorText;
+        if (h.field1 == -1 && f == 1) colour = s_.ColorHint;
+        else if (h.field1 > 0 && f >= h.field1 && f <= h.field2) colour = s_.ColorPrompt;
+        Print(h.row, h.column, colour, h.text);
+      }
+      Print(25, 15, s_.ColorHeading,
+            first ? "Press ? for HELP SCREEN 2, any other key to CONTINUE."
+                  : "Press ? for HELP SCREEN 1, any other key to CONTINUE.");
+      std::string key;
+      editor::WaitKey(key);
+      if (key != "?") break;
+      first = !first;
+    }
+    editor::ClearScreen(d_.shared);
+    DrawForm();
+    DrawEditLines();
+  }
+
   // The form: a typed entry is tested and stored whatever key ended it; a
   // field passed without typing keeps its value.
   Screen ControlForm() {
@@ -251,6 +332,7 @@ class ProblemScreens {
       else if (key == k_.KeyHome) f = 1;
       else if (key == k_.KeyEsc) return Screen::kOverrideQuestion;
       else if (key == k_.KeyPgUp) return Screen::kXShifts;
+      else if (key == "?") ShowHelp(f);
       else editor::Peep(d_.shared);
     }
   }

@@ -57,6 +57,27 @@ TEST(ProblemControl, LayersRecountedAndNeverBelowTheAssigned) {
   }
 }
 
+TEST(ProblemControl, HelpScreens) {
+  pc::MemoryMachineScope pc;
+  auto d = Surveyed();
+  // "?" on Datum Pt 1 (field 7): help 1 with the datum lines in the prompt colour.
+  EXPECT_FALSE(Runs(*pc, *d, "Y{Down}{Down}{Down}{Down}{Down}{Down}?"));
+  EXPECT_EQ(Row(1).substr(18, 44), "HELP SCREEN 1 FOR PROBLEM CONTROL PARAMETERS");
+  EXPECT_EQ(Row(22).substr(14, 65), "If Pts 1,2 are (0,0), datum is fitted automatically through Geos.");
+  EXPECT_EQ(editor::SpanAttribute(21, 2, 20), 0x0F);  // ColorPrompt (monochrome)
+  EXPECT_EQ(editor::SpanAttribute(13, 2, 20), 0x07);  // ColorText
+  pc::MemoryMachineScope pc2;
+  auto e = Surveyed();
+  // "?" there: help 2; another key: the form again on the same field.
+  EXPECT_FALSE(Runs(*pc2, *e, "Y{Down}{Down}{Down}{Down}{Down}{Down}??x"));
+  EXPECT_EQ(Row(6).substr(1, 26), "PROBLEM CONTROL PARAMETERS");
+  EXPECT_EQ(Row(3).substr(55, 19), "Press `?' for HELP.");
+  pc::MemoryMachineScope pc3;
+  auto f = Surveyed();
+  EXPECT_FALSE(Runs(*pc3, *f, "Y{Down}{Down}{Down}{Down}{Down}{Down}??"));
+  EXPECT_EQ(Row(1).substr(18, 44), "HELP SCREEN 2 FOR PROBLEM CONTROL PARAMETERS");
+}
+
 TEST(ProblemControl, DefaultsAndSlopeAnswer) {
   const struct { const char* script; const char* xTrue; } cases[] = {
       {"NNN", "1"}, {"NNY", "0"}, {"NN{PgUp}NY", "0"}, {"{PgUp}{Esc}NNN", "1"},  // PgUp at the slope: the overrides; at the question: the X-shifts
