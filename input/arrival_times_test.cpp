@@ -54,8 +54,10 @@ TEST(TimeTable, CellsEntriesAndTheTwoTimesCheck) {
     auto d = SpreadOf(6, {-5, 55});
     const bool ended = Runs(*pc, c.script, [&] { EnterTimeTable(*d); });
     EXPECT_EQ(ended, c.ends) << c.script;  // false: keys ran out with the table open
-    if (*c.row24) EXPECT_EQ(Row(24).substr(0, 79).find(c.row24) != std::string::npos, true)
-        << c.script << ": " << Row(24);
+    if (*c.row24) {
+      EXPECT_EQ(Row(24).substr(0, 79).find(c.row24) != std::string::npos, true)
+          << c.script << ": " << Row(24);
+    }
     EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(1, 1, 1), c.t11) << c.script;
     EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(2, 1, 1), c.t21) << c.script;
   }
@@ -210,7 +212,9 @@ TEST(SpreadReview, RowsEntriesAndTheEndSpCheck) {
     d->spreads.RightEndSp(1) = 2;
     const bool ran = Runs(*pc, c.script, [&] { ReviewSpread(*d); });
     EXPECT_EQ(ran, c.returns) << c.script;
-    if (*c.row25) EXPECT_NE(Row(25).find(c.row25), std::string::npos) << c.script << ": " << Row(25);
+    if (*c.row25) {
+      EXPECT_NE(Row(25).find(c.row25), std::string::npos) << c.script << ": " << Row(25);
+    }
   }
   // The table: SP 1 above geophone 1, SP 2 below geophone 6.
   pc::MemoryMachineScope pc;

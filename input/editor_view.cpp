@@ -78,7 +78,7 @@ std::unique_ptr<editor::EditorData> EditorView(const InputData& d) {
   t.LayerNo = i.LayerNo;
   for (int s = 1; s <= kSpreadLimit; ++s)
     for (int k = 1; k <= kSpLimit; ++k)
-      t.EndSp(k, s) = k == i.LeftEndSp(s) ? "1" : k == i.RightEndSp(s) ? "2" : " ";
+      t.EndSp(k, s) = std::string(1, k == i.LeftEndSp(s) ? '1' : k == i.RightEndSp(s) ? '2' : ' ');
   return e;
 }
 

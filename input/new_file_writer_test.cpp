@@ -245,7 +245,9 @@ TEST(NewFileWriter, NameDialogue) {
     ASSERT_TRUE(w.ended) << c.script;
     EXPECT_EQ(w.status, c.status) << c.script;
     EXPECT_NE(Row(22).find(c.row22), std::string::npos) << c.script << ": " << Row(22);
-    if (c.existing) EXPECT_EQ(pc->ReadHostFile("SURVEY.ZEL") != "old", c.written) << c.script;
+    if (c.existing) {
+      EXPECT_EQ(pc->ReadHostFile("SURVEY.ZEL") != "old", c.written) << c.script;
+    }
   }
 }
 

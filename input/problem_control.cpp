@@ -47,7 +47,7 @@ struct HelpLine {
 // paragraph is the exit block, -1 marks the note beside it.
 constexpr HelpLine kHelp1[] = {
     {3, 31, "ZELx programs terminate after:", -1, -1},
-    {4, 2, "Exit Number: (0 to \xF16)   0 = T-D Plot of raw arrival times.", 1, 1},
+    {4, 2, "Exit Number: (0 to \xF1" "6)   0 = T-D Plot of raw arrival times.", 1, 1},
     {5, 27, "1 = T-D Plot of datum-corrected arrival times.", 1, 1},
     {6, 27, "2 = T-D Plot of times with layer 1 removed.", 1, 1},
     {7, 27, "3 = Depth model, delay-time approximation only.", 1, 1},

@@ -53,7 +53,9 @@ TEST(ProblemControl, LayersRecountedAndNeverBelowTheAssigned) {
     d->spreads.LayerNo(1, 1, 1) = 4;
     EXPECT_EQ(Runs(*pc, *d, c.script), c.returns) << c.script;
     EXPECT_EQ(d->problem.NumLayers, c.layers) << c.script;
-    if (c.row != 0) EXPECT_EQ(Row(c.row).substr(31, std::string(c.message).size()), c.message) << c.script;
+    if (c.row != 0) {
+      EXPECT_EQ(Row(c.row).substr(31, std::string(c.message).size()), c.message) << c.script;
+    }
   }
 }
 

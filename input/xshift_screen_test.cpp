@@ -57,7 +57,9 @@ TEST(XShifts, OverlapAndRange) {
     TypeScript(*pc, c.script);
     EXPECT_EQ(editor::RunUntilKeysRunOut([&] { EnterXShifts(*d); }), c.returns) << c.script;
     EXPECT_FLOAT_EQ(d->spreads.XShift(2), c.shift2) << c.script;
-    if (*c.row24) EXPECT_EQ(Row(24).substr(0, 79).find(c.row24) != std::string::npos, true) << c.script << Row(24);
+    if (*c.row24) {
+      EXPECT_EQ(Row(24).substr(0, 79).find(c.row24) != std::string::npos, true) << c.script << Row(24);
+    }
   }
   // The overlap note on spread 2's row (row 10) from column 59.
   pc::MemoryMachineScope pc;
