@@ -306,11 +306,6 @@ class TimeTable {
 
 }  // namespace
 
-int TimeDecimalsOf(const InputData& d, int k) {
-  const int own = d.spreads.TimeDecimals(k, d.SpreadIndex);
-  return own != 0 ? own : std::min(LargestDecimals(d), kInheritedDecimalsCap);
-}
-
 void EnterTimeTable(InputData& d) { TimeTable(d).Run(); }
 
 void EnterArrivalTimes(InputData& d) {

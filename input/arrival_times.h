@@ -12,12 +12,9 @@ namespace zel::input {
 // The four stages for spread SpreadIndex.
 void EnterArrivalTimes(InputData& d);
 
-// The decimals of SP k's times: its own, or the spread's largest when it
-// has none (at most 2, so a typed time of up to 999.99 ms fits its cell).
-int TimeDecimalsOf(const InputData& d, int k);
-
 // The table of times, typed SP by SP; ends on Esc once every SP has two
-// times above 0.
+// times above 0. SPs without decimals take the spread's largest, at most 2
+// (so a typed time of up to 999.99 ms fits its cell).
 void EnterTimeTable(InputData& d);
 
 // The offer of an extra geophone for the left, right or both end geophones.

@@ -89,12 +89,18 @@ TEST(TimeTable, ImportedTimesKeptAndNotRangeTested) {
   pc::MemoryMachineScope pc;
   // Picks with three decimals: 150 ms lies beyond the typed range (< 100)
   // yet stays, and the cursor passes it.
-  auto d = SpreadOf(6, {-5}, 3);
+  // A second SP placed by hand takes two decimals, not the picks' three, so
+  // that its times up to 999.99 fit.
+  auto d = SpreadOf(6, {-5, 55}, 3);
   d->spreads.ManualEntry(1) = 1;
+  d->spreads.TimeDecimals(2, 1) = 0;
   for (int g = 1; g <= 6; ++g) d->spreads.ArrivalTime(g, 1, 1) = 150.125f;
-  EXPECT_TRUE(Runs(*pc, "{Enter}{Enter}{Esc}", [&] { EnterTimeTable(*d); }));
+  EXPECT_TRUE(Runs(*pc, "{Enter}{Enter}{Right}250.25{Up}300{Esc}", [&] { EnterTimeTable(*d); }));
   EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(1, 1, 1), 150.125f);
   EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(3, 1, 1), 150.125f);
+  EXPECT_EQ(d->spreads.TimeDecimals(2, 1), 2);
+  EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(3, 2, 1), 250.25f);
+  EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(2, 2, 1), 300);
 }
 
 TEST(EndGeophones, OfferAndInsertion) {
