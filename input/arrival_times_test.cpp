@@ -141,6 +141,14 @@ TEST(EndGeophones, OfferAndInsertion) {
   }
 }
 
+TEST(EndGeophones, OfferPage) {
+  pc::MemoryMachineScope pc;
+  auto d = SpreadOf(24, {-5, 235}, 1);
+  d->spreads.LeftEndSp(1) = 1;
+  Runs(*pc, "", [&] { OfferEndGeophones(*d); });
+  ExpectInputScreen("end_geophone_offer.txt");  // made from the page's table of rows and columns
+}
+
 TEST(EndGeophones, OfferedDistanceAndWhenOffered) {
   const struct { float spacing; const char* offered; } halves[] = {{5.1f, " 2.5 "}, {5.3f, " 2.6 "}};
   for (const auto& h : halves) {

@@ -125,6 +125,15 @@ TEST(ProblemControl, OverrideTable) {
   EXPECT_EQ(Row(20).substr(5, 36), "Enter horizontal velocity for Layer ");
 }
 
+TEST(ProblemControl, OverrideTablePage) {
+  pc::MemoryMachineScope pc;
+  auto d = Surveyed();
+  d->problem.Vv(1) = 1500;
+  d->problem.Vh(3) = 4200;
+  Runs(*pc, *d, "NY");
+  ExpectInputScreen("override_table.txt");  // made from the page's rows and columns
+}
+
 TEST(Review, OverridesAsWrittenAndTheSpRows) {
   pc::MemoryMachineScope pc;
   auto d = Surveyed();
