@@ -85,6 +85,13 @@ TEST(TimeTable, LayoutAndDirectionHints) {
   }
 }
 
+TEST(TimeTable, Page) {
+  pc::MemoryMachineScope pc;
+  auto d = SpreadOf(14, {-5, 45, 200});
+  Runs(*pc, "", [&] { EnterTimeTable(*d); });
+  ExpectInputScreen("time_table.txt");  // made from the table's rows and columns
+}
+
 TEST(TimeTable, ImportedTimesKeptAndNotRangeTested) {
   pc::MemoryMachineScope pc;
   // Picks with three decimals: 150 ms lies beyond the typed range (< 100)
@@ -167,6 +174,15 @@ TEST(EndGeophones, OfferedDistanceAndWhenOffered) {
     EXPECT_TRUE(Runs(*pc, "", [&] { OfferEndGeophones(*d); }));
     EXPECT_EQ(d->spreads.NumGeos(1), 6);
   }
+}
+
+TEST(SpreadReview, Page) {
+  pc::MemoryMachineScope pc;
+  auto d = SpreadOf(6, {-5, 55}, 1);
+  d->spreads.LeftEndSp(1) = 1;
+  d->spreads.RightEndSp(1) = 2;
+  Runs(*pc, "", [&] { ReviewSpread(*d); });
+  ExpectInputScreen("spread_review.txt");  // made from the table's rows and columns
 }
 
 TEST(SpreadReview, ResortMovesEverythingOfTheSp) {

@@ -205,6 +205,16 @@ TEST(NewFileWriter, TwoSpreadsFieldByField) {
   EXPECT_EQ(t.d->shared.StartDir, "C:\\");
 }
 
+TEST(NewFileWriter, NameEntryPage) {
+  pc::MemoryMachineScope pc;
+  pc->WriteHostFile("ZONE.ZEL", "z");
+  pc->WriteHostFile("OLD.ZEL", "o");
+  pc->WriteHostFile("OTHER.DAT", "d");
+  Survey t;
+  RunWriter(*pc, *t.d, "N");
+  ExpectInputScreen("name_entry.txt");  // made from the page's rows and columns; the names sorted
+}
+
 TEST(NewFileWriter, TitleWithinItsColumns) {
   const std::string typed78(78, 'x');
   const struct { std::string held; bool metric; std::string written; } cases[] = {
