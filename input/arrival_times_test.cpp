@@ -185,6 +185,23 @@ TEST(SpreadReview, Page) {
   ExpectInputScreen("spread_review.txt");  // made from the table's rows and columns
 }
 
+TEST(SpreadReview, XLocTypedOnAnSpRowResortsTheSps) {
+  pc::MemoryMachineScope pc;
+  auto d = SpreadOf(6, {-5, 25}, 1);
+  InputSpreads& s = d->spreads;
+  s.LeftEndSp(1) = 1;
+  s.ArrivalTime(3, 2, 1) = 7.5f;
+  // SP 2 stands on row 5, after geophone 3; its X-Loc -10 puts it first.
+  EXPECT_FALSE(Runs(*pc, "{Down}{Down}{Down}{Down}{Right}-10{Enter}", [&] { ReviewSpread(*d); }));
+  EXPECT_EQ(s.SpSymbol(1, 1), "2");
+  EXPECT_FLOAT_EQ(s.SpXLoc(1, 1), -10);
+  EXPECT_FLOAT_EQ(s.ArrivalTime(3, 1, 1), 7.5f);  // its times with it
+  EXPECT_EQ(s.LeftEndSp(1), 2);                    // the left end SP is still the one at -5
+  EXPECT_EQ(d->GeoLineKind(1), -1);
+  EXPECT_EQ(d->GeoLineKind(2), -2);
+  EXPECT_EQ(Row(6).substr(9, 1), "2");
+}
+
 TEST(SpreadReview, ResortMovesEverythingOfTheSp) {
   pc::MemoryMachineScope pc;
   auto d = SpreadOf(6, {-5, 25, 60}, 1);

@@ -134,6 +134,24 @@ TEST(ProblemControl, OverrideTablePage) {
   ExpectInputScreen("override_table.txt");  // made from the page's rows and columns
 }
 
+TEST(Review, ScrollingKeys) {
+  // 33 lines: title and control 14, the spread 7, its SP 1, 5, 6 geophones.
+  const struct { const char* keys; int first; } cases[] = {
+      {"{Down}", 2}, {"{Down}{Up}{Up}", 1}, {"{End}", 12}, {"{End}{Home}", 1},
+      {"{PgDn}", 12},  // 20 down would pass the end: the last 22 lines
+      {"{End}{PgUp}", 1}, {"{End}{Down}", 12},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = Surveyed();
+    TypeScript(*pc, c.keys);
+    EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { ReviewData(*d); })) << c.keys;
+    std::string want = d->GeoLines(c.first);
+    want.resize(80, ' ');
+    EXPECT_EQ(Row(1), want) << c.keys;
+  }
+}
+
 TEST(Review, OverridesAsWrittenAndTheSpRows) {
   pc::MemoryMachineScope pc;
   auto d = Surveyed();
