@@ -2,7 +2,10 @@
 #include "input/input_main.h"
 
 #include "editor/base/helpers.h"
+#include "input/arrival_times.h"
 #include "input/geometry.h"
+#include "input/new_file_writer.h"
+#include "input/problem_control.h"
 #include "input/spread_import.h"
 #include "input/startup_pass.h"
 
@@ -44,6 +47,7 @@ int InputMain(InputData& d) {
       if (status != kStepOn) break;
       EnterSpreadGeometry(d, status);
       if (status == kStepBackToImport) continue;  // the import receives the 1
+      EnterArrivalTimes(d);
       ++d.SpreadIndex;
     }
     if (status == kStepBackToTitle) {
@@ -51,8 +55,8 @@ int InputMain(InputData& d) {
       stepBack = true;
       continue;
     }
-    EndDataSetForNow(d);
-    status = kStepOn;
+    EnterProblemControl(d);
+    WriteDataFile(d, status);  // 0: the next data set; 1: good-bye
   }
 }
 

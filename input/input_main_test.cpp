@@ -39,6 +39,7 @@ TEST(InputMain, StepBackFromTheGeometryRepeatsTheImportOfThatSpreadOnly) {
   // Two spreads; spread 1 laid out; spread 2: N at the confirmation.
   const auto d = RunMain(*pc,
                          "{Enter}2" "{Enter}n{Enter}{Enter}{Enter}{Enter}4a{Esc}7{Esc}"
+                         "5{Enter}6{Esc}{Esc}{Esc}"  // two times, the review, the plot
                          "{Enter}n{Enter}{Enter}{Enter}n");
   EXPECT_EQ(Row(4).substr(33, 6), "Spread");
   EXPECT_EQ(Row(4).substr(40, 1), "2");
@@ -49,14 +50,18 @@ TEST(InputMain, StepBackFromTheGeometryRepeatsTheImportOfThatSpreadOnly) {
 
 TEST(InputMain, ANewDataSetStartsWithoutTheLastOnesSpreads) {
   pc::MemoryMachineScope pc;
-  const std::string oneSpread = "{Enter}{Enter}" "{Enter}n{Enter}{Enter}{Enter}{Enter}4a{Esc}7{Esc}";
+  // One spread with its times, its review and plot left with Esc.
+  const std::string oneSpread = "{Enter}{Enter}" "{Enter}n{Enter}{Enter}{Enter}{Enter}4a{Esc}7{Esc}"
+                                "5{Enter}6{Esc}{Esc}{Esc}";
   {
     const auto d = RunMain(*pc, oneSpread);
-    EXPECT_EQ(Row(25).substr(1, 37), "Spreads entered; arrival times and wr");
+    EXPECT_EQ(Row(13).substr(12, 46), "X-Shift is not required for 1-spread problems.");
     EXPECT_EQ(d->spreads.LeftEndSp(1), 1);
   }
   pc::MemoryMachineScope again;
-  const auto d = RunMain(*again, oneSpread + "x");
+  // No X-shift, defaults kept, no overrides, slope corrected; not written,
+  // another data set.
+  const auto d = RunMain(*again, oneSpread + "{Esc}NNY" "N{Esc}Y");
   EXPECT_EQ(Row(8).substr(6, 30), "Please type the PROBLEM TITLE ");
   EXPECT_EQ(d->spreads.NumSps(1), 0);
   EXPECT_EQ(d->spreads.SpreadSymbol(1), " ");

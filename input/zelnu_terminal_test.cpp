@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,9 @@
 #include <thread>
 
 #include <unistd.h>
+
+#include "interpretation/analysis/test_forward_model.h"
+#include "interpretation/raytrace/test_depth_table.h"
 
 namespace {
 
@@ -99,7 +103,22 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
   tmux.SendKeys("5 End");
   ASSERT_TRUE(tmux.WaitFor("Dist RIGHT of Geo 24:")) << tmux.Screen();
   tmux.SendKeys("5 Escape");
-  ASSERT_TRUE(tmux.Answer("are not built yet. Press any key.", "x")) << tmux.Screen();
+  // Two times for each SP, no extra end geophones, the review and the plot
+  // left with Esc, the defaults kept, the file written.
+  ASSERT_TRUE(tmux.Answer("Use arrow keys; enter arrival Times in table.", "1 Enter 2 Right 3 Up 4 Escape"))
+      << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  tmux.SendKeys("Escape");  // the T-D plot of the spread
+  ASSERT_TRUE(tmux.Answer("X-Shift is not required for 1-spread problems.", "Escape")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Do you want to enter VELOCITY OVERRIDE values? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("for slope of surface? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("before it goes to disk? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Enter the name of the file to write to disk:", "flat Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("FLAT.ZEL written to disk.", "Enter")) << tmux.Screen();
+  EXPECT_NE(ReadFile(dir / "FLAT.ZEL").find(" Flat line\r\n1 6 2 0"), std::string::npos) << ReadFile(dir / "FLAT.ZEL");
   ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", "Escape")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Do you really want to EXIT from ZELNU? (Y/N):", "Enter"));
   ASSERT_TRUE(tmux.WaitFor("RETURNED TO DOS * Note: Graphics screen mode was 12")) << tmux.Screen();
@@ -113,3 +132,80 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
 }
 
 }  // namespace
+
+// The real zelnu in tmux typing the exact times of a two-layer earth for one
+// spread, the layers on the plot, the file written; the real zelmo then
+// interprets it to exit 6 and puts the boundary where the earth has it.
+
+TEST(ZelnuInTerminal, PlanarEarthTypedWrittenAndInterpreted) {
+  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  const fs::path dir = fs::temp_directory_path() / ("zelnu-planar-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    std::ofstream prm(dir / "ZEL.PRM", std::ios::binary);
+    prm << " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n"
+           "\x1a\r\n";
+  }
+  zel::testing::PlanarEarth earth;
+  earth.layers = 2;
+  earth.velocity[0] = 0.5;
+  earth.velocity[1] = 2.0;
+  earth.elevAtZero[1] = 70;
+  const double spX[2] = {-5, 465};
+  zel::testing::Arrival a[25][2];
+  for (int g = 1; g <= 24; ++g)
+    for (int k = 0; k < 2; ++k) a[g][k] = zel::testing::FirstArrival(earth, spX[k], 100, 20.0 * (g - 1), 100);
+  auto tenth = [](double t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", std::round(t * 10) / 10);
+    return std::string(text);
+  };
+  const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
+  TmuxSession tmux("cd " + dir.string() + " && PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " + bin +
+                   "/zelnu; sleep 60");
+  ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", "'Planar line' Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Please enter number of spreads (1-5):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Enter spread symbol", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Do you want to import a `PIK' file? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Enter number of geophones (6 to 48) for Spread A:", "Enter"));
+  ASSERT_TRUE(tmux.Answer("Enter geophone spacings (1 to 1000) for Spread A:", "Enter"));
+  ASSERT_TRUE(tmux.Answer("Enter geo elevations (-1000 to 15000),  Spread A:", "1 0 0 Enter"));
+  ASSERT_TRUE(tmux.Answer("Are spread parameters OK so far? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("4. No changes - proceed with shotpoint data entry.", "4"));
+  ASSERT_TRUE(tmux.Answer("Put SHOTPOINTS where they belong", "a End c")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Use the Del key to DELETE a shotpoint under the cursor.", "Escape"));
+  ASSERT_TRUE(tmux.Answer("Enter EXACT shotpoint location data.", "5 End")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Dist RIGHT of Geo 24:", "5 Escape")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Use arrow keys; enter arrival Times in table.")) << tmux.Screen();
+  std::string times;
+  for (int g = 1; g <= 24; ++g) times += " '" + tenth(a[g][0].time) + "' " + (g < 24 ? "Enter" : "Right");
+  for (int g = 24; g >= 2; --g) times += " '" + tenth(a[g][1].time) + "' Up";
+  tmux.SendKeys(times + " '" + tenth(a[1][1].time) + "' Escape");
+  ASSERT_TRUE(tmux.Answer("insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  std::string layers = "Home";
+  for (int g = 1; g <= 24; ++g) layers += " " + std::to_string(a[g][0].layer) + " Right";
+  layers += " PgDn End";
+  for (int g = 24; g >= 1; --g) layers += " " + std::to_string(a[g][1].layer) + " Left";
+  tmux.SendKeys(layers);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(tmux.Answer("X-Shift is not required for 1-spread problems.", "Escape")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Do you want to enter VELOCITY OVERRIDE values? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("for slope of surface? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("before it goes to disk? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("Enter the name of the file to write to disk:", "planar Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Answer("PLANAR.ZEL written to disk.", "n")) << tmux.Screen();
+  const std::string file = ReadFile(dir / "PLANAR.ZEL");
+  ASSERT_FALSE(file.empty());
+  const zel::testing::InterpretationRun run = zel::testing::RunZelmoProcess(file, 'C', 6, 1);
+  ASSERT_EQ(run.status, 0) << run.transcript << file;
+  ASSERT_EQ(run.depths.size(), 1u) << run.printer;
+  ASSERT_EQ(run.depths[0].geophones.size(), 24u) << run.printer;
+  for (const zel::testing::DepthRow& row : run.depths[0].geophones)
+    EXPECT_NEAR(row.boundary[0], 70, 0.05) << "geophone " << row.label << "\n" << file;
+  fs::remove_all(dir);
+}

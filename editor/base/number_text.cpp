@@ -1,7 +1,12 @@
+// The number text of the interactive programs and the number rule.
 #include "editor/base/number_text.h"
 
+#include <cctype>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -115,14 +120,6 @@ TextNumber ReadTextNumber(std::string_view text) {
 }
 
 }  // namespace zel
-
-// The number text of the interactive programs and the number rule.
-#include "editor/base/number_text.h"
-
-#include <cctype>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace zel::editor {
 

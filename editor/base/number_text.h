@@ -1,5 +1,8 @@
-// The interactive programs' one reading of a number from text, used for
-// typed entries and for the fields of pick files:
+// Numbers as the interactive programs show and write them, and back: the
+// number text, the signed number text, the fixed-decimal field texts and the
+// number rule that reads a typed or stored text.
+// Also the one reading of a number as a 32-bit real that typed entries and
+// pick files share:
 //  - blanks, tabs, line feeds and carriage returns anywhere in the text are
 //    skipped ("1 2.5" reads 12.5);
 //  - then an optional sign, digits with at most one decimal point, and an
@@ -10,7 +13,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "editor/base/data_set.h"
 
 namespace zel {
 
@@ -26,14 +32,6 @@ struct TextNumber {
 TextNumber ReadTextNumber(std::string_view text);
 
 }  // namespace zel
-
-// Numbers as the interactive programs show and write them, and back: the
-// number text, the signed number text, the fixed-decimal field texts and the
-// number rule that reads a typed or stored text.
-
-#include <string>
-
-#include "editor/base/data_set.h"
 
 namespace zel::editor {
 

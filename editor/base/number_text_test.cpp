@@ -1,3 +1,4 @@
+// The number text, the fixed-decimal field texts and the number rule.
 #include "editor/base/number_text.h"
 
 #include <gtest/gtest.h>
@@ -88,11 +89,6 @@ TEST(NumberText, RoundsToTheNearestReal) {
 
 }  // namespace
 }  // namespace zel
-
-// The number text, the fixed-decimal field texts and the number rule.
-#include "editor/base/number_text.h"
-
-#include <gtest/gtest.h>
 
 namespace zel::editor {
 namespace {

@@ -1,0 +1,532 @@
+// Problem control question and form, override question and table, slope
+// question, and the flow between them.
+#include "input/problem_control.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <span>
+
+#include "editor/base/helpers.h"
+#include "editor/base/number_text.h"
+#include "input/input_helpers.h"
+#include "input/xshift_screen.h"
+
+namespace zel::input {
+namespace {
+
+enum class Screen { kXShifts, kControlQuestion, kControlForm, kOverrideQuestion, kOverrideTable, kSlope, kDone };
+
+constexpr int kFields = 15;
+constexpr int kFormRight = 29;
+constexpr int kMessageColumn = 32;
+constexpr real kVelocityLimit = 99999;
+const std::string kUp(1, '\x18'), kDown(1, '\x19'), kAtLeast(1, '\xF2'), kAtMost(1, '\xF3');
+
+struct FieldShape {
+  const char* label;
+  int width, decimals;
+};
+// The form's fields, row f + 7.
+constexpr FieldShape kShapes[kFields] = {
+    {"Exit Number", 2, 0},           {"No. of Layers", 1, 0},
+    {"No. of Vel Overrides", 1, 0},  {"Elev Scale,  ft/col", 4, 1},
+    {"Horiz Scale, ft/row", 4, 1},   {"Time Scale,  ms/col", 4, 1},
+    {"Datum Pt 1,  Elev", 7, 1},     {"  \"    \" 1,  X-Loc", 7, 1},
+    {"Datum Pt 2,  Elev", 7, 1},     {"  \"    \" 2,  X-Loc", 7, 1},
+    {"BLim", 5, 1},                  {"TLim", 4, 1},
+    {"Trace", 1, 1},                 {"OffSP", 1, 1},
+    {"LDip", 1, 1}};
+
+struct HelpLine {
+  int row, column;
+  const char* text;
+  int field1, field2;  // the fields whose paragraph it is (0: heading or note)
+};
+// Help screen 1 (fields 1 to 10) and 2 (fields 11 to 15); field 1's
+// paragraph is the exit block, -1 marks the note beside it.
+constexpr HelpLine kHelp1[] = {
+    {3, 31, "ZELx programs terminate after:", -1, -1},
+    {4, 2, "Exit Number: (0 to \xF1" "6)   0 = T-D Plot of raw arrival times.", 1, 1},
+    {5, 27, "1 = T-D Plot of datum-corrected arrival times.", 1, 1},
+    {6, 27, "2 = T-D Plot of times with layer 1 removed.", 1, 1},
+    {7, 27, "3 = Depth model, delay-time approximation only.", 1, 1},
+    {8, 27, "4 = Depth model, 1 iteration of ray tracing.", 1, 1},
+    {9, 27, "5 = Depth model, 2 iterations of ray tracing.", 1, 1},
+    {10, 27, "6 = Depth model, 3 iterations of ray tracing.", 1, 1},
+    {6, 3, "Note: You can change", -1, -1},
+    {7, 9, "Exit Number in", -1, -1},
+    {8, 9, "ZELMO & ZELORA", -1, -1},
+    {9, 9, "when  you  run", -1, -1},
+    {10, 9, "these programs.", -1, -1},
+    {11, 26, "- Negative Exits suppress non-essential printout.", 1, 1},
+    {13, 2, "No. of Layers: (2 to 5)  One for each layer assigned to arrival times.", 2, 2},
+    {15, 2, "No. of Vel Overrides:    One for each layer with override velocities assigned.", 3, 3},
+    {17, 2, "Elev Scale:  For printer plot of depth model (ft or m per printer-column).", 4, 4},
+    {18, 2, "Horiz Scale: For printer plot of depth & T-D (ft or m per printer-line).", 5, 5},
+    {19, 2, "Time Scale:  For printer plot of T-D curves  (ms per printer-column).", 6, 6},
+    {21, 2, "Datum Pts:   Used to force datum through two specified Pts 1,2 (X-Loc,Elev).", 7, 10},
+    {22, 15, "If Pts 1,2 are (0,0), datum is fitted automatically through Geos.", 7, 10},
+    {23, 15, "In rough terrain, specify Pts 1,2 to keep datum above layer 2.", 7, 10},
+};
+constexpr HelpLine kHelp2[] = {
+    {3, 2, "BLim    (Default=0.5) Limit of horizon slope used to compute direction of ray", 11, 11},
+    {4, 11, "emerging from refractor.  Prevents wild rays if model dips are steep.", 11, 11},
+    {6, 2, "TLim    (Default=10 ms) Limit of the allowable time discrepancy between", 12, 12},
+    {7, 11, "measured arrival times and corresponding computed times for rays", 12, 12},
+    {8, 11, "traced through the depth model.  If the discrepancy exceeds TLim,", 12, 12},
+    {9, 11, "the arrival time is treated as invalid, and is not used to define", 12, 12},
+    {10, 11, "the model (indicated by '?' printed on tables and depth plots).", 12, 12},
+    {12, 2, "Trace=0 (Default=0) Creates normal off-line printer file.", 13, 13},
+    {13, 2, "Trace=1  Generates voluminous printer file showing all ray-trace computations.", 13, 13},
+    {15, 2, "OffSP=0 (Default=0) Phantoms Offset SP times to End SP for improved accuracy.", 14, 14},
+    {16, 2, "OffSP=1  Disables tie of Offset SP times to End SP times, forcing rays to be", 14, 14},
+    {17, 11, "traced along layers extrapolated beyond End SP's. This option should", 14, 14},
+    {18, 11, "not be used if there are common-layer arrivals from the two SP's.", 14, 14},
+    {20, 2, "LDip=0  (Default=0) Rays are traced using computed dips of model layers.", 15, 15},
+    {21, 2, "LDip=1   Rays are traced with directions of emergence computed as if", 15, 15},
+    {22, 11, "layers were flat and parallel with the ground surface.  LDip=1", 15, 15},
+    {23, 11, "prevents rays from going wild if model dips are very erratic.", 15, 15},
+};
+
+std::string Formatted(int width, int decimals, std::string text) { return FormatNumber(width, 0, decimals, text); }
+
+class ProblemScreens {
+ public:
+  explicit ProblemScreens(InputData& d) : d_(d), s_(d.shared.screen), k_(d.shared.keys), p_(d.problem) {}
+
+  void Run() {
+    RecountInputLayers(d_);
+    recounted_ = p_.NumLayers;
+    Screen at = Screen::kXShifts;
+    while (at != Screen::kDone) {
+      switch (at) {
+        case Screen::kXShifts:
+          EnterXShifts(d_);
+          at = Screen::kControlQuestion;
+          break;
+        case Screen::kControlQuestion: at = ControlQuestion(); break;
+        case Screen::kControlForm: at = ControlForm(); break;
+        case Screen::kOverrideQuestion: at = OverrideQuestion(); break;
+        case Screen::kOverrideTable: at = OverrideTable(); break;
+        case Screen::kSlope: at = SlopeQuestion(); break;
+        case Screen::kDone: break;
+      }
+    }
+  }
+
+ private:
+  void Print(int row, int column, int fore, const std::string& text) {
+    editor::PrintAt(row, column, fore, s_.ColorBack, text);
+  }
+
+  // The offered text of field f, as the form shows it.
+  std::string Offered(int f) const {
+    switch (f) {
+      case 1: return std::to_string(p_.ExitNumber);
+      case 2: return std::to_string(p_.NumLayers);
+      case 3: return std::to_string(p_.NumVelOverrides);
+      case 4: return Formatted(4, 1, p_.ElevScale);
+      case 5: return Formatted(4, 1, p_.HorizScale);
+      case 6: return Formatted(4, 1, p_.TimeScale);
+      case 7: return Formatted(7, 1, p_.Datum1ElevText);
+      case 8: return Formatted(7, 1, p_.Datum1XLocText);
+      case 9: return Formatted(7, 1, p_.Datum2ElevText);
+      case 10: return Formatted(7, 1, p_.Datum2XLocText);
+      case 11: return Formatted(5, 1, editor::NumberText(p_.BLim));
+      case 12: return Formatted(4, 1, editor::NumberText(p_.TLim));
+      case 13: return p_.Trace;
+      case 14: return p_.OffSP;
+      default: return p_.LDip;
+    }
+  }
+
+  void DrawRow(int f) {
+    const int row = f + 7;
+    Print(row, 2, s_.ColorText, kShapes[f - 1].label);
+    Print(row, 22, s_.ColorText, std::string(8, ' '));
+    std::string text = Offered(f);
+    editor::TrimText(text);
+    Print(row, kFormRight - static_cast<int>(text.size()), s_.ColorText, text);
+  }
+
+  void DrawNotes() {
+    Print(11, 30, s_.ColorText, "\xBF");
+    Print(12, 30, s_.ColorText, "\xB3 All 3 should be 0.0 for automatic scaling.");
+    Print(13, 30, s_.ColorText, "\xD9");
+    Print(14, 30, s_.ColorText, "\xBF");
+    Print(15, 30, s_.ColorText, "\xB3 All 4 should be 0.0 for automatic datum fit.");
+    Print(16, 30, s_.ColorText, "\xB3");
+    Print(17, 30, s_.ColorText, "\xD9");
+  }
+
+  void DrawForm() {
+    Print(6, 2, s_.ColorHeading, "PROBLEM CONTROL PARAMETERS");
+    for (int f = 1; f <= kFields; ++f) DrawRow(f);
+    DrawNotes();
+  }
+
+  // The question whether to edit the parameters, the form below it.
+  Screen ControlQuestion() {
+    editor::ClearScreen(d_.shared);
+    for (int f = 1; f <= kFields; ++f) d_.GeoLines(f) = kShapes[f - 1].label;
+    std::string* texts[4] = {&p_.Datum1ElevText, &p_.Datum1XLocText, &p_.Datum2ElevText, &p_.Datum2XLocText};
+    for (int k = 1; k <= 4; ++k)
+      *texts[k - 1] = p_.DatumPoints(k) == kNoValue ? "0.0" : editor::NumberText(p_.DatumPoints(k));
+    DrawForm();
+    Print(24, 25, s_.ColorHeading, "Press PgUp for previous screen.");
+    Print(2, 2, s_.ColorPrompt, "Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):");
+    Print(4, 6, s_.ColorHint, "(Answer `N' to accept the default values listed below.)");
+    std::string answer = "Y", key;
+    input::InputChoice(d_.shared, 2, 62, 1, answer, key);
+    if (answer == d_.shared.text.AnswerNo) return Screen::kOverrideQuestion;
+    if (key == k_.KeyPgUp) return Screen::kXShifts;
+    return Screen::kControlForm;
+  }
+
+  void DrawEditLines() {
+    editor::ClearLine(d_.shared, 24);
+    Print(24, 2, s_.ColorHint, "Use " + kUp + " " + kDown + " keys to move cursor;");
+    Print(24, 31, s_.ColorPrompt, "Press Esc when finished;");
+    Print(24, 56, s_.ColorHint, "PgUp for previous screen.");
+    editor::ClearLine(d_.shared, 2);
+    editor::ClearLine(d_.shared, 3);
+    Print(3, 2, s_.ColorPrompt, "Edit Problem Control Parameters.");
+    Print(3, 56, s_.ColorHint, "Press `?' for HELP.");
+    editor::ClearLine(d_.shared, 4);
+  }
+
+  void ShowMessage(int f, const std::string& message) {
+    const int row = f + 7;
+    editor::Peep(d_.shared);
+    editor::ClearLine(d_.shared, 24);
+    Print(row, kMessageColumn, s_.ColorPrompt, message);
+    Print(24, kMessageColumn, s_.ColorPrompt, "Press any key to continue.");
+    std::string key;
+    editor::WaitKey(key);
+    Print(row, kMessageColumn, s_.ColorText, std::string(49, ' '));
+    if (f >= 4 && f <= 10) DrawNotes();
+    DrawEditLines();
+  }
+
+  // Checks and stores a typed entry of field f; the message when refused.
+  std::string Store(int f, FormEntry e) {
+    if (e.text == "-" || e.text == "+") e.text = "0";  // a lone sign is 0
+    const real v = e.value;
+    auto flag = [&](std::string& item, const char* name) -> std::string {
+      if (e.text == "0" || e.text == "1") {
+        item = e.text;
+        return "";
+      }
+      return std::string(name) + " must be either 0 or 1.";
+    };
+    switch (f) {
+      case 1:
+        if (v < -6 || v > 6) return "Exit Number must be between -6 and +6.";
+        p_.ExitNumber = static_cast<int16>(std::trunc(v));
+        return "";
+      case 2: {
+        // Fewer layers than the plots assigned would leave arrivals unused.
+        const int lowest = std::max<int>(2, recounted_);
+        if (e.text.size() != 1 || e.text[0] < '0' + lowest || e.text[0] > '5')
+          return "No. of Layers must be between " + std::to_string(lowest) + " and 5.";
+        p_.NumLayers = static_cast<int16>(e.text[0] - '0');
+        return "";
+      }
+      case 3:
+        if (v < 0 || v > p_.NumLayers) return "No. of Vel Overrides must be " + kAtMost + " No. of Layers.";
+        p_.NumVelOverrides = static_cast<int16>(std::trunc(v));
+        editor::ClearToEol(d_.shared, 10, kMessageColumn);
+        if (p_.NumVelOverrides == 1) Print(10, kMessageColumn, s_.ColorPrompt, "You will have to add a Vel Override later.");
+        else if (p_.NumVelOverrides > 1)
+          Print(10, kMessageColumn, s_.ColorPrompt, "You will have to add Vel Overrides later. ");
+        return "";
+      case 4:
+        if (v < 0) return "Elev Scale must be " + kAtLeast + " 0.";
+        p_.ElevScale = e.text;
+        return "";
+      case 5:
+        if (v < 0) return "Horiz Scale must be " + kAtLeast + " 0.      ";
+        p_.HorizScale = e.text;
+        return "";
+      case 6:
+        if (v < 0) return "Time Scale must be " + kAtLeast + " 0.";
+        p_.TimeScale = e.text;
+        return "";
+      case 7:
+      case 9:
+        if (v < -1000 || v > 15000) return "Elev must be between -1,000 and 15,000.";
+        p_.DatumPoints(f - 6) = v;
+        (f == 7 ? p_.Datum1ElevText : p_.Datum2ElevText) = e.text;
+        return "";
+      case 8:
+      case 10:
+        if (v < -10000 || v > 100000) return "X-Loc must be between -10,000 and 100,000.";
+        p_.DatumPoints(f - 6) = v;
+        (f == 8 ? p_.Datum1XLocText : p_.Datum2XLocText) = e.text;
+        return "";
+      case 11:
+        if (v < 0 || v > 100) return "BLim must be between 0 and 100.";
+        p_.BLim = v;
+        return "";
+      case 12:
+        if (v < 0 || v > 999) return "TLim must be between 0 and 999.";
+        p_.TLim = v;
+        return "";
+      case 13: return flag(p_.Trace, "Trace");
+      case 14: return flag(p_.OffSP, "OffSP");
+      default: return flag(p_.LDip, "LDip ");
+    }
+  }
+
+  // The two help screens, "?" there switching between them; the paragraph
+  // of field f in the prompt colour (the note beside the exit block in the
+  // hint colour).
+  void ShowHelp(int f) {
+    bool first = f <= 10;
+    for (;;) {
+      editor::ClearScreen(d_.shared);
+      Print(1, 19, s_.ColorHeading,
+            first ? "HELP SCREEN 1 FOR PROBLEM CONTROL PARAMETERS" : "HELP SCREEN 2 FOR PROBLEM CONTROL PARAMETERS");
+      for (const HelpLine& h : first ? std::span<const HelpLine>(kHelp1) : std::span<const HelpLine>(kHelp2)) {
+        int colour = s_.ColorText;
+        if (h.field1 == -1 && f == 1) colour = s_.ColorHint;
+        else if (h.field1 > 0 && f >= h.field1 && f <= h.field2) colour = s_.ColorPrompt;
+        Print(h.row, h.column, colour, h.text);
+      }
+      Print(25, 15, s_.ColorHeading,
+            first ? "Press ? for HELP SCREEN 2, any other key to CONTINUE."
+                  : "Press ? for HELP SCREEN 1, any other key to CONTINUE.");
+      std::string key;
+      editor::WaitKey(key);
+      if (key != "?") break;
+      first = !first;
+    }
+    editor::ClearScreen(d_.shared);
+    DrawForm();
+    DrawEditLines();
+  }
+
+  // The form: a typed entry is tested and stored whatever key ended it; a
+  // field passed without typing keeps its value.
+  Screen ControlForm() {
+    DrawEditLines();
+    int f = 1;
+    for (;;) {
+      const FieldShape& shape = kShapes[f - 1];
+      const FormEntry e = EditFormNumber(d_, f + 7, kFormRight, shape.width, shape.decimals, shape.width > 1,
+                                         Offered(f));
+      if (e.typed) {
+        const std::string message = Store(f, e);
+        if (!message.empty()) {
+          ShowMessage(f, message);
+          DrawRow(f);
+          continue;
+        }
+      }
+      DrawRow(f);
+      const std::string& key = e.key;
+      if (key == k_.KeyDown || key == k_.KeyEnter) f = std::min(f + 1, kFields);
+      else if (key == k_.KeyUp) f = std::max(f - 1, 1);
+      else if (key == k_.KeyEnd) f = kFields;
+      else if (key == k_.KeyHome) f = 1;
+      else if (key == k_.KeyEsc) return Screen::kOverrideQuestion;
+      else if (key == k_.KeyPgUp) return Screen::kXShifts;
+      else if (key == "?") ShowHelp(f);
+      else editor::Peep(d_.shared);
+    }
+  }
+
+  Screen OverrideQuestion() {
+    editor::ClearScreen(d_.shared);
+    Print(9, 2, s_.ColorHeading, "This option lets you override vel's computed by ZELx from time-distance data.");
+    Print(12, 34, s_.ColorHint, "You may enter:");
+    Print(14, 2, s_.ColorHint, "Vertical velocities (Vv) for rays traveling through layers from top to bottom,");
+    Print(15, 39, s_.ColorHint, "and");
+    Print(16, 2, s_.ColorHint, "Horizontal (Vh) velocities for rays critically refracted along tops of layers.");
+    Print(19, 6, s_.ColorText, "You can simulate velocity anisotropy by entering Vh different than Vv.");
+    Print(21, 10, s_.ColorText, "If you enter Vv only, that same value will also be used for Vh.");
+    Print(22, 10, s_.ColorText, "If you enter Vh only, that value will be ignored (no override).");
+    Print(24, 25, s_.ColorHeading, "Press PgUp for previous screen.");
+    Print(6, 12, s_.ColorPrompt, " Do you want to enter VELOCITY OVERRIDE values? (Y/N): ");
+    std::string answer = "N", key;
+    input::InputChoice(d_.shared, 6, 66, 1, answer, key);
+    if (key == k_.KeyPgUp) return Screen::kControlQuestion;
+    if (answer == d_.shared.text.AnswerNo) return Recount();
+    return Screen::kOverrideTable;
+  }
+
+  Screen Recount() {
+    p_.NumVelOverrides = static_cast<int16>(CountVelOverrides(d_));
+    return Screen::kSlope;
+  }
+
+  static std::string VelocityCell(real v) {
+    if (v == kNoValue) return "_____";
+    std::string text = editor::NumberText(v);
+    return FormatNumber(5, 0, 0, text);
+  }
+
+  Screen OverrideTable() {
+    editor::ClearScreen(d_.shared);
+    Print(2, 26, s_.ColorHeading, "VELOCITY OVERRIDE INFORMATION");
+    Print(5, 15, s_.ColorText, "Layer     Vertical Velocity     Horizontal Velocity");
+    Print(6, 15, s_.ColorText,
+          std::string(5, '\xC4') + std::string(5, ' ') + std::string(17, '\xC4') + std::string(5, ' ') +
+              std::string(19, '\xC4'));
+    for (int l = 1; l <= p_.NumLayers; ++l)
+      Print(2 * l + 6, 16, s_.ColorText,
+            " " + std::to_string(l) + std::string(13, ' ') + VelocityCell(p_.Vv(l)) + std::string(19, ' ') +
+                VelocityCell(p_.Vh(l)));
+    Print(22, 7, s_.ColorHint, "Use " + kDown + " " + kUp + ", Home or End keys to select the velocity to enter or change.");
+    Print(24, 16, s_.ColorPrompt, "Press Esc when finished;");
+    Print(24, 41, s_.ColorHint, "PgUp for previous screen.");
+    int layer = 1;
+    bool vertical = true;
+    for (;;) {
+      real& v = vertical ? p_.Vv(layer) : p_.Vh(layer);
+      editor::ClearLine(d_.shared, 20);
+      Print(20, vertical ? 7 : 6, s_.ColorHeading,
+            std::string(vertical ? "Enter vertical velocity for Layer" : "Enter horizontal velocity for Layer") +
+                " " + std::to_string(layer) + ". Enter 0 or leave blank to skip.");
+      const std::string offered = v == kNoValue ? "     " : editor::NumberText(v) + " ";
+      const int row = 2 * layer + 6;
+      const FormEntry e = EditFormNumber(d_, row, vertical ? 36 : 60, 6, 1, true, offered);
+      // An entry that passes its test is stored whatever key ended it.
+      if (e.typed) {
+        if (e.value < 0 || e.value > kVelocityLimit) {
+          editor::Peep(d_.shared);
+          editor::ErrorSound(d_.shared);
+          editor::PrintAt(18, 10, 15, 0, " Velocity must be in the range 0 to 99,999. Please try again. ");
+          continue;
+        }
+        editor::ClearLine(d_.shared, 18);
+        v = e.value == 0 ? kNoValue : e.value;
+      }
+      std::string cell = v == kNoValue ? " _____" : editor::NumberText(v) + " ";
+      if (cell.size() < 7) cell.insert(0, 7 - cell.size(), ' ');
+      Print(row, vertical ? 30 : 54, s_.ColorText, cell);
+      const std::string& key = e.key;
+      if (key == k_.KeyEnter || key == k_.KeyRight) vertical = false;
+      else if (key == k_.KeyLeft) vertical = true;
+      else if (key == k_.KeyDown) layer = std::min<int>(layer + 1, p_.NumLayers);
+      else if (key == k_.KeyUp) layer = std::max(layer - 1, 1);
+      else if (key == k_.KeyHome) layer = 1;
+      else if (key == k_.KeyEnd) layer = p_.NumLayers;
+      else if (key == k_.KeyEsc) return Recount();
+      else if (key == k_.KeyPgUp) return Screen::kControlQuestion;
+      else editor::Peep(d_.shared);
+    }
+  }
+
+  Screen SlopeQuestion() {
+    for (int s = 1; s <= p_.NumSpreads; ++s) d_.spreads.XTrue(s) = "0";
+    editor::ClearScreen(d_.shared);
+    Print(13, 36, s_.ColorHint, "YOU SHOULD");
+    Print(15, 5, s_.ColorHint, "Answer Y");
+    Print(15, 14, s_.ColorText, "- IF you use cables with fixed takeouts to measure Geo spacings.");
+    Print(17, 5, s_.ColorHint, "Answer N");
+    Print(17, 14, s_.ColorText, "- IF you surveyed Geo locations and corrected for ground slope.");
+    Print(24, 25, s_.ColorHeading, "Press PgUp for previous screen.");
+    Print(10, 3, s_.ColorPrompt, "Do you want ZELx to correct SP & Geo X-Loc's for slope of surface? (Y/N): ");
+    std::string answer = "Y", key;
+    input::InputChoice(d_.shared, 10, 76, 1, answer, key);
+    if (key == k_.KeyPgUp) return Screen::kOverrideQuestion;
+    if (answer == d_.shared.text.AnswerNo)
+      for (int s = 1; s <= p_.NumSpreads; ++s) d_.spreads.XTrue(s) = "1";
+    return Screen::kDone;
+  }
+
+  InputData& d_;
+  const editor::ScreenItems& s_;
+  const editor::KeyTexts& k_;
+  InputProblem& p_;
+  int recounted_ = 2;
+};
+
+}  // namespace
+
+void EnterProblemControl(InputData& d) { ProblemScreens(d).Run(); }
+
+void RecountInputLayers(InputData& d) {
+  int highest = 2;
+  const InputSpreads& q = d.spreads;
+  for (int s = 1; s <= std::min<int>(d.problem.NumSpreads, kSpreadLimit); ++s)
+    for (int k = 1; k <= std::min<int>(q.NumSps(s), kSpLimit); ++k)
+      for (int g = 1; g <= std::min<int>(q.NumGeos(s), kGeoLimit); ++g)
+        if (q.ArrivalTime(g, k, s) + q.FudgeTime(k, s) > 0)
+          highest = std::max<int>(highest, std::min<int>(q.LayerNo(g, k, s), kLayerLimit));
+  d.problem.NumLayers = static_cast<int16>(highest);
+}
+
+int CountVelOverrides(const InputData& d) {
+  int n = 0;
+  for (int l = 1; l <= std::min<int>(d.problem.NumLayers, kLayerLimit); ++l)
+    if (d.problem.Vv(l) != kNoValue || d.problem.Vh(l) != kNoValue) ++n;
+  return n;
+}
+
+FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decimals, bool signs,
+                         const std::string& offered) {
+  const editor::ScreenItems& s = d.shared.screen;
+  const editor::KeyTexts& k = d.shared.keys;
+  const int start = std::max(1, right - static_cast<int>(offered.size()));
+  editor::PrintAt(row, start, s.ColorBarFore, s.ColorBarBack, offered);
+  FormEntry e;
+  std::string& typed = e.text;
+  auto show = [&](std::size_t clear) {
+    const int at = std::max(1, std::min(start, right - static_cast<int>(typed.size())));
+    editor::PrintAt(row, at, s.ColorPrompt, s.ColorBack, typed + std::string(clear, ' '));
+  };
+  const std::string enders[] = {k.KeyEnter, k.KeyEsc, k.KeyUp,  k.KeyDown, k.KeyPgUp,
+                                k.KeyPgDn,  k.KeyHome, k.KeyEnd, k.KeyLeft, k.KeyRight};
+  for (;;) {
+    std::string key;
+    editor::WaitKey(key);
+    if (std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?") {
+      e.key = key;
+      if (e.typed) e.value = static_cast<real>(editor::ReadNumber(typed));
+      return e;
+    }
+    if (key == k.KeyBksp) {
+      if (!e.typed) {
+        typed = offered;
+        editor::TrimText(typed);
+        e.typed = true;
+      }
+      if (!typed.empty()) typed.pop_back();
+      show(1);
+      continue;
+    }
+    if (key.size() != 1) {
+      editor::Peep(d.shared);
+      continue;
+    }
+    const char c = key[0];
+    const bool sign = c == '+' || c == '-';
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || sign)) {
+      editor::Peep(d.shared);
+      continue;
+    }
+    if (!e.typed) {
+      e.typed = true;
+      typed.clear();
+      editor::PrintAt(row, start, s.ColorPrompt, s.ColorBack, std::string(offered.size(), ' '));
+    }
+    if (sign && (!typed.empty() || !signs)) {
+      editor::Peep(d.shared);
+      continue;
+    }
+    const auto point = typed.find('.');
+    if (c == '.' && point != std::string::npos) {
+      editor::Peep(d.shared);
+      continue;
+    }
+    if (static_cast<int>(typed.size()) >= width) continue;
+    if (point != std::string::npos && static_cast<int>(typed.size() - point - 1) >= decimals && c != '.') continue;
+    typed += c;
+    show(0);
+  }
+}
+
+}  // namespace zel::input

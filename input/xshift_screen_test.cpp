@@ -1,0 +1,73 @@
+// The X-shift screen of the new data set: the diagram's scale, the overlap
+// note and the Esc it holds back once, and the range of an X-shift.
+#include "input/xshift_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/base/test_screen.h"
+#include "input/test_input.h"
+
+namespace zel::input {
+namespace {
+
+TEST(XShifts, ScaleOfTheDiagram) {
+  const struct { real xMin, xMax, axisStart, step, unit; } cases[] = {
+      {0, 700, 0, 200, 20},  // target 102
+      {0, 460, 0, 100, 10},  // target 67
+      {-35, 460, -100, 100, 10},
+  };
+  for (const auto& c : cases) {
+    const XShiftScale sc = ScaleOf(c.xMin, c.xMax);
+    EXPECT_FLOAT_EQ(sc.axisStart, c.axisStart) << c.xMin << ".." << c.xMax;
+    EXPECT_FLOAT_EQ(sc.step, c.step) << c.xMin << ".." << c.xMax;
+    EXPECT_FLOAT_EQ(sc.unit, c.unit) << c.xMin << ".." << c.xMax;
+  }
+}
+
+// Two spreads of 230 from X-Loc 0.
+std::unique_ptr<InputData> TwoSpreads() {
+  auto d = ReadyData();
+  d->problem.NumSpreads = 2;
+  for (int s = 1; s <= 2; ++s) {
+    d->spreads.SpreadSymbol(s) = s == 1 ? "A" : "B";
+    d->spreads.NumGeos(s) = 24;
+    for (int g = 1; g <= 24; ++g) d->spreads.GeoXLoc(g, s) = 10.0f * (g - 1);
+  }
+  return d;
+}
+
+TEST(XShifts, OverlapAndRange) {
+  const struct {
+    const char* script;
+    bool returns;
+    real shift2;
+    const char* row24;
+  } cases[] = {
+      {"{Esc}", false, 0, " You can't Esc until you change X-Shift to reduce overlap! "},
+      {"{Esc}{Esc}", true, 0, ""},        // a second Esc leaves all the same
+      {"23{Esc}", true, 23, ""},           // a tenth of 230 beyond spread 1: no overlap
+      {"22.9{Esc}", false, 22.9f, " You can't Esc"},
+      {"90000{Esc}", true, 90000, ""},
+      {"90001{Enter}", false, 0, " X-Shift MUST be between -90,000 and 90,000. Please try again. "},
+      {"300{Enter}-{Enter}.{Esc}", true, 300, ""},  // a lone "-" or "." keeps the shift
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = TwoSpreads();
+    TypeScript(*pc, c.script);
+    EXPECT_EQ(editor::RunUntilKeysRunOut([&] { EnterXShifts(*d); }), c.returns) << c.script;
+    EXPECT_FLOAT_EQ(d->spreads.XShift(2), c.shift2) << c.script;
+    if (*c.row24) {
+      EXPECT_EQ(Row(24).substr(0, 79).find(c.row24) != std::string::npos, true) << c.script << Row(24);
+    }
+  }
+  // The overlap note on spread 2's row (row 10) from column 59.
+  pc::MemoryMachineScope pc;
+  auto d = TwoSpreads();
+  editor::RunUntilKeysRunOut([&] { EnterXShifts(*d); });
+  EXPECT_EQ(Row(10).substr(58, 19), "\x1B Overlaps Spread 1");
+  EXPECT_EQ(Row(20).substr(5, 5), "+----");
+}
+
+}  // namespace
+}  // namespace zel::input
