@@ -121,33 +121,13 @@ TextNumber ReadTextNumber(std::string_view text) {
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "datafile/field_writer.h"
 
 namespace zel::editor {
 
-std::string NumberText(double value) {
-  if (value == 0 || !std::isfinite(value)) return "0";
-  // Seven significant digits as mantissa d.dddddd and a decimal exponent;
-  // then the point is placed and the zeros around it dropped.
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(value));
-  std::string digits;
-  digits += buffer[0];
-  digits.append(buffer + 2, 6);
-  const int exponent = std::atoi(buffer + 9);
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  const int pointAt = exponent + 1;  // digits before the point
-  std::string text;
-  if (pointAt <= 0) {
-    text = "." + std::string(-pointAt, '0') + digits;
-  } else if (pointAt >= static_cast<int>(digits.size())) {
-    text = digits + std::string(pointAt - digits.size(), '0');
-  } else {
-    text = digits.substr(0, pointAt) + "." + digits.substr(pointAt);
-  }
-  return value < 0 ? "-" + text : text;
-}
+std::string NumberText(double value) { return datafile::NumberText(value); }
 
 std::string SignedNumberText(double value) {
   const std::string text = NumberText(value);
