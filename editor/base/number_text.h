@@ -40,6 +40,8 @@ namespace zel::editor {
 // The number text: at most seven significant digits, "-" before a negative
 // value, no zero before the point, no trailing zeros, no point for a whole
 // number (0.5 -> ".5", 20 -> "20", -12.345 -> "-12.345").
+// The suite's one number text (the data-file module's), "0" for a value
+// that is not a finite number.
 std::string NumberText(double value);
 
 // The number text with a blank in front when the value is not negative.
