@@ -7,6 +7,7 @@
 #include "editor/base/dos_services.h"
 #include "editor/base/file_picker.h"
 #include "editor/base/helpers.h"
+#include "editor/base/number_text.h"
 #include "editor/base/screen_io.h"
 #include "editor/base/screen_services.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using picker::DriveNumberOf;
 using picker::Trimmed;
-using picker::UpperCased;
 
 constexpr std::int32_t kSizeLimit = 22000;  // larger files are not data files
 constexpr int kListAttribute = 1;           // the search attribute of the data files
@@ -133,7 +133,7 @@ class Picker {
     const std::string key =
         picker::ChooseName(d_, list, kNameRow, kNameColumn, kNameFieldWidth, {k_.KeyPgUp}, typed);
     if (key == k_.KeyEnter) {
-      d_.DataFileName = UpperCased(Trimmed(typed));
+      d_.DataFileName = UpperCasedText(Trimmed(typed));
       return Step::kDone;
     }
     RestoreStart();  // PgUp

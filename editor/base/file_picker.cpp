@@ -51,12 +51,6 @@ void Print(const EditorData& d, int row, int column, int fore, const std::string
 
 }  // namespace
 
-std::string UpperCased(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 std::string Trimmed(std::string text) { return TrimText(text); }
 
 int DriveNumberOf(const std::string& letter) { return letter.empty() ? 0 : letter[0] - 64; }
@@ -126,7 +120,7 @@ PathAnswer AskPath(EditorData& d, const std::string& kind, const PathQuestion& q
       Peep(d.shared);
       continue;
     }
-    path = UpperCased(Trimmed(result));
+    path = UpperCasedText(Trimmed(result));
     number = drive;
     std::string current = path;
     DriveDirService(2, number, current, error);

@@ -45,8 +45,6 @@ struct FileListCursor {
 
 namespace picker {
 
-// The text in capitals (a..z only).
-std::string UpperCased(std::string text);
 // The text without leading and trailing blanks.
 std::string Trimmed(std::string text);
 // The drive number of a drive letter (A = 1); 0 for none.

@@ -144,6 +144,12 @@ std::string& TrimText(std::string& text) {
   return text;
 }
 
+std::string UpperCasedText(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
 std::string& FixDecimals(int decimals, std::string& text) {
   if (text.empty()) return text;
   const auto point = text.find('.');

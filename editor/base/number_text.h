@@ -50,6 +50,9 @@ std::string SignedNumberText(double value);
 // The text without leading and trailing blanks; written back.
 std::string& TrimText(std::string& text);
 
+// The text with the letters a..z in capitals, as DOS holds file names.
+std::string UpperCasedText(std::string text);
+
 // Brings the text to d decimals: zeros appended, surplus decimals cut (not
 // rounded); without a point, ".0", ".00", ".000" for d = 1, 2, 3 only.
 std::string& FixDecimals(int decimals, std::string& text);

@@ -7,6 +7,7 @@
 #include "editor/base/dos_services.h"
 #include "editor/base/file_picker.h"
 #include "editor/base/helpers.h"
+#include "editor/base/number_text.h"
 #include "editor/base/screen_services.h"
 
 namespace zel::editor {
@@ -14,7 +15,6 @@ namespace {
 
 using picker::DriveNumberOf;
 using picker::Trimmed;
-using picker::UpperCased;
 
 constexpr int kNameRow = 4, kNameColumn = 49;
 // The name field reaches to column 79: a host name longer than 8.3 can be
@@ -152,7 +152,7 @@ class PikPicker {
     const std::string key = picker::ChooseName(d_, list, kNameRow, kNameColumn, kNameFieldWidth,
                                                {k_.KeyEsc, k_.KeyPgUp}, typed);
     if (key == k_.KeyEnter) {
-      name_ = UpperCased(typed.substr(0, typed.find('\0')));
+      name_ = UpperCasedText(typed.substr(0, typed.find('\0')));
       return Step::kDone;
     }
     if (key == k_.KeyEsc) return Leave(kPikEsc);
