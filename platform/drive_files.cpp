@@ -145,6 +145,21 @@ std::string Join(const std::vector<std::string>& parts, char sep) {
   return out;
 }
 
+// Opens the host file as a regular file only (a device or fifo is refused
+// without blocking on it); the descriptor is left blocking for reads and
+// writes.
+int OpenRegular(const std::string& host, int flags, int& fd) {
+  fd = open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return DosCodeOf(errno);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return kAccessDenied;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return kNone;
+}
+
 }  // namespace
 
 bool IsShortName(std::string_view name) {
@@ -391,14 +406,8 @@ int DriveFileSystem::Open(std::string_view path, int access, int& handle) {
   struct stat before;
   if (flags != O_RDONLY && stat(host.c_str(), &before) == 0 && IsReadOnly(before, host))
     return kAccessDenied;  // a read-only file opens for reading only
-  int fd = open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return DosCodeOf(errno);
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return kAccessDenied;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int fd = -1;
+  if (int e = OpenRegular(host, flags, fd)) return e;
   handle = next_handle_++;
   handles_[handle] = fd;
   return kNone;
@@ -499,14 +508,8 @@ bool DriveFileSystem::FindHostFile(const std::string& hostPath, int attribute) c
 int DriveFileSystem::ReadWholeFile(std::string_view path, std::string& contents) const {
   std::string host;
   if (int e = ResolveExisting(path, host)) return e;
-  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return DosCodeOf(errno);
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return kAccessDenied;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int fd = -1;
+  if (int e = OpenRegular(host, O_RDONLY, fd)) return e;
   contents.clear();
   char buffer[65536];
   for (;;) {
