@@ -22,11 +22,11 @@ struct Decimal {
   int exponent = 0;
 };
 
-Decimal ToDecimal(real v) {
+Decimal ToDecimal(double v) {
   Decimal d;
-  if (v == 0.0f) return d;
+  if (v == 0.0 || !std::isfinite(v)) return d;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, static_cast<double>(v));
+  std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, v);
   // d.dddddde+XX
   std::string text = buf;
   d.negative = text[0] == '-';
@@ -100,7 +100,7 @@ bool ReadsBackAs(const std::string& text, int columns, const FieldLayout& f, rea
 
 }  // namespace
 
-std::string NumberText(real v) {
+std::string NumberText(double v) {
   const Decimal d = ToDecimal(v);
   if (d.digits == "0") return "0";
   if (d.exponent >= 0) return (d.negative ? "-" : "") + d.digits + std::string(d.exponent, '0');

@@ -15,10 +15,13 @@
 
 namespace zel::datafile {
 
-// The number text of v: at most 7 significant digits, "-" before a
-// negative value, no zero before the point, no trailing zeros, no point
-// for a whole number (0.5 gives .5, 20 gives 20, -0.25 gives -.25).
-std::string NumberText(real v);
+// The number text of v, as every program of the suite shows and writes a
+// number: at most 7 significant digits, "-" before a negative value, no
+// zero before the point, no trailing zeros, no point for a whole number
+// (0.5 gives .5, 20 gives 20, -0.25 gives -.25); "0" for zero and for a
+// value that is not a finite number. A 32-bit real gives the digits of
+// its own value (0.1f gives .1).
+std::string NumberText(double v);
 
 // The text of real v in the field f, right-aligned in `columns` (the
 // writer's width, at most f.width; a text that needs the whole field may

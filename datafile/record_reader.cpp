@@ -15,6 +15,7 @@ constexpr int kMaxExitMagnitude = 6;
 constexpr int16 kExitBeyondRange = 6;  // zelmo's exit point for a magnitude above 6
 constexpr int kMinGeos = 6;
 constexpr int kMinWrittenDecimals = 1;
+constexpr real kLeftOfEveryXLoc = -999999.0f;  // where the X-Loc order check of a spread starts
 
 // The file's lines in turn, with the number of the line last taken.
 class DataLines {
@@ -266,12 +267,12 @@ void Reader::ReadSpread(int s) {
     Refuse("NumSps", std::to_string(r.NumSps) + " SPs; a spread has 1 to 7");
   if (r.NumGeos < kMinGeos || r.NumGeos > kGeoLimit)
     Refuse("NumGeos", std::to_string(r.NumGeos) + " geophones; a spread has 6 to 50");
-  lastXLoc_ = -999999.0f;
+  lastXLoc_ = kLeftOfEveryXLoc;
   for (int sp = 1; sp <= r.NumSps; ++sp) ReadSp(spread, sp, s);
   // Each SP's time decimals: the most that any of its times carries, and
   // at least the writers' one.
   for (auto& sp : spread.sps) sp.TimeDecimals = 0;
-  lastXLoc_ = -999999.0f;
+  lastXLoc_ = kLeftOfEveryXLoc;
   for (int g = 1; g <= r.NumGeos; ++g) ReadGeo(spread, g, s);
   for (auto& sp : spread.sps)
     sp.TimeDecimals = static_cast<int16>(std::max<int>(sp.TimeDecimals, kMinWrittenDecimals));

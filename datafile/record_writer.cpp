@@ -2,6 +2,7 @@
 #include "datafile/record_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "datafile/field_writer.h"
@@ -38,6 +39,7 @@ class LineWriter {
       if (missing == Missing::kRefuse) return Refuse(f, "the data set holds no value for it");
       v = 0.0f;
     }
+    if (!std::isfinite(v)) return Refuse(f, "the data set holds no finite number for it");
     if (auto text = RealFieldText(v, f, decimals, columns)) Put(f, *text);
     else Refuse(f, NumberText(v) + " cannot be written in " + std::to_string(columns) + " columns");
   }

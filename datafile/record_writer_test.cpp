@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "datafile/record_reader.h"
@@ -114,6 +115,9 @@ TEST(RecordWriter, RefusesWhatTheFileCannotHold) {
        "line 7 (geophone 1 of spread F), T of SP C: 100.25 cannot be written in 5 columns"},
       {"fudge time beyond its field", [](auto& d) { d.spreads[0].sps[1].FudgeT = -1234.5f; },
        "line 5 (SP B of spread F), FudgeT: -1234.5 cannot be written in 5 columns"},
+      {"elevation beyond the real range",
+       [](auto& d) { d.spreads[0].geos[1].Elev = std::numeric_limits<real>::infinity(); },
+       "line 8 (geophone 2 of spread F), Elev: the data set holds no finite number for it"},
       {"exit number of two digits and a sign", [](auto& d) { d.control.ExitNumber = -10; },
        "line 2 (control record), ExitNumber: -10 does not fit in 2 columns"},
       {"no spread", [](auto& d) { d.spreads.clear(); },

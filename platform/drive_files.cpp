@@ -145,6 +145,21 @@ std::string Join(const std::vector<std::string>& parts, char sep) {
   return out;
 }
 
+// Opens the host file as a regular file only (a device or fifo is refused
+// without blocking on it); the descriptor is left blocking for reads and
+// writes.
+int OpenRegular(const std::string& host, int flags, int& fd) {
+  fd = open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return DosCodeOf(errno);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return kAccessDenied;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return kNone;
+}
+
 }  // namespace
 
 bool IsShortName(std::string_view name) {
@@ -212,9 +227,9 @@ std::string DriveFileSystem::CurrentPath() const {
 }
 
 // Splits a path into its drive, the existing folders before its last part
-// (resolved to host names in `where`) and that last part, unresolved.
-int DriveFileSystem::Parse(std::string_view path, Location& where, std::string& last,
-                           bool& hasLast) const {
+// (resolved to host names) and that last part, unresolved.
+int DriveFileSystem::Parse(std::string_view path, ParsedPath& parsed) const {
+  Location& where = parsed.where;
   where.drive = current_drive_;
   if (path.size() >= 2 && path[1] == ':') {
     char letter = Upper(path[0]);
@@ -227,9 +242,9 @@ int DriveFileSystem::Parse(std::string_view path, Location& where, std::string& 
   bool absolute = !path.empty() && (path[0] == '\\' || path[0] == '/');
   where.parts = absolute ? std::vector<std::string>{} : current_dir_;
   std::vector<std::string> tokens = SplitPath(path);
-  hasLast = !tokens.empty();
-  if (hasLast) {
-    last = tokens.back();
+  parsed.hasLast = !tokens.empty();
+  if (parsed.hasLast) {
+    parsed.last = tokens.back();
     tokens.pop_back();
   }
   // The directories before the last part are resolved here.
@@ -258,61 +273,54 @@ int DriveFileSystem::ResolveDirs(const Location& start, const std::vector<std::s
 }
 
 int DriveFileSystem::ResolveExisting(std::string_view path, std::string& host) const {
-  Location where;
-  std::string last;
-  bool hasLast = false;
-  if (int e = Parse(path, where, last, hasLast)) return e;
-  if (hasLast) {
-    if (last == "." || last == "..") {
+  ParsedPath parsed;
+  if (int e = Parse(path, parsed)) return e;
+  if (parsed.hasLast) {
+    if (parsed.last == "." || parsed.last == "..") {
       std::vector<std::string> dirs;
-      if (ResolveDirs(where, {last}, dirs)) return kPathNotFound;
-      where.parts = dirs;
+      if (ResolveDirs(parsed.where, {parsed.last}, dirs)) return kPathNotFound;
+      parsed.where.parts = dirs;
     } else {
       std::string match;
-      if (!MatchName(HostOf(where.parts), last, match)) return kFileNotFound;
-      where.parts.push_back(match);
+      if (!MatchName(HostOf(parsed.where.parts), parsed.last, match)) return kFileNotFound;
+      parsed.where.parts.push_back(match);
     }
   }
-  host = HostOf(where.parts);
+  host = HostOf(parsed.where.parts);
   return kNone;
 }
 
 int DriveFileSystem::ResolveForWriting(std::string_view path, std::string& host) const {
-  Location where;
-  std::string last;
-  bool hasLast = false;
-  if (int e = Parse(path, where, last, hasLast)) return e;
-  if (!hasLast || last == "." || last == "..") return kPathNotFound;
+  ParsedPath parsed;
+  if (int e = Parse(path, parsed)) return e;
+  if (!parsed.hasLast || parsed.last == "." || parsed.last == "..") return kPathNotFound;
   std::string match;
-  where.parts.push_back(MatchName(HostOf(where.parts), last, match) ? match : last);
-  host = HostOf(where.parts);
+  const bool exists = MatchName(HostOf(parsed.where.parts), parsed.last, match);
+  parsed.where.parts.push_back(exists ? match : parsed.last);
+  host = HostOf(parsed.where.parts);
   return kNone;
 }
 
 int DriveFileSystem::ChangeDirectory(std::string_view path) {
-  Location where;
-  std::string last;
-  bool hasLast = false;
-  if (int e = Parse(path, where, last, hasLast)) return e;
-  if (hasLast) {
+  ParsedPath parsed;
+  if (int e = Parse(path, parsed)) return e;
+  if (parsed.hasLast) {
     std::vector<std::string> dirs;
-    if (int e = ResolveDirs(where, {last}, dirs)) return e;
-    where.parts = dirs;
+    if (int e = ResolveDirs(parsed.where, {parsed.last}, dirs)) return e;
+    parsed.where.parts = dirs;
   }
-  current_dir_ = where.parts;
+  current_dir_ = parsed.where.parts;
   return kNone;
 }
 
 int DriveFileSystem::MakeDirectory(std::string_view path) {
-  Location where;
-  std::string last;
-  bool hasLast = false;
-  if (int e = Parse(path, where, last, hasLast)) return e;
-  if (!hasLast || last == "." || last == "..") return kAccessDenied;
+  ParsedPath parsed;
+  if (int e = Parse(path, parsed)) return e;
+  if (!parsed.hasLast || parsed.last == "." || parsed.last == "..") return kAccessDenied;
   std::string match;
-  if (MatchName(HostOf(where.parts), last, match)) return kAccessDenied;
-  where.parts.push_back(last);
-  if (mkdir(HostOf(where.parts).c_str(), 0777) != 0) return DosCodeOf(errno, kPathNotFound);
+  if (MatchName(HostOf(parsed.where.parts), parsed.last, match)) return kAccessDenied;
+  parsed.where.parts.push_back(parsed.last);
+  if (mkdir(HostOf(parsed.where.parts).c_str(), 0777) != 0) return DosCodeOf(errno, kPathNotFound);
   return kNone;
 }
 
@@ -329,11 +337,10 @@ int DriveFileSystem::FindFirst(std::string_view spec, int attribute, DirEntry& e
   searching_ = false;
   found_.clear();
   next_found_ = 0;
-  Location where;
-  std::string pattern;
-  bool hasLast = false;
-  if (int e = Parse(spec, where, pattern, hasLast)) return e;
-  if (!hasLast) pattern = "*.*";
+  ParsedPath parsed;
+  if (int e = Parse(spec, parsed)) return e;
+  const Location& where = parsed.where;
+  const std::string pattern = parsed.hasLast ? parsed.last : "*.*";
   std::string dir = HostOf(where.parts);
 
   auto consider = [&](const std::string& hostName, const std::string& shown) {
@@ -399,14 +406,8 @@ int DriveFileSystem::Open(std::string_view path, int access, int& handle) {
   struct stat before;
   if (flags != O_RDONLY && stat(host.c_str(), &before) == 0 && IsReadOnly(before, host))
     return kAccessDenied;  // a read-only file opens for reading only
-  int fd = open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return DosCodeOf(errno);
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return kAccessDenied;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int fd = -1;
+  if (int e = OpenRegular(host, flags, fd)) return e;
   handle = next_handle_++;
   handles_[handle] = fd;
   return kNone;
@@ -507,14 +508,8 @@ bool DriveFileSystem::FindHostFile(const std::string& hostPath, int attribute) c
 int DriveFileSystem::ReadWholeFile(std::string_view path, std::string& contents) const {
   std::string host;
   if (int e = ResolveExisting(path, host)) return e;
-  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return DosCodeOf(errno);
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return kAccessDenied;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int fd = -1;
+  if (int e = OpenRegular(host, O_RDONLY, fd)) return e;
   contents.clear();
   char buffer[65536];
   for (;;) {

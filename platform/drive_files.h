@@ -121,7 +121,14 @@ class DriveFileSystem {
     int drive = kDriveC;
     std::vector<std::string> parts;  // host names below root
   };
-  int Parse(std::string_view path, Location& where, std::string& last, bool& hasLast) const;
+  // A path split into its drive, the existing folders before its last part
+  // (resolved to host names) and that last part, unresolved.
+  struct ParsedPath {
+    Location where;
+    std::string last;
+    bool hasLast = false;
+  };
+  int Parse(std::string_view path, ParsedPath& parsed) const;
   std::string HostOf(const std::vector<std::string>& parts) const;
   int ResolveDirs(const Location& start, const std::vector<std::string>& parts,
                   std::vector<std::string>& out) const;

@@ -28,12 +28,6 @@ constexpr int kFirstListRow = 10;
 constexpr int kNameFieldWidth = 33;
 constexpr int kPad = ' ';
 
-std::string UpperCased(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // Words for a DOS error code of a failed write.
 std::string WhyNotWritten(int code) {
   switch (code) {
@@ -68,7 +62,7 @@ class Writer {
         status_ = kWriteNothing;
         return;
       }
-      const WriteName w = ResolveWriteName(name_, UpperCased(defaultName), d_.shared.StartDir,
+      const WriteName w = ResolveWriteName(name_, UpperCasedText(defaultName), d_.shared.StartDir,
                                            d_.shared.install.DataExt);
       text = d_.DataFileName;
       defaultName = d_.DataFileName;
@@ -175,7 +169,7 @@ class Writer {
       const std::string key = ch == 0 ? ExtendedKey(static_cast<unsigned char>(scan))
                                       : std::string(1, static_cast<char>(ch));
       std::string edited = result;
-      name_ = UpperCased(TrimText(edited));
+      name_ = UpperCasedText(TrimText(edited));
       text = result;
       if (key == k_.KeyEsc || key == k_.KeyEnter) return key;
       if (key == k_.KeyDown && lastShown_ < static_cast<int>(lines_.size())) {

@@ -22,17 +22,20 @@
 #include <cstdint>
 #include <string>
 
+#include "datafile/data_file.h"
 #include "editor/base/table.h"
 
 namespace zel::editor {
 
-using real = float;
-using int16 = std::int16_t;
+// The number types, capacities and NoValue of the suite's data file.
+using datafile::int16;
+using datafile::kGeoLimit;
+using datafile::kLayerLimit;
+using datafile::kNoValue;
+using datafile::kSpLimit;
+using datafile::kSpreadLimit;
+using datafile::real;
 
-inline constexpr int kSpreadLimit = 5;
-inline constexpr int kSpLimit = 7;
-inline constexpr int kGeoLimit = 50;
-inline constexpr int kLayerLimit = 5;
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kGeoLineSlots = 300;
@@ -40,7 +43,6 @@ inline constexpr int kFileListSlots = 370;
 inline constexpr int kMenuItemCount = 10;
 inline constexpr int kPikSymSlots = 8;
 inline constexpr real kBigValue = 99999.0f;
-inline constexpr real kNoValue = -99999.0f;
 
 // ---- Status values -------------------------------------------------------
 // SetupAndLoad (start-up and loading of a data file).

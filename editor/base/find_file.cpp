@@ -27,32 +27,31 @@ void PutTwoDigits(std::string& text, std::size_t at, int value) {
   text[at + 1] = digits[1];
 }
 
+// One step of a directory search for either search routine: `badFunction`
+// is its error for a function other than find first and find next. The
+// entry found gives back its name and attribute.
+int SearchStep(const std::string& spec, int function, int badFunction, int& attribute,
+               std::string& name, pc::DirEntry& entry) {
+  if (function != kFindFirst && function != kFindNext) return badFunction;
+  if (int error = Find(spec, attribute, function, entry)) return error;
+  name = entry.name;
+  attribute = entry.attribute;
+  return 0;
+}
+
 }  // namespace
 
 void FindFileEntry(const std::string& spec, int& attribute, std::string& name, int function,
                    int& error) {
-  if (function != kFindFirst && function != kFindNext) {
-    error = kDosBadFunction;
-    return;
-  }
   pc::DirEntry entry;
-  error = Find(spec, attribute, function, entry);
-  if (error) return;
-  name = entry.name;
-  attribute = entry.attribute;
+  error = SearchStep(spec, function, kDosBadFunction, attribute, name, entry);
 }
 
 void FindFileDetails(int& attribute, std::string& time, std::string& date, std::int32_t& size,
                      const std::string& spec, std::string& name, int function, int& error) {
-  if (function != kFindFirst && function != kFindNext) {
-    error = kDosBadDetailsFunction;
-    return;
-  }
   pc::DirEntry entry;
-  error = Find(spec, attribute, function, entry);
+  error = SearchStep(spec, function, kDosBadDetailsFunction, attribute, name, entry);
   if (error) return;
-  name = entry.name;
-  attribute = entry.attribute;
   size = entry.size > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(entry.size);
   std::tm local{};
   localtime_r(&entry.modified, &local);

@@ -41,20 +41,14 @@ void RestoreStartDir(EditorData& d) {
   DriveDirService(2, drive, path, error);
 }
 
-std::string UpperCased(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // The name with the drive and directory it was opened in, upper-cased as
 // names are shown.
 std::string FullName(const std::string& name) {
-  if (name.size() >= 2 && name[1] == ':') return UpperCased(name);
+  if (name.size() >= 2 && name[1] == ':') return UpperCasedText(name);
   std::string dir = pc::Current().files().CurrentPath();
-  if (!name.empty() && name[0] == '\\') return UpperCased(dir.substr(0, 2) + name);
+  if (!name.empty() && name[0] == '\\') return UpperCasedText(dir.substr(0, 2) + name);
   if (dir.back() != '\\') dir += '\\';
-  return UpperCased(dir + name);
+  return UpperCasedText(dir + name);
 }
 
 }  // namespace

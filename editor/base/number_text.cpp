@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "datafile/field_writer.h"
+
 namespace zel {
 namespace {
 
@@ -123,28 +125,7 @@ TextNumber ReadTextNumber(std::string_view text) {
 
 namespace zel::editor {
 
-std::string NumberText(double value) {
-  if (value == 0 || !std::isfinite(value)) return "0";
-  // Seven significant digits as mantissa d.dddddd and a decimal exponent;
-  // then the point is placed and the zeros around it dropped.
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(value));
-  std::string digits;
-  digits += buffer[0];
-  digits.append(buffer + 2, 6);
-  const int exponent = std::atoi(buffer + 9);
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  const int pointAt = exponent + 1;  // digits before the point
-  std::string text;
-  if (pointAt <= 0) {
-    text = "." + std::string(-pointAt, '0') + digits;
-  } else if (pointAt >= static_cast<int>(digits.size())) {
-    text = digits + std::string(pointAt - digits.size(), '0');
-  } else {
-    text = digits.substr(0, pointAt) + "." + digits.substr(pointAt);
-  }
-  return value < 0 ? "-" + text : text;
-}
+std::string NumberText(double value) { return datafile::NumberText(value); }
 
 std::string SignedNumberText(double value) {
   const std::string text = NumberText(value);
@@ -158,6 +139,12 @@ std::string& TrimText(std::string& text) {
   } else {
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
   }
+  return text;
+}
+
+std::string UpperCasedText(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 

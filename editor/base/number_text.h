@@ -38,6 +38,8 @@ namespace zel::editor {
 // The number text: at most seven significant digits, "-" before a negative
 // value, no zero before the point, no trailing zeros, no point for a whole
 // number (0.5 -> ".5", 20 -> "20", -12.345 -> "-12.345").
+// The suite's one number text (the data-file module's), "0" for a value
+// that is not a finite number.
 std::string NumberText(double value);
 
 // The number text with a blank in front when the value is not negative.
@@ -45,6 +47,9 @@ std::string SignedNumberText(double value);
 
 // The text without leading and trailing blanks; written back.
 std::string& TrimText(std::string& text);
+
+// The text with the letters a..z in capitals, as DOS holds file names.
+std::string UpperCasedText(std::string text);
 
 // Brings the text to d decimals: zeros appended, surplus decimals cut (not
 // rounded); without a point, ".0", ".00", ".000" for d = 1, 2, 3 only.

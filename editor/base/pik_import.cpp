@@ -31,12 +31,6 @@ std::string RightAligned(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(width) - shown.size(), ' ') + shown;
 }
 
-std::string UpperCased(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // The number cell of `width` columns with `decimals` decimals.
 std::string Cell(int width, int decimals, real value) {
   std::string text = NumberText(value);
@@ -164,7 +158,7 @@ class Import {
       if (OpenMessage(error, name) != Opened::kRetry) return false;
     }
     note_ = kNoteNone;
-    name = UpperCased(name);
+    name = UpperCasedText(name);
     for (const PikShot& shot : accepted_) {
       if (shot.Name == name) {
         ErrorSound(sh_);

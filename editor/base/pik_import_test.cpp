@@ -26,6 +26,15 @@ class PikImport : public ::testing::Test {
       pc_->WriteHostFile(std::string("PIKS/") + name, ExampleText(name));
     d_ = DataSetOf(ExampleText("flat2.dat"));
   }
+  // A shot in metres (the survey is in feet) and a file with a control
+  // character in a time, both refused.
+  void PutRefusedShots() {
+    pc_->WriteHostFile("PIKS/METRIC.PIK",
+                       PikText(30, " m ", "FLAT2   ", EvenLines(12, 10, 1, 1)));
+    pc_->WriteHostFile("PIKS/BINARY.PIK",
+                       std::string("SHOT    10.0 ft LINE: FLAT2   2026-12-27\r\n") +
+                           "   1     0.0   \x01 1.00\r\n");
+  }
   // Runs the import on the key script; true when it ended by itself.
   bool Import(const std::string& script) {
     TypeKeys(*pc_, script);
@@ -81,10 +90,7 @@ TEST_F(PikImport, TableOfTheShots) {
 
 TEST_F(PikImport, WaysOutLeaveTheDataSetAsItWas) {
   // A metric shot, a refused file, a missing file and a duplicate.
-  pc_->WriteHostFile("PIKS/METRIC.PIK",
-                     PikText(30, " m ", "FLAT2   ", EvenLines(12, 10, 1, 1)));
-  pc_->WriteHostFile("PIKS/BINARY.PIK", std::string("SHOT    10.0 ft LINE: FLAT2   2026-12-27\r\n") +
-                                            "   1     0.0   \x01 1.00\r\n");
+  PutRefusedShots();
   const struct {
     const char* what;
     std::string script;
@@ -109,10 +115,7 @@ TEST_F(PikImport, WaysOutLeaveTheDataSetAsItWas) {
 }
 
 TEST_F(PikImport, MessagesOfTheFileLoop) {
-  pc_->WriteHostFile("PIKS/METRIC.PIK",
-                     PikText(30, " m ", "FLAT2   ", EvenLines(12, 10, 1, 1)));
-  pc_->WriteHostFile("PIKS/BINARY.PIK", std::string("SHOT    10.0 ft LINE: FLAT2   2026-12-27\r\n") +
-                                            "   1     0.0   \x01 1.00\r\n");
+  PutRefusedShots();
   const struct {
     const char* what;
     std::string script;

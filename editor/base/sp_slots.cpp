@@ -7,40 +7,37 @@
 
 namespace zel::editor {
 
-SpSlot TakeSp(const EditorData& d, int s, int k) {
-  const SpreadItems& p = d.spreads;
-  SpSlot sp;
-  sp.SpSymbol = p.SpSymbol(k, s);
-  sp.SpElev = p.SpElev(k, s);
-  sp.SpXLoc = p.SpXLoc(k, s);
-  sp.SpYLoc = p.SpYLoc(k, s);
-  sp.ShotDepth = p.ShotDepth(k, s);
-  sp.UpholeTime = p.UpholeTime(k, s);
-  sp.FudgeTime = p.FudgeTime(k, s);
-  sp.EndSp = p.EndSp(k, s);
-  sp.TimeDecimals = p.TimeDecimals(k, s);
+namespace {
+
+// Pairs every item of SP k of spread s with its place in the slot, so that
+// taking and putting go through one list of the SP's items.
+template <class Items, class Slot, class Pair>
+void PairSpItems(Items& p, int s, int k, Slot& sp, Pair pair) {
+  pair(p.SpSymbol(k, s), sp.SpSymbol);
+  pair(p.SpElev(k, s), sp.SpElev);
+  pair(p.SpXLoc(k, s), sp.SpXLoc);
+  pair(p.SpYLoc(k, s), sp.SpYLoc);
+  pair(p.ShotDepth(k, s), sp.ShotDepth);
+  pair(p.UpholeTime(k, s), sp.UpholeTime);
+  pair(p.FudgeTime(k, s), sp.FudgeTime);
+  pair(p.EndSp(k, s), sp.EndSp);
+  pair(p.TimeDecimals(k, s), sp.TimeDecimals);
   for (int g = 1; g <= kGeoLimit; ++g) {
-    sp.ArrivalTime[static_cast<std::size_t>(g - 1)] = p.ArrivalTime(g, k, s);
-    sp.LayerNo[static_cast<std::size_t>(g - 1)] = p.LayerNo(g, k, s);
+    pair(p.ArrivalTime(g, k, s), sp.ArrivalTime[static_cast<std::size_t>(g - 1)]);
+    pair(p.LayerNo(g, k, s), sp.LayerNo[static_cast<std::size_t>(g - 1)]);
   }
+}
+
+}  // namespace
+
+SpSlot TakeSp(const EditorData& d, int s, int k) {
+  SpSlot sp;
+  PairSpItems(d.spreads, s, k, sp, [](const auto& item, auto& slot) { slot = item; });
   return sp;
 }
 
 void PutSp(EditorData& d, int s, int k, const SpSlot& sp) {
-  SpreadItems& p = d.spreads;
-  p.SpSymbol(k, s) = sp.SpSymbol;
-  p.SpElev(k, s) = sp.SpElev;
-  p.SpXLoc(k, s) = sp.SpXLoc;
-  p.SpYLoc(k, s) = sp.SpYLoc;
-  p.ShotDepth(k, s) = sp.ShotDepth;
-  p.UpholeTime(k, s) = sp.UpholeTime;
-  p.FudgeTime(k, s) = sp.FudgeTime;
-  p.EndSp(k, s) = sp.EndSp;
-  p.TimeDecimals(k, s) = sp.TimeDecimals;
-  for (int g = 1; g <= kGeoLimit; ++g) {
-    p.ArrivalTime(g, k, s) = sp.ArrivalTime[static_cast<std::size_t>(g - 1)];
-    p.LayerNo(g, k, s) = sp.LayerNo[static_cast<std::size_t>(g - 1)];
-  }
+  PairSpItems(d.spreads, s, k, sp, [](auto& item, const auto& slot) { item = slot; });
 }
 
 std::vector<SpSlot> TakeSps(const EditorData& d, int s) {

@@ -1,6 +1,7 @@
 // The key texts and shared screen texts of both interactive programs.
 #include "editor/base/text_constants.h"
 
+#include "datafile/data_file.h"
 #include "editor/base/number_text.h"
 
 namespace zel::editor {
@@ -44,7 +45,7 @@ void BuildTextConstants(SharedItems& d) {
   t.SlashText = "/";
   t.BackslashText = "\\";
   t.PointText = ".";
-  t.MetricMark = Char(254);
+  t.MetricMark = Char(static_cast<unsigned char>(datafile::kMetricMark));
   t.GlyphRight = Char(16);
   t.GlyphLeft = Char(17);
   t.ArrowUp = Char(24);

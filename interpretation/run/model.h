@@ -23,22 +23,24 @@
 #include <cstdint>
 #include <string>
 
+#include "datafile/data_file.h"
 #include "interpretation/run/fixed_array.h"
 #include "interpretation/run/run_io.h"
 
 namespace zel {
 
-using real = float;
-using int16 = std::int16_t;
+// The number types and capacities of the suite's data file.
+using datafile::int16;
+using datafile::kGeoLimit;
+using datafile::kLayerLimit;
+using datafile::kSpLimit;
+using datafile::kSpreadLimit;
+using datafile::real;
 
-inline constexpr int kSpreadLimit = 5;
-inline constexpr int kSpLimit = 7;
-inline constexpr int kGeoLimit = 50;
-inline constexpr int kLayerLimit = 5;
 inline constexpr int kBoundaryLimit = 4;
 inline constexpr int kSides = 2;
 inline constexpr int kNameLength = 32;
-inline constexpr int kTitleLength = 79;
+inline constexpr int kTitleLength = datafile::kTitleColumns;  // what is read of the title line
 inline constexpr int kPrinterPlotWidth = 103;
 inline constexpr int kScreenPlotWidth = 53;
 inline constexpr real kSentinel = 999999.0f;
