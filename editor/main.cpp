@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "editor/base/editor_main.h"
-#include "editor/base/goodbye.h"
+#include "editor/base/startup/goodbye.h"
 #include "platform/terminal.h"
 
 int main() {

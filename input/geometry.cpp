@@ -7,7 +7,7 @@
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/screen_io.h"
-#include "editor/base/screen_services.h"
+#include "editor/base/services/screen_services.h"
 #include "input/exact_data.h"
 #include "input/input_helpers.h"
 #include "input/ruler.h"

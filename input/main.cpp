@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "editor/base/goodbye.h"
+#include "editor/base/startup/goodbye.h"
 #include "input/input_main.h"
 #include "platform/terminal.h"
 

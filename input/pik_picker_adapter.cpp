@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "editor/base/pik_picker.h"
+#include "editor/base/pik/pik_picker.h"
 
 namespace zel::input {
 

@@ -5,7 +5,7 @@
 
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
-#include "editor/base/screen_services.h"
+#include "editor/base/services/screen_services.h"
 #include "input/input_helpers.h"
 
 namespace zel::input {

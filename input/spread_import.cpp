@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/base/dos_services.h"
-#include "editor/base/field_editor.h"
+#include "editor/base/services/dos_services.h"
+#include "editor/base/services/field_editor.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
-#include "editor/base/pik_file.h"
-#include "editor/base/pik_shots.h"
+#include "editor/base/pik/pik_file.h"
+#include "editor/base/pik/pik_shots.h"
 #include "editor/base/screen_io.h"
-#include "editor/base/screen_services.h"
-#include "editor/base/text_constants.h"
+#include "editor/base/services/screen_services.h"
+#include "editor/base/startup/text_constants.h"
 #include "input/input_helpers.h"
 #include "input/pik_picker_adapter.h"
 #include "platform/machine.h"

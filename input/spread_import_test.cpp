@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/base/dos_services.h"
+#include "editor/base/services/dos_services.h"
 #include "editor/base/test_screen.h"
 #include "input/test_input.h"
 

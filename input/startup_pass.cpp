@@ -2,16 +2,16 @@
 // exit question and the good-bye.
 #include "input/startup_pass.h"
 
-#include "editor/base/dos_services.h"
-#include "editor/base/field_editor.h"
-#include "editor/base/goodbye.h"
+#include "editor/base/services/dos_services.h"
+#include "editor/base/services/field_editor.h"
+#include "editor/base/startup/goodbye.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/screen_io.h"
-#include "editor/base/screen_services.h"
-#include "editor/base/startup.h"
-#include "editor/base/text_constants.h"
-#include "editor/base/tune.h"
+#include "editor/base/services/screen_services.h"
+#include "editor/base/startup/startup.h"
+#include "editor/base/startup/text_constants.h"
+#include "editor/base/startup/tune.h"
 #include "input/input_helpers.h"
 #include "platform/machine.h"
 

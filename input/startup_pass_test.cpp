@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "editor/base/goodbye.h"
+#include "editor/base/startup/goodbye.h"
 #include "editor/base/test_screen.h"
 #include "input/test_input.h"
 

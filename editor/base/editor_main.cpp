@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "editor/base/data_file_writer.h"
-#include "editor/base/goodbye.h"
+#include "editor/base/files/data_file_writer.h"
+#include "editor/base/startup/goodbye.h"
 #include "editor/base/helpers.h"
-#include "editor/base/load_data_file.h"
+#include "editor/base/files/load_data_file.h"
 #include "editor/base/number_text.h"
 #include "editor/screens/control_screen.h"
 #include "editor/screens/geophone_screen.h"
@@ -16,7 +16,7 @@
 #include "editor/screens/spread_screen.h"
 #include "editor/screens/title_screen.h"
 #include "editor/screens/xshift_screen.h"
-#include "editor/screens/td_plot.h"
+#include "editor/screens/plot/td_plot.h"
 
 namespace zel::editor {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor/base/number_text.h"
 #include "editor/base/screen_io.h"
-#include "editor/base/tune.h"
+#include "editor/base/startup/tune.h"
 #include "platform/machine.h"
 
 namespace zel::editor {

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/base/startup.h"
+#include "editor/base/startup/startup.h"
 #include "editor/base/test_screen.h"
-#include "editor/base/text_constants.h"
+#include "editor/base/startup/text_constants.h"
 #include "platform/memory_machine.h"
 
 namespace zel::editor {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/base/data_set_from_file.h"
+#include "editor/base/files/data_set_from_file.h"
 
 namespace zel::editor {
 

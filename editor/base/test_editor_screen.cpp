@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "editor/base/editor_main.h"
-#include "editor/base/startup.h"
-#include "editor/base/text_constants.h"
+#include "editor/base/startup/startup.h"
+#include "editor/base/startup/text_constants.h"
 
 namespace zel::editor {
 

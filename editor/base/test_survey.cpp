@@ -9,10 +9,10 @@
 
 #include "datafile/record_reader.h"
 #include "datafile/record_writer.h"
-#include "editor/base/data_set_from_file.h"
-#include "editor/base/data_set_to_file.h"
-#include "editor/base/startup.h"
-#include "editor/base/text_constants.h"
+#include "editor/base/files/data_set_from_file.h"
+#include "editor/base/files/data_set_to_file.h"
+#include "editor/base/startup/startup.h"
+#include "editor/base/startup/text_constants.h"
 
 namespace zel::editor {
 

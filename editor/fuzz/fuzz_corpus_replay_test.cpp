@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/pik_file.h"
+#include "editor/base/pik/pik_file.h"
 #include "editor/fuzz/test_file_checks.h"
 
 namespace zel::editor {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/base/pik_file.h"
-#include "editor/base/prm_file.h"
-#include "editor/base/startup.h"
+#include "editor/base/pik/pik_file.h"
+#include "editor/base/startup/prm_file.h"
+#include "editor/base/startup/startup.h"
 
 namespace zel::editor {
 namespace {

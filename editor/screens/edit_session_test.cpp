@@ -8,7 +8,7 @@
 
 #include "datafile/record_reader.h"
 #include "datafile/record_writer.h"
-#include "editor/base/data_set_to_file.h"
+#include "editor/base/files/data_set_to_file.h"
 #include "editor/base/test_screen.h"
 #include "editor/base/test_survey.h"
 #include "editor/screens/control_screen.h"

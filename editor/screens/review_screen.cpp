@@ -5,10 +5,10 @@
 #include <array>
 #include <cmath>
 
-#include "editor/base/data_set_to_file.h"
+#include "editor/base/files/data_set_to_file.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
-#include "editor/base/screen_services.h"
+#include "editor/base/services/screen_services.h"
 #include "editor/screens/screen_text.h"
 #include "editor/screens/survey_rules.h"
 

@@ -9,7 +9,7 @@
 
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
-#include "editor/base/pik_import.h"
+#include "editor/base/pik/pik_import.h"
 #include "editor/base/sp_slots.h"
 #include "editor/screens/shotpoint_help.h"
 

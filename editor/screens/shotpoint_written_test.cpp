@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "datafile/record_reader.h"
-#include "editor/base/data_file_writer.h"
+#include "editor/base/files/data_file_writer.h"
 #include "editor/base/test_screen.h"
 #include "editor/base/test_survey.h"
 #include "editor/screens/shotpoint_screen.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/base/data_set_to_file.h"
+#include "editor/base/files/data_set_to_file.h"
 #include "editor/base/sp_slots.h"
 
 namespace zel::editor {

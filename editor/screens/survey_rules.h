@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/base/data_set.h"
-#include "editor/base/data_set_to_file.h"
+#include "editor/base/files/data_set_to_file.h"
 
 namespace zel::editor {
 

@@ -1,10 +1,10 @@
 // The screens' test survey and key scripts.
 #include "editor/screens/test_survey.h"
 
-#include "editor/base/data_set_from_file.h"
-#include "editor/base/startup.h"
+#include "editor/base/files/data_set_from_file.h"
+#include "editor/base/startup/startup.h"
 #include "editor/base/test_screen.h"
-#include "editor/base/text_constants.h"
+#include "editor/base/startup/text_constants.h"
 #include "editor/screens/survey_rules.h"
 #include "platform/memory_machine.h"
 
