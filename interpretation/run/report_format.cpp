@@ -47,6 +47,29 @@ void PutField(char* out, std::string_view text, int w) {
   std::memcpy(out + (width - text.size()), text.data(), text.size());
 }
 
+// Fields up to this width are filled with copies of a fixed size.
+constexpr int kShortField = 16;
+// As many blanks as a short field holds.
+constexpr char kBlankRun[kShortField + 1] = "                ";
+
+// Blanks into [out, out + n): for a short run two copies of a fixed size
+// that may overlap, which the compiler turns into plain stores.
+void FillBlanks(char* out, std::ptrdiff_t n) {
+  if (n > kShortField) {
+    std::memset(out, ' ', static_cast<std::size_t>(n));
+  } else if (n >= 8) {
+    std::memcpy(out, kBlankRun, 8);
+    std::memcpy(out + n - 8, kBlankRun, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, kBlankRun, 4);
+    std::memcpy(out + n - 4, kBlankRun, 4);
+  } else if (n > 0) {
+    out[0] = ' ';
+    out[n / 2] = ' ';
+    out[n - 1] = ' ';
+  }
+}
+
 // Writes a number's text straight into its field [first, first + w), from the
 // right; what would not fit turns the whole field to asterisks.
 class FieldWriter {
@@ -89,7 +112,7 @@ class FieldWriter {
       std::fill(first_, end_, '*');
       return;
     }
-    std::fill(first_, pos_, ' ');
+    FillBlanks(first_, pos_ - first_);
   }
 
  private:
@@ -345,7 +368,7 @@ void AppendText(ReportLine& line, std::string_view text, int w) {
 }
 
 void AppendBlanks(ReportLine& line, int n) {
-  if (n > 0) std::memset(line.Extend(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
+  if (n > 0) FillBlanks(line.Extend(static_cast<std::size_t>(n)), n);
 }
 
 }  // namespace zel
