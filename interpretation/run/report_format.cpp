@@ -185,15 +185,21 @@ constexpr double kScaledLimit = 0x1p52;
 // Fast path for the values the program holds, 32-bit reals with up to four
 // decimals: the product with 10^d is exact in 64-bit real arithmetic, and
 // below 2^52 so is the product plus one half, whose whole part is the
-// product rounded half away from zero. False for other values.
-bool ScaledReal(double magnitude, int d, std::uint64_t& scaled) {
-  if (d > kFloatDecimals || !(magnitude <= FLT_MAX) ||
-      static_cast<double>(static_cast<float>(magnitude)) != magnitude)
-    return false;
+// product rounded half away from zero. The magnitude must hold a 32-bit
+// real; false for more decimals or too large a product.
+bool ScaledFloat(double magnitude, int d, std::uint64_t& scaled) {
+  if (d > kFloatDecimals) return false;
   const double product = magnitude * kRealPowersOfTen[d];
   if (!(product < kScaledLimit)) return false;
   scaled = static_cast<std::uint64_t>(static_cast<std::int64_t>(product + 0.5));
   return true;
+}
+
+// The same for any magnitude: false unless it holds a 32-bit real.
+bool ScaledReal(double magnitude, int d, std::uint64_t& scaled) {
+  if (!(magnitude <= FLT_MAX) || static_cast<double>(static_cast<float>(magnitude)) != magnitude)
+    return false;
+  return ScaledFloat(magnitude, d, scaled);
 }
 
 // The text of a scaled value with d decimals, written from the right.
@@ -294,8 +300,9 @@ void PutInt(char* out, long long value, int w, int minDigits) {
   PutField(out, text, w);
 }
 
-// The Fw.d field of `value` into [out, out + w).
-void PutReal(char* out, double value, int w, int d) {
+// The Fw.d field of `value` into [out, out + w); holdsFloat when the value
+// is known to be a 32-bit real.
+void PutReal(char* out, double value, int w, int d, bool holdsFloat = false) {
   if (!std::isfinite(value) || d < 0) {
     if (w > 0) std::memset(out, '*', static_cast<std::size_t>(w));
     return;
@@ -303,7 +310,8 @@ void PutReal(char* out, double value, int w, int d) {
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   std::uint64_t scaled = 0;
-  if (!ScaledReal(magnitude, d, scaled) && !ScaledRounded(magnitude, d, scaled)) {
+  const bool quick = holdsFloat ? ScaledFloat(magnitude, d, scaled) : ScaledReal(magnitude, d, scaled);
+  if (!quick && !ScaledRounded(magnitude, d, scaled)) {
     PutRealExpanded(out, magnitude, negative, w, d);
     return;
   }
@@ -361,6 +369,10 @@ void AppendInt(ReportLine& line, long long value, int w, int minDigits) {
 
 void AppendReal(ReportLine& line, double value, int w, int d) {
   PutReal(FieldRoom(line, w), value, w, d);
+}
+
+void AppendReal(ReportLine& line, float value, int w, int d) {
+  PutReal(FieldRoom(line, w), value, w, d, true);
 }
 
 void AppendText(ReportLine& line, std::string_view text, int w) {
