@@ -53,8 +53,9 @@ constexpr int kShortField = 16;
 constexpr char kBlankRun[kShortField + 1] = "                ";
 
 // Blanks into [out, out + n): for a short run two copies of a fixed size
-// that may overlap, which the compiler turns into plain stores.
-void FillBlanks(char* out, std::ptrdiff_t n) {
+// that may overlap, which the compiler turns into plain stores. On the path
+// of every field, so always inlined.
+[[gnu::always_inline]] inline void FillBlanks(char* out, std::ptrdiff_t n) {
   if (n > kShortField) {
     std::memset(out, ' ', static_cast<std::size_t>(n));
   } else if (n >= 8) {
