@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace zel::datafile {
@@ -70,23 +72,53 @@ bool ParseSqueezedInt(const std::string& text, long& value) {
   return true;
 }
 
+// Largest whole number below which every whole number is a 32-bit real.
+constexpr std::uint32_t kExactWholeLimit = std::uint32_t{1} << 24;
+// Powers of ten that are 32-bit reals exactly (5^10 is below 2^24).
+constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr long kExactPowerLimit = static_cast<long>(std::size(kExactPowersOfTen)) - 1;
+
+// The digits (whole part, then fraction) times 10^scale, rounded to 32 bits,
+// when that takes one multiplication or division of two exact 32-bit reals:
+// the digits' value at most 2^24 and |scale| at most 10. One IEEE operation
+// on exact operands is correctly rounded, so the result is the one strtof
+// gives for the same decimal text. False for any other number.
+bool ExactlyRoundedReal(std::string_view intDigits, std::string_view fracDigits, long scale,
+                        bool negative, real& value) {
+  if (scale < -kExactPowerLimit || scale > kExactPowerLimit) return false;
+  std::uint32_t whole = 0;
+  for (const std::string_view digits : {intDigits, fracDigits}) {
+    for (const char c : digits) {
+      whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+      if (whole > kExactWholeLimit) return false;
+    }
+  }
+  const float exact = static_cast<float>(whole);
+  const float power = kExactPowersOfTen[scale < 0 ? -scale : scale];
+  const float v = scale < 0 ? exact / power : exact * power;
+  value = negative ? -v : v;
+  return true;
+}
+
 // The value of a squeezed real field with d implied decimals when it has
-// no point: built as decimal text and rounded once to 32 bits. decimals
+// no point, rounded once to 32 bits from its decimal value. decimals
 // gets the number of decimals the text carries (its digits after the
 // point, or d without one, less the exponent; never below 0).
 bool ParseSqueezedReal(const std::string& text, int d, real& value, int& decimals) {
+  const std::string_view all(text);
   bool negative = false;
   std::size_t i = SkipSign(text, negative);
   const std::size_t intStart = i;
   i = SkipDigits(text, i);
-  std::string intDigits = text.substr(intStart, i - intStart);
+  const std::string_view intDigits = all.substr(intStart, i - intStart);
   bool hasPoint = false;
-  std::string fracDigits;
+  std::string_view fracDigits;
   if (i < text.size() && text[i] == '.') {
     hasPoint = true;
     const std::size_t fracStart = ++i;
     i = SkipDigits(text, i);
-    fracDigits = text.substr(fracStart, i - fracStart);
+    fracDigits = all.substr(fracStart, i - fracStart);
   }
   bool hasExponent = false;
   long exponent = 0;
@@ -94,16 +126,18 @@ bool ParseSqueezedReal(const std::string& text, int d, real& value, int& decimal
     hasExponent = true;
     ++i;
     bool expNegative = false;
-    std::string rest = text.substr(i);
-    const std::size_t expStart = SkipSign(rest, expNegative);
-    const std::size_t expStop = SkipDigits(rest, expStart);
-    if (expStop == expStart || expStop != rest.size()) return false;
-    for (std::size_t k = expStart; k < expStop; ++k) {
-      exponent = exponent * 10 + (rest[k] - '0');
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      expNegative = text[i] == '-';
+      ++i;
+    }
+    const std::size_t expStart = i;
+    i = SkipDigits(text, i);
+    if (i == expStart || i != text.size()) return false;
+    for (std::size_t k = expStart; k < i; ++k) {
+      exponent = exponent * 10 + (text[k] - '0');
       if (exponent > 100000) exponent = 100000;  // far beyond any real
     }
     if (expNegative) exponent = -exponent;
-    i = text.size();
   }
   if (i != text.size()) return false;
   const long carried = (hasPoint ? static_cast<long>(fracDigits.size()) : d) - exponent;
@@ -114,9 +148,13 @@ bool ParseSqueezedReal(const std::string& text, int d, real& value, int& decimal
     value = 0.0f;
     return true;
   }
+  // The value is the digits times 10^-carried (carried unclamped).
+  if (ExactlyRoundedReal(intDigits, fracDigits, -carried, negative, value)) return true;
   std::string decimal = negative ? "-" : "";
   if (hasPoint) {
-    decimal += (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits);
+    decimal += intDigits.empty() ? "0" : intDigits;
+    decimal += '.';
+    decimal += fracDigits.empty() ? "0" : fracDigits;
   } else {
     decimal += intDigits;
     exponent -= d;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace zel::datafile {
 namespace {
@@ -49,6 +53,48 @@ TEST(ConventionalFields, RealFieldsReadAsTheFilesWereWritten) {
     if (c.ok) EXPECT_EQ(v, c.value) << '"' << c.field << '"';
     else EXPECT_EQ(v, -777.0f) << '"' << c.field << '"';
     EXPECT_EQ(pos, static_cast<std::size_t>(c.w)) << '"' << c.field << '"';
+  }
+}
+
+// Every real field reads as the C library's correctly rounded conversion
+// of the same decimal value: fields of every length of digits, with and
+// without a point, with exponents, near 2^24 and at the powers of ten
+// where the quick exact route stops.
+TEST(ConventionalFields, RealFieldsRoundAsTheCLibraryDoes) {
+  std::uint32_t seed = 77;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  std::vector<std::string> fields = {"16777216", "16777217", "16777218", "167772165", "1677721.7",
+                                     "33554431", ".0000000001", "1E10", "1E11", "9999999999",
+                                     "1.000000000", "-0.0", "-0", "0.3E-10", "7E-11"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string field = next() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(next() % 10);
+    std::string run;
+    for (int k = 0; k < digits; ++k) run += static_cast<char>('0' + next() % 10);
+    if (next() % 3 != 0) run.insert(next() % (run.size() + 1), ".");
+    field += run;
+    if (next() % 5 == 0) field += "E" + std::to_string(static_cast<int>(next() % 25) - 12);
+    fields.push_back(field);
+  }
+  for (const std::string& field : fields) {
+    for (int d = 0; d <= 3; ++d) {
+      // The decimal value the field stands for, as the C library reads it.
+      std::string decimal = field;
+      if (decimal.find('.') == std::string::npos) {
+        const std::size_t e = decimal.find('E');
+        const long exponent = e == std::string::npos ? 0 : std::stol(decimal.substr(e + 1));
+        decimal = decimal.substr(0, e) + "e" + std::to_string(exponent - d);
+      }
+      const float expected = std::strtof(decimal.c_str(), nullptr);
+      std::size_t pos = 0;
+      real v = 0;
+      ASSERT_TRUE(ReadRealField(field, pos, static_cast<int>(field.size()), d, v)) << field;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(v), std::bit_cast<std::uint32_t>(expected))
+          << '"' << field << "\" with " << d << " implied decimals: " << v << " against " << expected;
+    }
   }
 }
 

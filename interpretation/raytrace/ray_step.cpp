@@ -106,8 +106,11 @@ real RayStep::StartElevation(real x) {
       g1_ = n - 1;
       g2_ = n;
     } else {
-      g1_ = 1;
-      while (g1_ < n - 1 && m_.GeoXLoc(g1_ + 1, cur_) < x) ++g1_;
+      // The segment ends at the first of geophones 2 to n-1 that is not
+      // left of x (at geophone n when there is none).
+      const auto inner = m_.GeoXLoc.Run(2, n - 2, cur_);
+      const auto end = std::find_if(inner.begin(), inner.end(), [x](real v) { return !(v < x); });
+      g1_ = static_cast<int16>(1 + (end - inner.begin()));
       g2_ = g1_ + 1;
     }
     if (x < m_.GeoXLoc(1, cur_)) {

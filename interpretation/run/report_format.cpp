@@ -47,6 +47,30 @@ void PutField(char* out, std::string_view text, int w) {
   std::memcpy(out + (width - text.size()), text.data(), text.size());
 }
 
+// Fields up to this width are filled with copies of a fixed size.
+constexpr int kShortField = 16;
+// As many blanks as a short field holds.
+constexpr char kBlankRun[kShortField + 1] = "                ";
+
+// Blanks into [out, out + n): for a short run two copies of a fixed size
+// that may overlap, which the compiler turns into plain stores. On the path
+// of every field, so always inlined.
+[[gnu::always_inline]] inline void FillBlanks(char* out, std::ptrdiff_t n) {
+  if (n > kShortField) {
+    std::memset(out, ' ', static_cast<std::size_t>(n));
+  } else if (n >= 8) {
+    std::memcpy(out, kBlankRun, 8);
+    std::memcpy(out + n - 8, kBlankRun, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, kBlankRun, 4);
+    std::memcpy(out + n - 4, kBlankRun, 4);
+  } else if (n > 0) {
+    out[0] = ' ';
+    out[n / 2] = ' ';
+    out[n - 1] = ' ';
+  }
+}
+
 // Writes a number's text straight into its field [first, first + w), from the
 // right; what would not fit turns the whole field to asterisks.
 class FieldWriter {
@@ -89,7 +113,7 @@ class FieldWriter {
       std::fill(first_, end_, '*');
       return;
     }
-    std::fill(first_, pos_, ' ');
+    FillBlanks(first_, pos_ - first_);
   }
 
  private:
@@ -162,15 +186,21 @@ constexpr double kScaledLimit = 0x1p52;
 // Fast path for the values the program holds, 32-bit reals with up to four
 // decimals: the product with 10^d is exact in 64-bit real arithmetic, and
 // below 2^52 so is the product plus one half, whose whole part is the
-// product rounded half away from zero. False for other values.
-bool ScaledReal(double magnitude, int d, std::uint64_t& scaled) {
-  if (d > kFloatDecimals || !(magnitude <= FLT_MAX) ||
-      static_cast<double>(static_cast<float>(magnitude)) != magnitude)
-    return false;
+// product rounded half away from zero. The magnitude must hold a 32-bit
+// real; false for more decimals or too large a product.
+bool ScaledFloat(double magnitude, int d, std::uint64_t& scaled) {
+  if (d > kFloatDecimals) return false;
   const double product = magnitude * kRealPowersOfTen[d];
   if (!(product < kScaledLimit)) return false;
   scaled = static_cast<std::uint64_t>(static_cast<std::int64_t>(product + 0.5));
   return true;
+}
+
+// The same for any magnitude: false unless it holds a 32-bit real.
+bool ScaledReal(double magnitude, int d, std::uint64_t& scaled) {
+  if (!(magnitude <= FLT_MAX) || static_cast<double>(static_cast<float>(magnitude)) != magnitude)
+    return false;
+  return ScaledFloat(magnitude, d, scaled);
 }
 
 // The text of a scaled value with d decimals, written from the right.
@@ -271,8 +301,9 @@ void PutInt(char* out, long long value, int w, int minDigits) {
   PutField(out, text, w);
 }
 
-// The Fw.d field of `value` into [out, out + w).
-void PutReal(char* out, double value, int w, int d) {
+// The Fw.d field of `value` into [out, out + w); holdsFloat when the value
+// is known to be a 32-bit real.
+void PutReal(char* out, double value, int w, int d, bool holdsFloat = false) {
   if (!std::isfinite(value) || d < 0) {
     if (w > 0) std::memset(out, '*', static_cast<std::size_t>(w));
     return;
@@ -280,7 +311,8 @@ void PutReal(char* out, double value, int w, int d) {
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   std::uint64_t scaled = 0;
-  if (!ScaledReal(magnitude, d, scaled) && !ScaledRounded(magnitude, d, scaled)) {
+  const bool quick = holdsFloat ? ScaledFloat(magnitude, d, scaled) : ScaledReal(magnitude, d, scaled);
+  if (!quick && !ScaledRounded(magnitude, d, scaled)) {
     PutRealExpanded(out, magnitude, negative, w, d);
     return;
   }
@@ -340,12 +372,16 @@ void AppendReal(ReportLine& line, double value, int w, int d) {
   PutReal(FieldRoom(line, w), value, w, d);
 }
 
+void AppendReal(ReportLine& line, float value, int w, int d) {
+  PutReal(FieldRoom(line, w), value, w, d, true);
+}
+
 void AppendText(ReportLine& line, std::string_view text, int w) {
   PutText(FieldRoom(line, w), text, w);
 }
 
 void AppendBlanks(ReportLine& line, int n) {
-  if (n > 0) std::memset(line.Extend(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
+  if (n > 0) FillBlanks(line.Extend(static_cast<std::size_t>(n)), n);
 }
 
 }  // namespace zel

@@ -63,6 +63,9 @@ class ReportLine {
 // The same fields added to the end of a line being composed.
 void AppendInt(ReportLine& line, long long value, int w, int minDigits = 0);
 void AppendReal(ReportLine& line, double value, int w, int d);
+// The same for a 32-bit real, the program's own kind, which needs no test
+// of whether its decimal scaling is exact.
+void AppendReal(ReportLine& line, float value, int w, int d);
 void AppendText(ReportLine& line, std::string_view text, int w);
 void AppendBlanks(ReportLine& line, int n);
 

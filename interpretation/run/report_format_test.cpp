@@ -181,6 +181,35 @@ TEST(ReportLine, ComposesFieldsInOrder) {
   EXPECT_EQ(line.Text(), expected);
 }
 
+// A 32-bit real added to a line gives the very field its 64-bit value
+// gives, at every size, decimals and width (halves, overflow and the
+// wide route included).
+TEST(ReportLine, RealFieldOfA32BitRealIsTheSameField) {
+  std::uint32_t seed = 99;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  ReportLine line;
+  for (int i = 0; i < 20000; ++i) {
+    const int d = static_cast<int>(next() % 7);
+    const int w = 1 + static_cast<int>(next() % 20);
+    const float value = std::ldexp(static_cast<float>(next() % 0x1000000) - 0x800000,
+                                   static_cast<int>(next() % 70) - 50);
+    line.Clear();
+    AppendReal(line, value, w, d);
+    ASSERT_EQ(line.Text(), FormatReal(static_cast<double>(value), w, d))
+        << value << " in F" << w << "." << d;
+  }
+  for (const float special : {0.5f, -0.5f, 2.5f, -0.0f, FLT_MAX, -FLT_MAX,
+                              std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()}) {
+    line.Clear();
+    AppendReal(line, special, 6, 0);
+    EXPECT_EQ(line.Text(), FormatReal(static_cast<double>(special), 6, 0)) << special;
+  }
+}
+
 TEST(FormatText, CutsOrPads) {
   EXPECT_EQ(FormatText("abc", 5), "abc  ");
   EXPECT_EQ(FormatText("abcdef", 3), "abc");

@@ -17,8 +17,10 @@
 namespace zel {
 namespace {
 
-// Printer-file bytes are collected up to this size before they are written.
-constexpr std::size_t kPrinterBufferBytes = 1 << 16;
+// Printer-file bytes are collected up to this size before they are written:
+// a quarter megabyte a write lets the file system take the report in large
+// pieces, which costs it less per byte than 64 kB writes.
+constexpr std::size_t kPrinterBufferBytes = 1 << 18;
 constexpr std::size_t kReadChunkBytes = 1 << 16;
 constexpr mode_t kNewFileMode = 0666;
 
@@ -71,16 +73,19 @@ class FilePrinterSink : public PrinterSink {
 
   bool Append(std::string_view bytes) override {
     if (fd_ < 0 || failed_) return false;
-    if (bytes.size() > kPrinterBufferBytes - used_.load()) Flush();
+    if (bytes.size() > kPrinterBufferBytes - used_.load(std::memory_order_relaxed)) Flush();
     if (failed_) return false;
     if (bytes.size() > kPrinterBufferBytes) {
       EndingSignalsHeld held;
       Write(bytes.data(), bytes.size());
       return !failed_;
     }
-    const std::size_t used = used_.load();
+    // Only this thread and its signal handler touch the count: a release
+    // store (a plain store, no locked instruction) keeps the line's bytes
+    // ahead of the count that takes them in.
+    const std::size_t used = used_.load(std::memory_order_relaxed);
     std::memcpy(buffer_ + used, bytes.data(), bytes.size());
-    used_.store(used + bytes.size());
+    used_.store(used + bytes.size(), std::memory_order_release);
     return true;
   }
 
@@ -111,7 +116,7 @@ class FilePrinterSink : public PrinterSink {
   // closed. Only calls that are safe in a handler.
   void SaveOnSignal() {
     if (fd_ < 0) return;
-    if (!failed_) WriteAll(fd_, buffer_, used_.load());
+    if (!failed_) WriteAll(fd_, buffer_, used_.load(std::memory_order_acquire));
     ::close(fd_);
     fd_ = -1;
   }
