@@ -113,7 +113,8 @@ std::string SgrOf(std::uint8_t attr, bool sixteen) {
 // Page 0 on the terminal through ncurses; only cells that changed are sent.
 class CursesPresenter final : public Presenter {
  public:
-  CursesPresenter() : sixteen_(COLORS >= 16), linux_(IsLinuxConsole()) {}
+  explicit CursesPresenter(int shapeFd = STDOUT_FILENO)
+      : sixteen_(COLORS >= 16), linux_(IsLinuxConsole()), shapeFd_(shapeFd) {}
 
   void Present(VideoMemory& video) override { Draw(video, false); }
   void RepaintWhole(VideoMemory& video) override { Draw(video, true); }
@@ -165,7 +166,7 @@ class CursesPresenter final : public Presenter {
       if (!shapeSent_ || block != block_) {
         const char* seq = linux_ ? (block ? kLinuxCursorBlock : kLinuxCursorUnderline)
                                  : (block ? kCursorBlock : kCursorUnderline);
-        [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, seq, std::strlen(seq));
+        [[maybe_unused]] ssize_t n = write(shapeFd_, seq, std::strlen(seq));
         block_ = block;
         shapeSent_ = true;
       }
@@ -174,6 +175,7 @@ class CursesPresenter final : public Presenter {
 
   bool sixteen_;
   bool linux_;
+  int shapeFd_;  // where the cursor shape is sent
   bool drawn_ = false;
   bool shapeSent_ = false;
   bool block_ = false;
@@ -323,6 +325,10 @@ void PrepareRestoreBytes() {
 }
 
 }  // namespace
+
+std::unique_ptr<Presenter> MakeCursesPresenter(int shapeFd) {
+  return std::make_unique<CursesPresenter>(shapeFd);
+}
 
 int RunInTerminal(const std::function<int()>& program) {
   std::string error;

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include "platform/machine.h"
 
 namespace zel::pc {
 
@@ -14,5 +17,10 @@ namespace zel::pc {
 // out: return, exception, exit(), SIGTERM, SIGHUP, SIGINT and the fatal
 // signals; the last screen stays on the terminal after a normal end.
 int RunInTerminal(const std::function<int()>& program);
+
+// The presenter RunInTerminal uses: page 0 through ncurses onto the screen
+// newterm made current (colours started), the cursor shape written to
+// shapeFd. For timing the screen on a terminal of one's own.
+std::unique_ptr<Presenter> MakeCursesPresenter(int shapeFd);
 
 }  // namespace zel::pc
