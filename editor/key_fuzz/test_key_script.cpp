@@ -110,10 +110,10 @@ std::string ScreenText(pc::MemoryMachine& pc) {
 }
 
 // Whether every character of the name's stem was typed or stands in the
-// name of a file the folder held (the writer offers the file read, which
-// the script may have edited).
+// name offered at the writer's prompt (the folder and the name of a file
+// read), which the script may have edited.
 bool NameCouldBeTyped(const std::string& name, const std::string& typed, const DriveContents& before) {
-  std::string from = Upper(typed);
+  std::string from = Upper(typed) + "C:\\" + kSurveyFolder + "\\";  // the directory offered
   for (const auto& [path, text] : before.files) from += Upper(fs::path(path).filename().string());
   const std::string stem = name.substr(0, name.find('.'));
   return std::all_of(stem.begin(), stem.end(), [&](char c) { return from.find(c) != std::string::npos; });
