@@ -218,7 +218,8 @@ void PlotFirstFrame(benchmark::State& state, graphics::PresenterKind kind) {
 }
 
 // One blink phase of the cursor: the box drawn or cleared and the change
-// presented (the mean over 40 phases after the first frame).
+// presented (the mean over 40 phases after the first frame; a run of the
+// plot takes far longer than its blinks, hence the fixed iterations).
 void PlotCursorBlink(benchmark::State& state, graphics::PresenterKind kind) {
   pc::MemoryMachineScope pc;
   std::unique_ptr<EditorData> survey = LargestSurvey();
@@ -244,9 +245,9 @@ BENCHMARK_CAPTURE(PlotFirstFrame, cells, graphics::PresenterKind::Cells)
 BENCHMARK_CAPTURE(PlotFirstFrame, sixel, graphics::PresenterKind::Sixel)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlotCursorBlink, cells, graphics::PresenterKind::Cells)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlotCursorBlink, sixel, graphics::PresenterKind::Sixel)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zel::editor
