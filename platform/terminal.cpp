@@ -183,8 +183,8 @@ std::string SgrOf(std::uint8_t attr, bool sixteen) {
 // drawn whole.
 class CursesPresenter final : public Presenter {
  public:
-  explicit CursesPresenter(graphics::PresenterKind kind)
-      : kind_(kind), sixteen_(COLORS >= 16), linux_(IsLinuxConsole()) {}
+  explicit CursesPresenter(graphics::PresenterKind kind, int shapeFd = STDOUT_FILENO)
+      : kind_(kind), sixteen_(COLORS >= 16), linux_(IsLinuxConsole()), shapeFd_(shapeFd) {}
 
   void Present(VideoMemory& video) override { Draw(video, false); }
   void RepaintWhole(VideoMemory& video) override {
@@ -310,7 +310,7 @@ class CursesPresenter final : public Presenter {
       if (!shapeSent_ || block != block_) {
         const char* seq = linux_ ? (block ? kLinuxCursorBlock : kLinuxCursorUnderline)
                                  : (block ? kCursorBlock : kCursorUnderline);
-        [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, seq, std::strlen(seq));
+        [[maybe_unused]] ssize_t n = write(shapeFd_, seq, std::strlen(seq));
         block_ = block;
         shapeSent_ = true;
       }
@@ -325,6 +325,7 @@ class CursesPresenter final : public Presenter {
   graphics::Framebuffer frame_;
   graphics::CellPresenter cells_;
   graphics::SixelPresenter sixel_;
+  int shapeFd_;  // where the cursor shape is sent
   bool drawn_ = false;
   bool shapeSent_ = false;
   bool block_ = false;
@@ -532,6 +533,10 @@ void PrepareRestoreBytes() {
 }
 
 }  // namespace
+
+std::unique_ptr<Presenter> MakeCursesPresenter(int shapeFd) {
+  return std::make_unique<CursesPresenter>(graphics::PresenterKind::Cells, shapeFd);
+}
 
 int RunInTerminal(const std::function<int()>& program) {
   std::string error;

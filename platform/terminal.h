@@ -4,6 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include "platform/machine.h"
 
 namespace zel::pc {
 
@@ -19,5 +22,10 @@ namespace zel::pc {
 // 128 + the signal (1 for the input). A terminal made smaller than 80 x 25
 // shows why until it is large enough again.
 int RunInTerminal(const std::function<int()>& program);
+
+// The presenter RunInTerminal uses: page 0 through ncurses onto the screen
+// newterm made current (colours started), the cursor shape written to
+// shapeFd. For timing the screen on a terminal of one's own.
+std::unique_ptr<Presenter> MakeCursesPresenter(int shapeFd);
 
 }  // namespace zel::pc

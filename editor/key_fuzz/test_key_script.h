@@ -1,0 +1,41 @@
+// Arbitrary bytes as keys typed into zelfix on a fresh in-memory PC whose
+// survey folder holds ZEL.PRM, two example data files and three pick
+// files; after the run, what the folder holds is checked. Shared by the
+// fuzz target and the replay of its regression inputs.
+//
+// Byte to key: printable ASCII types itself; CR and LF are Enter, ESC Esc,
+// TAB Tab, BS and DEL Backspace; the other control codes are
+//   01 Up  02 Down  03 Left  04 Right  05 PgUp  06 PgDn  07 Home  0B End
+//   0C Ins 0E Del   0F..18 F1..F10    19 Ctrl-End
+// and every other byte (00, 1A, 1C-1F, 80-FF) one of these by its value.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace zel::editor {
+
+// No input types more keys than this; the rest of it is not read.
+inline constexpr std::size_t kMaxScriptKeys = 300;
+
+std::vector<pc::Key> KeysOfBytes(const std::uint8_t* bytes, std::size_t size);
+
+struct KeyScriptRun {
+  bool returned = false;  // the program ended by itself (else the keys ran out)
+  int status = 0;         // what it returned
+  std::vector<std::string> faults;  // what the folder check found wrong
+  std::string screen;     // the last text screen, 25 lines
+};
+
+// Types the keys into EditorMain until it returns or the script runs out,
+// then checks the drive: no temporary file left behind, no folder made, no
+// pick file or ZEL.PRM spoiled, and every file the run wrote either a
+// complete ZEL.PRM or a data file zelmo reads, under a name that existed
+// before or whose stem the script typed.
+KeyScriptRun RunKeyScript(const std::uint8_t* bytes, std::size_t size);
+
+}  // namespace zel::editor
