@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "datafile/record_reader.h"
-#include "editor/base/data_set_from_file.h"
+#include "editor/base/files/data_set_from_file.h"
 #include "editor/base/editor_main.h"
-#include "editor/base/startup.h"
-#include "editor/base/text_constants.h"
+#include "editor/base/startup/startup.h"
+#include "editor/base/startup/text_constants.h"
 #include "editor/screens/shotpoint_screen.h"
-#include "editor/screens/td_plot.h"
-#include "editor/screens/terminal_frames.h"
+#include "editor/screens/plot/td_plot.h"
+#include "platform/graphics/graphics.h"
 #include "platform/memory_machine.h"
 #include "platform/terminal.h"
 
@@ -187,18 +187,31 @@ struct PlotRun {
 
 PlotRun RunPlot(EditorData& d, graphics::PresenterKind kind, pc::MemoryMachine& pc, int blinks) {
   PlotRun run;
-  auto present = TerminalFramePresenter(
-      kind, [&](const std::string& b) { run.bytes += b.size(); }, [] { return TerminalSize{80, 25, 8, 16}; });
-  SetFramePresenter([&](const graphics::Framebuffer& fb, bool whole) {
-    present(fb, whole);
+  graphics::CellPresenter cells;
+  graphics::SixelPresenter sixel;
+  std::string out;
+  // What the terminal backend does with a frame: the changed braille cells
+  // of an 80 x 25 terminal, or the changed band of a sixel image.
+  pc.onGraphicsFrame = [&](const graphics::Framebuffer& fb, bool whole) {
+    if (whole) {
+      cells.Forget();
+      sixel.Forget();
+    }
+    if (kind == graphics::PresenterKind::Cells) {
+      run.bytes += cells.Present(fb, 80, 25).size() * sizeof(graphics::ChangedCell);
+    } else {
+      out.clear();
+      sixel.Present(fb, out, 8, 16);
+      run.bytes += out.size();
+    }
     run.shown.push_back(Clock::now());
-  });
+  };
   // Each blink phase is 110 ms of the fake clock; Esc leaves spread A after
   // `blinks` of them, and the other four at once.
   pc.TypeAfter(110 * blinks + 50, pc::keys::Esc);
   for (int s = 2; s <= 5; ++s) pc.Type(pc::keys::Esc);
   ShowTdPlot(d);
-  SetFramePresenter(nullptr);
+  pc.onGraphicsFrame = nullptr;
   return run;
 }
 

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "editor/base/editor_main.h"
-#include "editor/base/prm_file.h"
-#include "editor/screens/graphics_screen.h"
+#include "editor/base/startup/prm_file.h"
+#include "editor/screens/plot/graphics_screen.h"
 #include "interpretation/fuzz/test_fuzz_input.h"
 #include "platform/cp437.h"
 #include "platform/memory_machine.h"
