@@ -16,7 +16,7 @@
 #include "editor/base/services/screen_services.h"
 #include "editor/base/startup/text_constants.h"
 #include "input/input_helpers.h"
-#include "input/pik_picker_adapter.h"
+#include "input/pik_picker.h"
 #include "platform/machine.h"
 
 namespace zel::input {

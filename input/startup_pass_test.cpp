@@ -9,6 +9,7 @@
 
 #include "editor/base/startup/goodbye.h"
 #include "editor/base/test_screen.h"
+#include "input/editor_view.h"
 #include "input/test_input.h"
 
 namespace zel::input {
@@ -53,6 +54,26 @@ TEST(StartupPass, TitlePage) {
   EXPECT_EQ(p.d->labels.RulerCaretDashes(3), "^---");
   EXPECT_EQ(p.d->labels.GeoColumnLabel(9), " 9      ");
   EXPECT_EQ(p.d->shared.PikPath, "C:\\");
+}
+
+// The title field takes 78 characters however many are typed, so the title
+// as written keeps all it holds and the metric mark within 79 columns.
+TEST(StartupPass, TitleFieldLimitsWhatIsTyped) {
+  std::string typed;
+  for (int i = 0; i < 82; ++i) typed += static_cast<char>('a' + i % 26);
+  for (const std::string& text : {typed.substr(0, 77), typed.substr(0, 78), typed}) {
+    pc::MemoryMachineScope pc;
+    const Pass p = RunPass(*pc, text + "{Enter}{Enter}");
+    ASSERT_TRUE(p.ended) << text;
+    const std::string kept = text.substr(0, 78);
+    EXPECT_EQ(p.d->problem.Title, " " + kept + " ") << text;
+    EXPECT_EQ(p.d->TitleColumn, 1) << text;
+    for (bool metric : {false, true}) {
+      const std::string w = WrittenTitle(p.d->problem.Title, metric);
+      EXPECT_NE(w.find(kept), std::string::npos) << text << (metric ? ", metric" : "");
+      EXPECT_LE(w.size() + (metric ? 1 : 0), 79u) << text;
+    }
+  }
 }
 
 TEST(StartupPass, TitleAndSpreadCount) {

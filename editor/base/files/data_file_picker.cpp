@@ -75,7 +75,7 @@ class Picker {
     Print(kDrivePromptRow, 2, s_.ColorPrompt, drivePrompt);
     Print(22, 3, s_.ColorHint, "Press PgUp to change installation parameters.");
     Print(22, 50, s_.ColorPrompt, "Press Esc to exit from ZELFIX.");
-    const std::string key = picker::AskDrive(d_, kDrivePromptRow, drivePrompt, {k_.KeyPgUp, k_.KeyEsc},
+    const std::string key = picker::AskDrive(d_.shared, kDrivePromptRow, drivePrompt, {k_.KeyPgUp, k_.KeyEsc},
                                              d_.shared.DataDrive, drive_);
     if (key.empty()) return Step::kPath;
     Leave(key == k_.KeyPgUp ? kPickParams : kPickEsc);
@@ -86,7 +86,7 @@ class Picker {
   Step PathQuestion() {
     // The default is drawn anew after a refused key.
     const picker::PathQuestion q{kPathPromptColumn, kPathHintRow, s_.ColorHint, true};
-    switch (picker::AskPath(d_, d_.shared.install.DataExt, q, drive_, d_.shared.DataDrive,
+    switch (picker::AskPath(d_.shared, d_.shared.install.DataExt, q, drive_, d_.shared.DataDrive,
                             d_.shared.DataPath)) {
       case picker::PathAnswer::kBack: return Step::kWelcome;
       case picker::PathAnswer::kInvalid: return Step::kPath;
@@ -115,7 +115,7 @@ class Picker {
     const std::string& ext = d_.shared.install.DataExt;
     drive_ = DriveNumberOf(d_.shared.DataDrive);
     picker::FileList list;
-    if (!picker::ListFiles(d_, ext, ext, drive_, d_.shared.DataPath, kListAttribute, kSizeLimit, list)) {
+    if (!picker::ListFiles(d_.shared, ext, ext, drive_, d_.shared.DataPath, kListAttribute, kSizeLimit, list)) {
       EmptyDirectory(list.dir);
       Leave(kPickEmptyDir);
       return Step::kDone;
@@ -131,7 +131,7 @@ class Picker {
     status_ = kPickChosen;
     std::string typed;
     const std::string key =
-        picker::ChooseName(d_, list, kNameRow, kNameColumn, kNameFieldWidth, {k_.KeyPgUp}, typed);
+        picker::ChooseName(d_.shared, list, kNameRow, kNameColumn, kNameFieldWidth, {k_.KeyPgUp}, typed);
     if (key == k_.KeyEnter) {
       d_.DataFileName = UpperCasedText(Trimmed(typed));
       return Step::kDone;

@@ -45,8 +45,8 @@ bool OneOf(const std::string& key, const std::vector<std::string>& keys) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-void Print(const EditorData& d, int row, int column, int fore, const std::string& text) {
-  PrintAt(row, column, fore, d.shared.screen.ColorBack, text);
+void Print(const SharedItems& d, int row, int column, int fore, const std::string& text) {
+  PrintAt(row, column, fore, d.screen.ColorBack, text);
 }
 
 }  // namespace
@@ -55,21 +55,21 @@ std::string Trimmed(std::string text) { return TrimText(text); }
 
 int DriveNumberOf(const std::string& letter) { return letter.empty() ? 0 : letter[0] - 64; }
 
-std::string AskDrive(EditorData& d, int promptRow, const std::string& prompt,
+std::string AskDrive(SharedItems& d, int promptRow, const std::string& prompt,
                      const std::vector<std::string>& leaveKeys, std::string& letter, int& drive) {
-  const ScreenItems& s = d.shared.screen;
+  const ScreenItems& s = d.screen;
   const int defaultRow = promptRow + 2, answerRow = promptRow + 4;
   for (;;) {
-    Print(d, defaultRow, 34, s.ColorText, "(default = " + d.shared.StartDrive + ")");
-    std::string answer = d.shared.StartDrive, key;
-    InputChoice(d.shared, answerRow, 39, 0, answer, key);
+    Print(d, defaultRow, 34, s.ColorText, "(default = " + d.StartDrive + ")");
+    std::string answer = d.StartDrive, key;
+    InputChoice(d, answerRow, 39, 0, answer, key);
     if (OneOf(key, leaveKeys)) return key;
     Print(d, promptRow, 2, s.ColorText, prompt);
     Print(d, answerRow, 40, s.ColorHeading, answer);
-    for (int row = answerRow + 1; row <= 23; ++row) ClearLine(d.shared, row);
+    for (int row = answerRow + 1; row <= 23; ++row) ClearLine(d, row);
     letter = answer.substr(0, 1);
     drive = DriveNumberOf(letter);
-    if (drive == DriveNumberOf(d.shared.StartDrive)) return "";
+    if (drive == DriveNumberOf(d.StartDrive)) return "";
     Print(d, 15, 25, s.ColorHeading, "Please wait - checking drive " + letter + ".");
     std::string dir;
     int error = 0, number = drive;
@@ -77,7 +77,7 @@ std::string AskDrive(EditorData& d, int promptRow, const std::string& prompt,
     if (drive < 1 || drive > 26) error = pc::dos_error::kInvalidDrive;
     else DriveDirService(1, number, dir, error);
     if (error != 0) {
-      ErrorSound(d.shared);
+      ErrorSound(d);
       Print(d, 15, 15, s.ColorPrompt, "Invalid drive, or drive not ready. Please try again.");
       continue;
     }
@@ -88,16 +88,16 @@ std::string AskDrive(EditorData& d, int promptRow, const std::string& prompt,
   }
 }
 
-PathAnswer AskPath(EditorData& d, const std::string& kind, const PathQuestion& q, int drive,
+PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& q, int drive,
                    const std::string& letter, std::string& path) {
-  const ScreenItems& s = d.shared.screen;
-  const KeyTexts& k = d.shared.keys;
+  const ScreenItems& s = d.screen;
+  const KeyTexts& k = d.keys;
   std::string dir;
   int error = 0, number = drive;
   DriveDirService(1, number, dir, error);
   path = Trimmed(dir);
   const std::string defaultPath = letter + ":\\" + path;
-  ClearLine(d.shared, kPathRow);
+  ClearLine(d, kPathRow);
   Print(d, kPathRow, q.promptColumn, s.ColorPrompt, "Now enter the DOS path for your " + kind + " files: ");
   Print(d, 17, 30, s.ColorText, "(default = " + defaultPath + ")");
   Print(d, q.hintRow, 19, q.hintFore, "Press PgUp to return to the previous screen.");
@@ -113,11 +113,11 @@ PathAnswer AskPath(EditorData& d, const std::string& kind, const PathQuestion& q
     int shift = 0, scan = 0, ch = 0, cursor = 4;
     FieldEditor(field, s.PromptAttribute, s.BlockCursor, s.LineCursor, kPad, kPathRow, kPathColumn,
                 0, 0, 0, 0, shift, scan, ch, result, cursor);
-    ClearLine(d.shared, 23);
+    ClearLine(d, 23);
     const std::string key = EndingKey(ch, scan);
     if (key == k.KeyPgUp) return PathAnswer::kBack;
     if (key != k.KeyEnter) {
-      Peep(d.shared);
+      Peep(d);
       continue;
     }
     path = UpperCasedText(Trimmed(result));
@@ -125,7 +125,7 @@ PathAnswer AskPath(EditorData& d, const std::string& kind, const PathQuestion& q
     std::string current = path;
     DriveDirService(2, number, current, error);
     if (error != 0 || path.empty()) {
-      ErrorSound(d.shared);
+      ErrorSound(d);
       Print(d, 23, 25, s.ColorHeading, "Invalid path. Please try again.");
       return PathAnswer::kInvalid;
     }
@@ -133,10 +133,10 @@ PathAnswer AskPath(EditorData& d, const std::string& kind, const PathQuestion& q
   }
 }
 
-bool ListFiles(EditorData& d, const std::string& kind, const std::string& ext, int drive,
+bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, int drive,
                const std::string& path, int attribute, std::int32_t sizeLimit, FileList& list) {
-  const ScreenItems& s = d.shared.screen;
-  for (int row = 6; row <= 23; ++row) ClearLine(d.shared, row);
+  const ScreenItems& s = d.screen;
+  for (int row = 6; row <= 23; ++row) ClearLine(d, row);
   Print(d, 6, 2, s.ColorHeading, "The " + kind + " files in " + path + " are listed below:");
   int number = drive, error = 0;
   std::string current = path;
@@ -176,18 +176,18 @@ bool ListFiles(EditorData& d, const std::string& kind, const std::string& ext, i
     }
   }
   if (names.size() > static_cast<std::size_t>(kMoreHintCount)) {
-    ClearLine(d.shared, 20);
+    ClearLine(d, 20);
     Print(d, 20, 25, s.ColorHint,
-          "More - Use " + d.shared.text.ArrowDown + " " + d.shared.text.ArrowUp + " keys to scroll.");
+          "More - Use " + d.text.ArrowDown + " " + d.text.ArrowUp + " keys to scroll.");
   }
   names.push_back(std::string(kNameWidth, ' '));  // the empty slot after the last name
   return true;
 }
 
-std::string ChooseName(EditorData& d, const FileList& list, int row, int column, int width,
+std::string ChooseName(SharedItems& d, const FileList& list, int row, int column, int width,
                        const std::vector<std::string>& endKeys, std::string& typed) {
-  const ScreenItems& s = d.shared.screen;
-  const KeyTexts& k = d.shared.keys;
+  const ScreenItems& s = d.screen;
+  const KeyTexts& k = d.keys;
   auto entry = [&list](int i) -> const std::string& { return list.names[static_cast<std::size_t>(i - 1)]; };
   FileListCursor c(static_cast<int>(list.names.size()) - 1);
   for (;;) {
@@ -207,7 +207,7 @@ std::string ChooseName(EditorData& d, const FileList& list, int row, int column,
     else if (key == k.KeyDown) moved = c.Down();
     else if (key == k.KeyLeft) moved = c.Left();
     else if (key == k.KeyRight) moved = c.Right();
-    else Peep(d.shared);
+    else Peep(d);
     if (!moved) {
       c.entry = before.entry;  // the slot keeps its own place
       continue;

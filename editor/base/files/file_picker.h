@@ -56,7 +56,7 @@ int DriveNumberOf(const std::string& letter);
 // own directory; a bad one is said and asked again. Returns the key of
 // `leaveKeys` that ended the question, or an empty text when a drive was
 // taken: `letter` and `drive` then name it.
-std::string AskDrive(EditorData& d, int promptRow, const std::string& prompt,
+std::string AskDrive(SharedItems& d, int promptRow, const std::string& prompt,
                      const std::vector<std::string>& leaveKeys, std::string& letter, int& drive);
 
 // Where the directory question of a picker shows its texts.
@@ -72,7 +72,7 @@ enum class PathAnswer { kTaken, kBack, kInvalid };
 // it) on drive `drive` named `letter`: `path` starts as the drive's current
 // directory; kTaken when the entered path (in capitals) is made current,
 // kBack for PgUp, kInvalid (said on row 23) when it cannot be.
-PathAnswer AskPath(EditorData& d, const std::string& kind, const PathQuestion& q, int drive,
+PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& q, int drive,
                    const std::string& letter, std::string& path);
 
 // A directory's files as a picker lists them.
@@ -87,14 +87,14 @@ struct FileList {
 // is above 0: rows 6-23 cleared, the heading for the `kind` files on row 6,
 // the first eleven lines from row 8 and the "More" hint when they do not
 // fit. False, with only the heading shown, when there is none.
-bool ListFiles(EditorData& d, const std::string& kind, const std::string& ext, int drive,
+bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, int drive,
                const std::string& path, int attribute, std::int32_t sizeLimit, FileList& list);
 
 // The choice of one name from the list: the selection in the bar colours,
 // its name in the field at (row, column) of `width` columns; the arrow keys
 // move and scroll, any other key but Enter and those of `endKeys` peeps.
 // Returns the key that ended the choice with `typed` the field's text.
-std::string ChooseName(EditorData& d, const FileList& list, int row, int column, int width,
+std::string ChooseName(SharedItems& d, const FileList& list, int row, int column, int width,
                        const std::vector<std::string>& endKeys, std::string& typed);
 
 }  // namespace picker

@@ -233,3 +233,37 @@ TEST_F(PikImport, SixtyFilesScrollInTheList) {
 
 }  // namespace
 }  // namespace zel::editor
+
+namespace zel::editor {
+namespace {
+
+// The editor's own picker pages: "Spread " + symbol heads them, the PgUp
+// hint stands on row 22 in the heading colour, and PgUp at the drive or
+// the directory prompt leaves the picker.
+TEST_F(PikImport, PickerPagesAndPgUpAtThePrompts) {
+  struct Case {
+    const char* keys;
+    bool ends;
+    int status;
+  } cases[] = {{"", false, 99}, {"{Enter}", false, 99}, {"{PgUp}", true, kPikBackAtPrompt},
+               {"{Enter}{PgUp}", true, kPikBackAtPrompt}};
+  for (const Case& c : cases) {
+    SetUp();
+    d_->SpreadIndex = 1;
+    const ScreenItems& s = d_->shared.screen;
+    const int heading = s.ColorBack * 16 + s.ColorHeading;
+    TypeKeys(*pc_, c.keys);
+    int status = 99, mode = 0;
+    std::string name;
+    EXPECT_EQ(RunUntilKeysRunOut([&] { PickPikFile(*d_, status, mode, name); }), c.ends) << c.keys;
+    EXPECT_EQ(status, c.status) << c.keys;
+    if (c.ends) continue;
+    EXPECT_EQ(Row(2).substr(35, 8), "Spread " + d_->spreads.SpreadSymbol(1)) << c.keys;
+    EXPECT_EQ(Row(22).substr(18, 44), "Press PgUp to return to the previous screen.") << c.keys;
+    EXPECT_EQ(SpanAttribute(22, 19, 44), heading) << c.keys;
+    EXPECT_EQ(Row(20), std::string(80, ' ')) << c.keys;
+  }
+}
+
+}  // namespace
+}  // namespace zel::editor

@@ -21,7 +21,7 @@ constexpr int kNameRow = 4, kNameColumn = 49;
 // typed in full.
 constexpr int kNameFieldWidth = 31;
 constexpr int kDrivePromptRow = 6;
-constexpr int kPathPromptColumn = 12, kPathHintRow = 22;
+constexpr int kPathPromptColumn = 12;
 constexpr int kListAttribute = 0;   // the search attribute of the pick files
 constexpr std::int32_t kNoSizeLimit = 0;
 
@@ -35,8 +35,8 @@ enum class Step { kEntry, kDrive, kPath, kListing, kDone };
 
 class PikPicker {
  public:
-  PikPicker(EditorData& d, int& status, int& mode, std::string& name)
-      : d_(d), s_(d.shared.screen), k_(d.shared.keys), status_(status), mode_(mode), name_(name) {}
+  PikPicker(SharedItems& d, const PikPickerPages& pages, int& status, int& mode, std::string& name)
+      : d_(d), pages_(pages), s_(d.screen), k_(d.keys), status_(status), mode_(mode), name_(name) {}
 
   void Run() {
     Step step = Step::kEntry;
@@ -55,16 +55,13 @@ class PikPicker {
     PrintAt(row, column, fore, s_.ColorBack, text);
   }
   void Clear(int first, int last) {
-    for (int row = first; row <= last; ++row) ClearLine(d_.shared, row);
-  }
-  std::string SpreadHeading() const {
-    return "Spread " + d_.spreads.SpreadSymbol(std::max<int>(1, d_.SpreadIndex));
+    for (int row = first; row <= last; ++row) ClearLine(d_, row);
   }
 
   // The start drive and its directory current again.
   void Restore() {
     int drive = startDrive_;
-    std::string path = d_.shared.StartDir;
+    std::string path = d_.StartDir;
     int error = 0;
     DriveDirService(2, drive, path, error);
   }
@@ -76,14 +73,14 @@ class PikPicker {
 
   // Steps 1-2: the start directory read anew; mode 1 lists at once.
   Step Entry() {
-    int drive = DriveNumberOf(d_.shared.StartDrive);
+    int drive = DriveNumberOf(d_.StartDrive);
     std::string dir;
     int error = 0;
     DriveDirService(1, drive, dir, error);
-    if (error == 0) d_.shared.StartDir = d_.shared.StartDrive + ":\\" + Trimmed(dir);
-    startDrive_ = DriveNumberOf(d_.shared.StartDrive);
+    if (error == 0) d_.StartDir = d_.StartDrive + ":\\" + Trimmed(dir);
+    startDrive_ = DriveNumberOf(d_.StartDrive);
     if (mode_ == 1) {
-      drive_ = DriveNumberOf(d_.shared.PikDrive);
+      drive_ = DriveNumberOf(d_.PikDrive);
       return Step::kListing;
     }
     return Step::kDrive;
@@ -91,22 +88,23 @@ class PikPicker {
 
   // Steps 3-6: the drive, checked when it is not the start drive.
   Step DrivePrompt() {
-    ClearScreen(d_.shared);
-    Print(2, 36, s_.ColorHeading, SpreadHeading());
+    ClearScreen(d_);
+    if (pages_.driveHeading) pages_.driveHeading();
     Print(kDrivePromptRow, 2, s_.ColorPrompt, kDrivePrompt);
-    Print(22, 19, s_.ColorHeading, kBackHint);
+    Print(pages_.backHintRow, 19, s_.ColorHeading, kBackHint);
     const std::string key =
-        picker::AskDrive(d_, kDrivePromptRow, kDrivePrompt, {k_.KeyPgUp}, d_.shared.PikDrive, drive_);
+        picker::AskDrive(d_, kDrivePromptRow, kDrivePrompt, {k_.KeyPgUp}, d_.PikDrive, drive_);
     if (key.empty()) return Step::kPath;
-    return Leave(kPikBackAtPrompt);  // PgUp
+    return Leave(pages_.pgUpAtDriveStatus);  // PgUp
   }
 
   // Steps 7-11: the directory of the pick files.
   Step PathPrompt() {
     // The default is drawn once; a refused key leaves the typed text shown.
-    const picker::PathQuestion q{kPathPromptColumn, kPathHintRow, s_.ColorHeading, false};
-    switch (picker::AskPath(d_, kKind, q, drive_, d_.shared.PikDrive, d_.shared.PikPath)) {
-      case picker::PathAnswer::kBack: return Leave(kPikBackAtPrompt);
+    const picker::PathQuestion q{kPathPromptColumn, pages_.pathHintRow, pages_.pathHintFore, false};
+    switch (picker::AskPath(d_, kKind, q, drive_, d_.PikDrive, d_.PikPath)) {
+      case picker::PathAnswer::kBack:
+        return pages_.pgUpAtPathToDrive ? Step::kDrive : Leave(pages_.pgUpAtDriveStatus);
       case picker::PathAnswer::kInvalid: return Step::kPath;
       case picker::PathAnswer::kTaken: break;
     }
@@ -116,12 +114,12 @@ class PikPicker {
 
   // Step 14: the page of a directory without pick files.
   Step EmptyDirectory(const std::string& path) {
-    ErrorSound(d_.shared);
+    ErrorSound(d_);
     PrintAt(8, std::max(1, (84 - static_cast<int>(path.size())) / 2), s_.ColorBarFore,
             s_.ColorBarBack, " " + path + " ");
     Print(11, 9, s_.ColorHeading, "Sorry, but there are no `PIK' files in this directory.");
     Print(15, 18, s_.ColorPrompt, "Press Enter to try another drive or directory.");
-    ClearLine(d_.shared, 23);
+    ClearLine(d_, 23);
     for (;;) {
       std::string key;
       WaitKey(key);
@@ -130,18 +128,18 @@ class PikPicker {
         return Step::kDrive;
       }
       if (key == k_.KeyPgUp) return Leave(kPikBackOtherDrive);
-      Peep(d_.shared);
+      Peep(d_);
     }
   }
 
   // Steps 12-23: the list and the choice.
   Step Listing() {
     picker::FileList list;
-    if (!picker::ListFiles(d_, kKind, kExt, drive_, d_.shared.PikPath, kListAttribute, kNoSizeLimit, list))
+    if (!picker::ListFiles(d_, kKind, kExt, drive_, d_.PikPath, kListAttribute, kNoSizeLimit, list))
       return EmptyDirectory(list.dir);
     status_ = kPikChosen;
     Clear(2, 5);
-    Print(2, 36, s_.ColorHeading, SpreadHeading());
+    if (pages_.listHeading) pages_.listHeading();
     Print(4, 2, s_.ColorPrompt, "Enter the name of the file you want to import: ");
     Print(22, 5, s_.ColorHint,
           "Type in a file name --OR-- Select one with the arrow keys; then Enter it.");
@@ -161,7 +159,8 @@ class PikPicker {
     return Step::kEntry;
   }
 
-  EditorData& d_;
+  SharedItems& d_;
+  const PikPickerPages& pages_;
   const ScreenItems& s_;
   const KeyTexts& k_;
   int& status_;
@@ -173,8 +172,21 @@ class PikPicker {
 
 }  // namespace
 
+void PickPikFile(SharedItems& d, const PikPickerPages& pages, int& status, int& mode,
+                 std::string& name) {
+  PikPicker(d, pages, status, mode, name).Run();
+}
+
 void PickPikFile(EditorData& d, int& status, int& mode, std::string& name) {
-  PikPicker(d, status, mode, name).Run();
+  const std::string heading = "Spread " + d.spreads.SpreadSymbol(std::max<int>(1, d.SpreadIndex));
+  auto drawHeading = [&d, &heading] {
+    PrintAt(2, 36, d.shared.screen.ColorHeading, d.shared.screen.ColorBack, heading);
+  };
+  PikPickerPages pages;
+  pages.driveHeading = drawHeading;
+  pages.listHeading = drawHeading;
+  pages.pathHintFore = d.shared.screen.ColorHeading;
+  PickPikFile(d.shared, pages, status, mode, name);
   d.display.FileList.Fill("");
 }
 

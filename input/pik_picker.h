@@ -1,5 +1,5 @@
-// zelnu's pick-file picker: the editor's, run on the shared items of
-// zelnu's data set.
+// zelnu's pick-file picker: the drive, directory and list pages with the
+// survey title and the spread box above them.
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@
 namespace zel::input {
 
 // Statuses as zelnu's import takes them: 0 chosen, -1 Esc in the list, 1
-// PgUp at the drive or directory prompt or on the empty-directory page.
+// PgUp at the drive prompt or on the empty-directory page. PgUp at the
+// directory prompt asks for the drive again.
 void PickInputPikFile(InputData& d, int& status, int& mode, std::string& name);
 
 }  // namespace zel::input

@@ -1,0 +1,96 @@
+// The real zelnu when the terminal misbehaves (tmux, 80 x 25): made smaller
+// than 80 x 25 at the spread-count screen and back, then stopped by SIGTERM
+// in the middle of a data set, in the arrival-time table. The screen comes
+// back whole, the terminal is put back, zelnu says what happened, and no
+// data file is written nor ZEL.PRM touched.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "editor/test_tmux_session.h"
+
+namespace zel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kPrm[] =
+    " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n\x1a\r\n";
+
+void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::set<std::string> Names(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir))
+    names.insert(e.path().filename().string());
+  return names;
+}
+
+// Sends the keys once the screen shows the text.
+bool Answer(const TmuxSession& tmux, const std::string& text, const std::string& keys) {
+  if (!tmux.WaitFor(text)) return false;
+  tmux.Keys(keys);
+  return true;
+}
+
+TEST(ZelnuTerminalFaults, ResizedAtAScreenThenStoppedInTheMiddleOfADataSet) {
+  if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  const fs::path dir = fs::temp_directory_path() / ("zelnu-faults-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "ZEL.PRM", std::ios::binary) << kPrm;
+  const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
+  TmuxSession tmux("zelnu-faults",
+                   "cd " + dir.string() + " && stty -a > before; PATH=" + bin +
+                       ":\\$PATH ZEL_DISPLAY=vga " + bin +
+                       "/zelnu 2> err; echo \\$? > status; stty -a > after.tmp; mv after.tmp after; "
+                       "sleep 60");
+  ASSERT_TRUE(Answer(tmux, "Please type the PROBLEM TITLE", "'Faults line' Enter")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Please enter number of spreads (1-5):")) << tmux.Screen();
+  Pause(300);
+  const std::string count = tmux.Screen();
+  tmux.Resize(70, 20);
+  ASSERT_TRUE(tmux.WaitFor("zelnu: the terminal is 70 x 20; it needs at least 80 columns"))
+      << tmux.Screen();
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor("Please enter number of spreads (1-5):")) << tmux.Screen();
+  Pause(300);
+  EXPECT_EQ(tmux.Screen(), count);
+
+  tmux.Keys("Enter");
+  ASSERT_TRUE(Answer(tmux, "Enter spread symbol", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Do you want to import a `PIK' file? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Enter number of geophones (6 to 48) for Spread A:", "Enter"));
+  ASSERT_TRUE(Answer(tmux, "Enter geophone spacings (1 to 1000) for Spread A:", "Enter"));
+  ASSERT_TRUE(Answer(tmux, "Enter geo elevations (-1000 to 15000),  Spread A:", "1 0 0 Enter"));
+  ASSERT_TRUE(Answer(tmux, "Are spread parameters OK so far? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "4. No changes - proceed with shotpoint data entry.", "4"));
+  ASSERT_TRUE(Answer(tmux, "Put SHOTPOINTS where they belong", "a End c")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Use the Del key to DELETE a shotpoint under the cursor.", "Escape"));
+  ASSERT_TRUE(Answer(tmux, "Enter EXACT shotpoint location data.", "5 End")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Dist RIGHT of Geo 24:", "5 Escape")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Use arrow keys; enter arrival Times in table.", "1 Enter 2 Enter"))
+      << tmux.Screen();
+  Pause(300);
+  const std::string pid = tmux.ChildPid();
+  ASSERT_FALSE(pid.empty());
+  kill(std::stoi(pid), SIGTERM);
+  ASSERT_TRUE(WaitForFile(dir / "after"));
+  EXPECT_EQ(ReadFile(dir / "status"), std::to_string(128 + SIGTERM) + "\n");
+  EXPECT_EQ(ReadFile(dir / "err"),
+            "zelnu: stopped by SIGTERM; changes not written to a file are lost\n");
+  EXPECT_EQ(ReadFile(dir / "after"), ReadFile(dir / "before"));
+  // No data file, no temporary file; ZEL.PRM as it was.
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"after", "before", "err", "status", "ZEL.PRM"}));
+  EXPECT_EQ(ReadFile(dir / "ZEL.PRM"), kPrm);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zel::test
