@@ -32,6 +32,13 @@ void InputChoice(editor::SharedItems& d, int row, int column, int mode, std::str
   editor::InputChoiceEndingOn(d, row, column, mode, answer, key, EndsChoice);
 }
 
+bool EndsCell(const editor::KeyTexts& k, const std::string& key) {
+  for (const std::string* end : {&k.KeyEnter, &k.KeyEsc, &k.KeyUp, &k.KeyDown, &k.KeyRight, &k.KeyLeft,
+                                 &k.KeyHome, &k.KeyEnd, &k.KeyPgUp, &k.KeyPgDn})
+    if (key == *end) return true;
+  return false;
+}
+
 void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::string& key) {
   const editor::ScreenItems& s = d.screen;
   const int typedAttribute = Attribute(s.ColorPrompt, s.ColorBack);

@@ -15,6 +15,10 @@ namespace zel::input {
 void InputChoice(editor::SharedItems& d, int row, int column, int mode, std::string& answer,
                  std::string& key);
 
+// Whether the key ends a table cell's entry: Enter, Esc, the four arrows,
+// Home, End, PgUp or PgDn.
+bool EndsCell(const editor::KeyTexts& k, const std::string& key);
+
 // The number field at (row, column): the value shown in the number print
 // form, up to 7 typed characters with one digit after a point; ends on
 // Enter or Up only. Nothing typed keeps the value.
