@@ -18,7 +18,6 @@ using editor::PrintAt;
 
 namespace {
 
-constexpr int kWhiteOnBlack = 15;
 constexpr int kDistRow = 15, kLastRow = 20;
 constexpr int kEntryLength = 7;
 constexpr real kBeyondEnds = 99999;

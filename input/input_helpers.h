@@ -9,6 +9,9 @@
 
 namespace zel::input {
 
+// The colour of a refused entry's message: white on black.
+constexpr int kWhiteOnBlack = 15;
+
 // The answer field of at most three characters. Ends on Enter, Esc, Up,
 // Down, Right, Left, PgDn and PgUp only; every other extended key peeps and
 // "?" is an ordinary character. Otherwise as the editor's.

@@ -18,7 +18,6 @@ using editor::PrintAt;
 
 namespace {
 
-constexpr int kWhiteOnBlack = 15;
 
 // Ruler entries in the order made; each carries its SP's own data.
 class Ruler {
