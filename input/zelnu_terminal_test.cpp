@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "editor/test_tmux_session.h"
 #include "interpretation/analysis/test_forward_model.h"
 #include "interpretation/raytrace/test_depth_table.h"
 
@@ -22,49 +23,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
+using zel::test::ReadFile;
+using zel::test::Shell;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class TmuxSession {
+// zelnu's session: the shared tmux window, and keys sent once a text shows.
+class TmuxSession : public zel::test::TmuxSession {
  public:
-  explicit TmuxSession(const std::string& command)
-      : socket_("zelnu-test-" + std::to_string(::getpid())) {
-    Shell(Tmux() + " new-session -d -x 80 -y 25 \"" + command + "\"");
-  }
-  ~TmuxSession() { Shell(Tmux() + " kill-server 2>/dev/null"); }
-  std::string Screen() const { return Shell(Tmux() + " capture-pane -p"); }
-  void SendKeys(const std::string& keys) const { Shell(Tmux() + " send-keys " + keys); }
-  bool WaitFor(const std::string& text) const {
-    for (int i = 0; i < 100; ++i) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
+  explicit TmuxSession(const std::string& command) : zel::test::TmuxSession("zelnu-test", command) {}
+  void SendKeys(const std::string& keys) const { Keys(keys); }
   // Sends the keys once the screen shows the text.
   bool Answer(const std::string& text, const std::string& keys) const {
     if (!WaitFor(text)) return false;
     SendKeys(keys);
     return true;
   }
-
- private:
-  std::string Tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
-  std::string socket_;
 };
 
 TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
