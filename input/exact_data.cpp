@@ -57,7 +57,6 @@ class ExactData {
   std::string DistLabel(int k) const;
   std::string ShownText(int field, int k);
   int Column(int q) const { return RulerColumn(q, first_); }
-  int CaretColumn(int g) const { return input::CaretColumn(g, first_); }
   int Group(int field) const { return field == kDistRow ? 0 : field == 17 ? 2 : 1; }
   void DrawFixed();
   void DrawWindow();
@@ -138,18 +137,8 @@ void ExactData::DrawWindow() {
 void ExactData::DrawCurrent() {
   for (int row = 13; row <= 21; ++row) ClearLine(s_, row);
   const int g = w_.SpRefGeo(k_);
-  const int caret = CaretColumn(g);
   const int column = Column(w_.SpRulerPos(k_));
-  PrintAt(9, caret - 1, c_.ColorPrompt, c_.ColorBack, s_.GeoNumberText(g));
-  PrintAt(11, caret - 7, c_.ColorText, c_.ColorBack, "-------^-------");
-  const int offset = column - caret;
-  if (offset > 0) {
-    PrintAt(11, caret, c_.ColorPrompt, c_.ColorBack, d_.labels.RulerCaretDashes(offset));
-  } else if (offset < 0) {
-    PrintAt(11, column, c_.ColorText, c_.ColorBack, d_.labels.RulerDashesCaret(-offset));
-  } else {
-    PrintAt(11, caret, c_.ColorPrompt, c_.ColorBack, "^");
-  }
+  MarkRulerPosition(d_, first_, 7, g, column, c_.ColorText);
   PrintAt(12, column, c_.ColorPrompt, c_.ColorBack, sp_.SpSymbol(k_, spread_));
   PrintAt(13, column, c_.ColorPrompt, c_.ColorBack, s_.text.ArrowUp);
   left_ = std::clamp(column - 15, 1, 50);

@@ -166,18 +166,8 @@ void Ruler::DrawCursor() {
     PrintAt(13, old - 1, c_.ColorText, c_.ColorBack, s_.GeoNumberText(shownGeo_));
     PrintAt(15, old - 7, c_.ColorText, c_.ColorBack, "-------^-------");
   }
-  const int caret = CaretColumn(geo_);
   const int cursor = Column(p_);
-  PrintAt(13, caret - 1, c_.ColorPrompt, c_.ColorBack, s_.GeoNumberText(geo_));
-  PrintAt(15, caret - 7, c_.ColorText, c_.ColorBack, "-------^-------");
-  const int k = cursor - caret;
-  if (k > 0) {
-    PrintAt(15, caret, c_.ColorPrompt, c_.ColorBack, d_.labels.RulerCaretDashes(k));
-  } else if (k < 0) {
-    PrintAt(15, cursor, c_.ColorPrompt, c_.ColorBack, d_.labels.RulerDashesCaret(-k));
-  } else {
-    PrintAt(15, caret, c_.ColorPrompt, c_.ColorBack, "^");
-  }
+  MarkRulerPosition(d_, first_, 11, geo_, cursor, c_.ColorPrompt);
   shownGeo_ = geo_;
   editor::LocateCursor(16, cursor);
   editor::ShowCursor(c_.BlockCursorStart, c_.BlockCursorStop);
@@ -380,6 +370,21 @@ void Ruler::Number() {
 }
 
 }  // namespace
+
+void MarkRulerPosition(InputData& d, int first, int top, int g, int column, int leftFore) {
+  const editor::ScreenItems& c = d.shared.screen;
+  const int caret = CaretColumn(g, first);
+  PrintAt(top + 2, caret - 1, c.ColorPrompt, c.ColorBack, d.shared.GeoNumberText(g));
+  PrintAt(top + 4, caret - 7, c.ColorText, c.ColorBack, "-------^-------");
+  const int k = column - caret;
+  if (k > 0) {
+    PrintAt(top + 4, caret, c.ColorPrompt, c.ColorBack, d.labels.RulerCaretDashes(k));
+  } else if (k < 0) {
+    PrintAt(top + 4, column, leftFore, c.ColorBack, d.labels.RulerDashesCaret(-k));
+  } else {
+    PrintAt(top + 4, caret, c.ColorPrompt, c.ColorBack, "^");
+  }
+}
 
 void DrawGeoWindow(InputData& d, int spread, int first, int last, int top, const std::string& topLine) {
   const editor::ScreenItems& c = d.shared.screen;

@@ -28,4 +28,9 @@ inline int CaretColumn(int g, int first) { return 8 * (g - first) + 17; }
 // top + 4, the ruler's stretch at top + 5 (each row cleared first).
 void DrawGeoWindow(InputData& d, int spread, int first, int last, int top, const std::string& topLine);
 
+// In that window: geophone g's number lit and the carets drawn from its
+// caret to screen column `column`; leftFore colours a stretch that runs
+// left of the caret.
+void MarkRulerPosition(InputData& d, int first, int top, int g, int column, int leftFore);
+
 }  // namespace zel::input
