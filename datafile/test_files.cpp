@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,23 @@ std::string SourceFile(const std::string& relative) {
   text << in.rdbuf();
   return text.str();
 }
+
+std::vector<std::filesystem::path> CorpusFiles(const std::string& relative) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEL_SOURCE_DIR) + "/" + relative))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool IsSeed(const std::filesystem::path& file) { return file.filename().string().rfind("seed-", 0) == 0; }
 
 namespace {
 // Where line `number` (from 1) starts, or the size of the text.

@@ -5,9 +5,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "datafile/test_files.h"
 
 namespace zel::test {
 
@@ -27,12 +27,7 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFile(const std::filesystem::path& path) { return datafile::testing::FileBytes(path); }
 
 bool WaitForFile(const std::filesystem::path& path) {
   for (int i = 0; i < 100; ++i) {

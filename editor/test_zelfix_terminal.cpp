@@ -1,11 +1,8 @@
 // The tmux session of the real zelfix for the terminal tests.
 #include "editor/test_zelfix_terminal.h"
 
-#include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <unistd.h>
 
@@ -15,53 +12,28 @@ namespace fs = std::filesystem;
 
 constexpr char kMainMenu[] = "Edit / Action Items:";
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 ZelfixSession::ZelfixSession(const std::string& tag)
-    : socket_("zelfix-" + tag + "-" + std::to_string(::getpid())),
-      dir_(fs::temp_directory_path() / socket_) {
+    : dir_(fs::temp_directory_path() / ("zelfix-" + tag + "-" + std::to_string(::getpid()))) {
   fs::remove_all(dir_);
   fs::create_directories(dir_);
   const fs::path examples = fs::path(ZEL_SOURCE_DIR) / "examples";
   fs::copy_file(examples / "flat2.dat", dir_ / "flat2.zel");
   for (const char* pik : {"flat2d.pik", "flat2e.pik", "flat2f.pik"}) fs::copy_file(examples / pik, dir_ / pik);
-  Shell(Tmux() + " new-session -d -x 80 -y 25 \"cd " + dir_.string() + " && ZEL_DISPLAY=mono " ZEL_BINARY_DIR
-                 "/editor/zelfix; echo \\$? > status; sleep 60\"");
+  tmux_ = std::make_unique<zel::test::TmuxSession>(
+      "zelfix-" + tag,
+      "cd " + dir_.string() + " && ZEL_DISPLAY=mono " ZEL_BINARY_DIR "/editor/zelfix; echo \\$? > status; sleep 60");
 }
 
 ZelfixSession::~ZelfixSession() {
-  Shell(Tmux() + " kill-server 2>/dev/null");
+  tmux_.reset();
   fs::remove_all(dir_);
 }
 
-std::string ZelfixSession::Tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
+std::string ZelfixSession::Screen() const { return tmux_->Screen(); }
 
-std::string ZelfixSession::Screen() const { return Shell(Tmux() + " capture-pane -p"); }
+void ZelfixSession::Keys(const std::string& keys) const { tmux_->Keys(keys); }
 
-void ZelfixSession::Keys(const std::string& keys) const { Shell(Tmux() + " send-keys " + keys); }
-
-bool ZelfixSession::WaitFor(const std::string& text) const {
-  for (int i = 0; i < 100; ++i) {
-    if (Screen().find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
+bool ZelfixSession::WaitFor(const std::string& text) const { return tmux_->WaitFor(text); }
 
 namespace {
 
@@ -108,8 +80,7 @@ bool ZelfixSession::WriteAndLeave(const std::string& name, std::string& why) con
               {"GOOD-BYE ZELFIX!", ""}},
              why))
     return false;
-  for (int i = 0; i < 100 && !fs::exists(dir_ / "status"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  zel::test::WaitForFile(dir_ / "status");
   if (ReadFile(dir_ / "status") != "0\n") {
     why = "zelfix ended with status " + ReadFile(dir_ / "status");
     return false;

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "editor/test_tmux_session.h"
 
 namespace zel::editor::terminal {
 
-// Output of a shell command.
-std::string Shell(const std::string& command);
-std::string ReadFile(const std::filesystem::path& path);
+// Output of a shell command; a file's bytes.
+using zel::test::ReadFile;
+using zel::test::Shell;
 
 class ZelfixSession {
  public:
@@ -32,9 +35,8 @@ class ZelfixSession {
   bool WriteAndLeave(const std::string& name, std::string& why) const;
 
  private:
-  std::string Tmux() const;
-  std::string socket_;
   std::filesystem::path dir_;
+  std::unique_ptr<zel::test::TmuxSession> tmux_;
 };
 
 // zelmo's printer report of the Conventional file name in dir, the line

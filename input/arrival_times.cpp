@@ -177,11 +177,9 @@ class TimeTable {
     editor::PrintAt(row, right - 6, s_.ColorBarFore, s_.ColorBarBack, shown);
     std::string typed;
     bool any = false;
-    const std::string enders[] = {k_.KeyEnter, k_.KeyEsc,  k_.KeyUp,   k_.KeyDown, k_.KeyRight,
-                                  k_.KeyLeft,  k_.KeyHome, k_.KeyEnd,  k_.KeyPgUp, k_.KeyPgDn};
     for (;;) {
       editor::WaitKey(key);
-      if (std::find(std::begin(enders), std::end(enders), key) != std::end(enders)) break;
+      if (EndsCell(k_, key)) break;
       if (key == k_.KeyBksp) {
         if (!any) {
           typed = shown;

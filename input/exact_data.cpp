@@ -9,6 +9,7 @@
 #include "editor/base/number_text.h"
 #include "editor/base/screen_io.h"
 #include "input/input_helpers.h"
+#include "input/ruler.h"
 
 namespace zel::input {
 
@@ -17,8 +18,6 @@ using editor::PrintAt;
 
 namespace {
 
-constexpr int kWhiteOnBlack = 15;
-constexpr int kRulerColumn = 10;
 constexpr int kDistRow = 15, kLastRow = 20;
 constexpr int kEntryLength = 7;
 constexpr real kBeyondEnds = 99999;
@@ -57,8 +56,7 @@ class ExactData {
   std::string& Text(int field, int k);
   std::string DistLabel(int k) const;
   std::string ShownText(int field, int k);
-  int Column(int q) const { return q - (8 * first_ - 7) + kRulerColumn; }
-  int CaretColumn(int g) const { return 8 * (g - first_) + 17; }
+  int Column(int q) const { return RulerColumn(q, first_); }
   int Group(int field) const { return field == kDistRow ? 0 : field == 17 ? 2 : 1; }
   void DrawFixed();
   void DrawWindow();
@@ -123,44 +121,24 @@ void ExactData::DrawFixed() {
 
 void ExactData::DrawWindow() {
   const int s = spread_;
-  std::string row7, numbers = "Geo Number     ", carets;
   const int group = Group(field_);
-  row7 = group == 0 ? "Geo Spacing     " : group == 2 ? "Geo Y-offset" : "Geo Elev    ";
+  std::string row7 = group == 0 ? "Geo Spacing     " : group == 2 ? "Geo Y-offset" : "Geo Elev    ";
   for (int g = first_; g <= last_; ++g) {
     if (group == 0) {
       if (g < last_) row7 += w_.GapText(g);
     } else {
       row7 += group == 2 ? sp_.GeoYLocText(g, s) : sp_.GeoElevText(g, s);
     }
-    numbers += d_.labels.GeoColumnLabel(g);
-    carets += "-------^";
   }
-  carets += "-------";
-  for (int row : {7, 9, 11, 12}) ClearLine(s_, row);
-  PrintAt(7, 1, c_.ColorText, c_.ColorBack, row7);
-  PrintAt(9, 1, c_.ColorText, c_.ColorBack, numbers);
-  PrintAt(11, 1, c_.ColorHeading, c_.ColorBack, "Spread " + sp_.SpreadSymbol(s) + " ");
-  PrintAt(11, kRulerColumn, c_.ColorText, c_.ColorBack, carets);
-  const int from = 8 * first_ - 7, to = 8 * last_ + 7;
-  PrintAt(12, kRulerColumn, c_.ColorHint, c_.ColorBack, w_.SpRuler.substr(from - 1, to - from + 1));
+  DrawGeoWindow(d_, s, first_, last_, 7, row7);
 }
 
 // The current SP's geophone, its stretch of the ruler, its symbol and arrow.
 void ExactData::DrawCurrent() {
   for (int row = 13; row <= 21; ++row) ClearLine(s_, row);
   const int g = w_.SpRefGeo(k_);
-  const int caret = CaretColumn(g);
   const int column = Column(w_.SpRulerPos(k_));
-  PrintAt(9, caret - 1, c_.ColorPrompt, c_.ColorBack, s_.GeoNumberText(g));
-  PrintAt(11, caret - 7, c_.ColorText, c_.ColorBack, "-------^-------");
-  const int offset = column - caret;
-  if (offset > 0) {
-    PrintAt(11, caret, c_.ColorPrompt, c_.ColorBack, d_.labels.RulerCaretDashes(offset));
-  } else if (offset < 0) {
-    PrintAt(11, column, c_.ColorText, c_.ColorBack, d_.labels.RulerDashesCaret(-offset));
-  } else {
-    PrintAt(11, caret, c_.ColorPrompt, c_.ColorBack, "^");
-  }
+  MarkRulerPosition(d_, first_, 7, g, column, c_.ColorText);
   PrintAt(12, column, c_.ColorPrompt, c_.ColorBack, sp_.SpSymbol(k_, spread_));
   PrintAt(13, column, c_.ColorPrompt, c_.ColorBack, s_.text.ArrowUp);
   left_ = std::clamp(column - 15, 1, 50);

@@ -17,7 +17,6 @@ using editor::PrintAt;
 
 namespace {
 
-constexpr int kWhiteOnBlack = 15;
 constexpr int kEntryLength = 7;
 
 struct EditorText {

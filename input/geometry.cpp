@@ -20,7 +20,6 @@ using editor::PrintAt;
 
 namespace {
 
-constexpr int kWhiteOnBlack = 15;
 constexpr int kMessageRow = 20;
 constexpr int kFieldColumn = 64;
 

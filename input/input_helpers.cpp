@@ -1,6 +1,8 @@
 // zelnu's answer field, number field and fixed-width number text.
 #include "input/input_helpers.h"
 
+#include <algorithm>
+
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/screen_io.h"
@@ -14,7 +16,6 @@ using editor::WriteAtCursor;
 
 namespace {
 
-constexpr int kChoiceWidth = 3;
 constexpr int kNumberLength = 7;
 
 bool EndsChoice(const editor::KeyTexts& k, const std::string& key) {
@@ -24,62 +25,18 @@ bool EndsChoice(const editor::KeyTexts& k, const std::string& key) {
   return false;
 }
 
-// A typed letter in capitals; an extended key keeps its scan code.
-std::string UpperCased(std::string key) {
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 32);
-  return key;
-}
-
-bool Printable(const std::string& key) {
-  return key.size() == 1 && key[0] >= '!' && key[0] <= '~';
-}
-
 }  // namespace
 
 void InputChoice(editor::SharedItems& d, int row, int column, int mode, std::string& answer,
                  std::string& key) {
-  const editor::ScreenItems& s = d.screen;
-  const bool bare = key == "1";
-  const int barAttribute = Attribute(s.ColorBarFore, s.ColorBarBack);
-  const int typedAttribute = Attribute(s.ColorPrompt, s.ColorBack);
-  auto draw = [&](const std::string& shown, int attribute) {
-    LocateCursor(row, column);
-    WriteAtCursor(bare ? shown : " " + shown + " ", attribute);
-  };
-  if (bare) WriteAtCursor(answer, barAttribute);
-  draw(answer, barAttribute);
-  std::string typed;
-  for (;;) {
-    LocateCursor(row, column);
-    const std::string k = UpperCased(ReadKeyText());
-    if (EndsChoice(d.keys, k)) {
-      if (bare) draw(answer, barAttribute);
-      if (mode == 1 && answer != d.text.AnswerYes && answer != d.text.AnswerNo) {
-        editor::Peep(d);
-        continue;
-      }
-      key = k;
-      return;
-    }
-    if (!Printable(k)) {
-      editor::Peep(d);
-      continue;
-    }
-    if (mode <= 2) {
-      answer = k;
-      draw(answer, typedAttribute);
-      key = k;
-      return;
-    }
-    if (typed.empty()) draw(std::string(kChoiceWidth, ' '), typedAttribute);
-    typed += k;
-    answer = typed;
-    draw(answer, typedAttribute);
-    if (static_cast<int>(typed.size()) >= kChoiceWidth) {
-      key = k;
-      return;
-    }
-  }
+  editor::InputChoiceEndingOn(d, row, column, mode, answer, key, EndsChoice);
+}
+
+bool EndsCell(const editor::KeyTexts& k, const std::string& key) {
+  for (const std::string* end : {&k.KeyEnter, &k.KeyEsc, &k.KeyUp, &k.KeyDown, &k.KeyRight, &k.KeyLeft,
+                                 &k.KeyHome, &k.KeyEnd, &k.KeyPgUp, &k.KeyPgDn})
+    if (key == *end) return true;
+  return false;
 }
 
 void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::string& key) {
@@ -125,15 +82,7 @@ void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::s
 }
 
 std::string& FormatNumber(int width, int trail, int decimals, std::string& text) {
-  editor::FixDecimals(decimals, editor::TrimText(text));
-  const int room = width - trail;
-  if (static_cast<int>(text.size()) > room) {
-    text.resize(room > 0 ? room : 0);
-  } else {
-    text.insert(0, room - text.size(), ' ');
-  }
-  text.append(trail, ' ');
-  return text;
+  return editor::FormatNumber(std::max(0, width - trail), trail, decimals, text);
 }
 
 std::string PrintForm(real value) { return editor::SignedNumberText(value) + " "; }

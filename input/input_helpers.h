@@ -9,11 +9,18 @@
 
 namespace zel::input {
 
+// The colour of a refused entry's message: white on black.
+constexpr int kWhiteOnBlack = 15;
+
 // The answer field of at most three characters. Ends on Enter, Esc, Up,
 // Down, Right, Left, PgDn and PgUp only; every other extended key peeps and
 // "?" is an ordinary character. Otherwise as the editor's.
 void InputChoice(editor::SharedItems& d, int row, int column, int mode, std::string& answer,
                  std::string& key);
+
+// Whether the key ends a table cell's entry: Enter, Esc, the four arrows,
+// Home, End, PgUp or PgDn.
+bool EndsCell(const editor::KeyTexts& k, const std::string& key);
 
 // The number field at (row, column): the value shown in the number print
 // form, up to 7 typed characters with one digit after a point; ends on

@@ -18,8 +18,6 @@ using editor::PrintAt;
 
 namespace {
 
-constexpr int kWhiteOnBlack = 15;
-constexpr int kRulerColumn = 10;
 
 // Ruler entries in the order made; each carries its SP's own data.
 class Ruler {
@@ -40,8 +38,8 @@ class Ruler {
   void DrawFixed();
   void DrawWindow();
   void DrawCursor();
-  int Column(int q) const { return q - (8 * first_ - 7) + kRulerColumn; }
-  int CaretColumn(int g) const { return 8 * (g - first_) + 17; }
+  int Column(int q) const { return RulerColumn(q, first_); }
+  int CaretColumn(int g) const { return input::CaretColumn(g, first_); }
   void Follow() {
     geo_ = ReferenceGeophone(p_, n_);
     right_ = RightSide(p_, n_);
@@ -156,21 +154,9 @@ void Ruler::DrawFixed() {
 }
 
 void Ruler::DrawWindow() {
-  std::string gaps = "Geo Spacing     ", numbers = "Geo Number     ", carets;
-  for (int g = first_; g <= last_; ++g) {
-    if (g < last_) gaps += w_.GapText(g);
-    numbers += d_.labels.GeoColumnLabel(g);
-    carets += "-------^";
-  }
-  carets += "-------";
-  for (int row : {11, 13, 15, 16}) ClearLine(s_, row);
-  PrintAt(11, 1, c_.ColorText, c_.ColorBack, gaps);
-  PrintAt(13, 1, c_.ColorText, c_.ColorBack, numbers);
-  PrintAt(15, 1, c_.ColorHeading, c_.ColorBack,
-          "Spread " + sp_.SpreadSymbol(spread_) + " ");
-  PrintAt(15, kRulerColumn, c_.ColorText, c_.ColorBack, carets);
-  const int from = 8 * first_ - 7, to = 8 * last_ + 7;
-  PrintAt(16, kRulerColumn, c_.ColorHint, c_.ColorBack, w_.SpRuler.substr(from - 1, to - from + 1));
+  std::string gaps = "Geo Spacing     ";
+  for (int g = first_; g < last_; ++g) gaps += w_.GapText(g);
+  DrawGeoWindow(d_, spread_, first_, last_, 11, gaps);
   shownGeo_ = 0;
 }
 
@@ -180,18 +166,8 @@ void Ruler::DrawCursor() {
     PrintAt(13, old - 1, c_.ColorText, c_.ColorBack, s_.GeoNumberText(shownGeo_));
     PrintAt(15, old - 7, c_.ColorText, c_.ColorBack, "-------^-------");
   }
-  const int caret = CaretColumn(geo_);
   const int cursor = Column(p_);
-  PrintAt(13, caret - 1, c_.ColorPrompt, c_.ColorBack, s_.GeoNumberText(geo_));
-  PrintAt(15, caret - 7, c_.ColorText, c_.ColorBack, "-------^-------");
-  const int k = cursor - caret;
-  if (k > 0) {
-    PrintAt(15, caret, c_.ColorPrompt, c_.ColorBack, d_.labels.RulerCaretDashes(k));
-  } else if (k < 0) {
-    PrintAt(15, cursor, c_.ColorPrompt, c_.ColorBack, d_.labels.RulerDashesCaret(-k));
-  } else {
-    PrintAt(15, caret, c_.ColorPrompt, c_.ColorBack, "^");
-  }
+  MarkRulerPosition(d_, first_, 11, geo_, cursor, c_.ColorPrompt);
   shownGeo_ = geo_;
   editor::LocateCursor(16, cursor);
   editor::ShowCursor(c_.BlockCursorStart, c_.BlockCursorStop);
@@ -394,6 +370,38 @@ void Ruler::Number() {
 }
 
 }  // namespace
+
+void MarkRulerPosition(InputData& d, int first, int top, int g, int column, int leftFore) {
+  const editor::ScreenItems& c = d.shared.screen;
+  const int caret = CaretColumn(g, first);
+  PrintAt(top + 2, caret - 1, c.ColorPrompt, c.ColorBack, d.shared.GeoNumberText(g));
+  PrintAt(top + 4, caret - 7, c.ColorText, c.ColorBack, "-------^-------");
+  const int k = column - caret;
+  if (k > 0) {
+    PrintAt(top + 4, caret, c.ColorPrompt, c.ColorBack, d.labels.RulerCaretDashes(k));
+  } else if (k < 0) {
+    PrintAt(top + 4, column, leftFore, c.ColorBack, d.labels.RulerDashesCaret(-k));
+  } else {
+    PrintAt(top + 4, caret, c.ColorPrompt, c.ColorBack, "^");
+  }
+}
+
+void DrawGeoWindow(InputData& d, int spread, int first, int last, int top, const std::string& topLine) {
+  const editor::ScreenItems& c = d.shared.screen;
+  std::string numbers = "Geo Number     ", carets;
+  for (int g = first; g <= last; ++g) {
+    numbers += d.labels.GeoColumnLabel(g);
+    carets += "-------^";
+  }
+  carets += "-------";
+  for (int row : {top, top + 2, top + 4, top + 5}) ClearLine(d.shared, row);
+  PrintAt(top, 1, c.ColorText, c.ColorBack, topLine);
+  PrintAt(top + 2, 1, c.ColorText, c.ColorBack, numbers);
+  PrintAt(top + 4, 1, c.ColorHeading, c.ColorBack, "Spread " + d.spreads.SpreadSymbol(spread) + " ");
+  PrintAt(top + 4, kRulerColumn, c.ColorText, c.ColorBack, carets);
+  const int from = 8 * first - 7, to = 8 * last + 7;
+  PrintAt(top + 5, kRulerColumn, c.ColorHint, c.ColorBack, d.work.SpRuler.substr(from - 1, to - from + 1));
+}
 
 int ReferenceGeophone(int p, int n) { return std::clamp((p + 3) / 8, 1, n); }
 

@@ -27,7 +27,6 @@ using editor::PrintAt;
 namespace {
 
 constexpr int kMaxFiles = 7;
-constexpr int kWhiteOnBlack = 15;
 
 const char* const kSpreadTunes[] = {"MBMSL16O3gbO4dgP16dL8g", "MBMSL16O3faO4cfP16cL8f",
                                     "MBMSL16O3gbO4dgP16dL8g", "MBMSL16gecdP16eL8c"};

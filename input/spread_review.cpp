@@ -239,11 +239,9 @@ class SpreadTable {
                     c_.ColorBarBack, shown);
     std::string typed;
     bool any = false;
-    const std::string enders[] = {k_.KeyEnter, k_.KeyEsc,  k_.KeyUp,  k_.KeyDown, k_.KeyRight,
-                                  k_.KeyLeft,  k_.KeyHome, k_.KeyEnd, k_.KeyPgUp, k_.KeyPgDn};
     for (;;) {
       editor::WaitKey(key);
-      if (std::find(std::begin(enders), std::end(enders), key) != std::end(enders)) break;
+      if (EndsCell(k_, key)) break;
       if (key == k_.KeyBksp) {
         if (!any) typed = shown;
         any = true;
@@ -307,14 +305,12 @@ class SpreadTable {
       editor::ClearLine(d_.shared, 25);
       Print(25, 11, c_.ColorPrompt, "Type L for Left, R for Right, or Del key to delete END SP.");
     }
-    const std::string nav[] = {k_.KeyEnter, k_.KeyEsc,  k_.KeyUp,  k_.KeyDown, k_.KeyRight,
-                               k_.KeyLeft,  k_.KeyHome, k_.KeyEnd, k_.KeyPgUp, k_.KeyPgDn};
     for (;;) {
       const std::string mark = k == sp_.LeftEndSp(s_) ? "L" : k == sp_.RightEndSp(s_) ? "R" : " ";
       editor::PrintAt(6 + row_ - top_, 65, c_.ColorBarFore, c_.ColorBarBack, mark);
       std::string key;
       editor::WaitKey(key);
-      if (std::find(std::begin(nav), std::end(nav), key) != std::end(nav)) return key;
+      if (EndsCell(k_, key)) return key;
       std::string upper = key;
       if (upper.size() == 1) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
       if (upper == "L") {

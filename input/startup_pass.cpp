@@ -28,7 +28,6 @@ constexpr int kTitleRow = 10;
 constexpr int kCountRow = 4;
 constexpr int kCountColumn = 57;
 constexpr int kMessageRow = 20;
-constexpr int kWhiteOnBlack = 15;
 
 const editor::ProgramTexts kZelnu{"ZELNU", 9, 12};
 

@@ -202,32 +202,6 @@ class XShiftScreen {
 
 }  // namespace
 
-XShiftScale ScaleOf(real xMin, real xMax) {
-  const real span = (xMax - xMin) * 1.02f;
-  const real target = std::trunc(span / 7 + 0.5f);
-  real c1 = 1, c2 = 2, c5 = 5;
-  do {
-    c1 *= 10;
-    c2 *= 10;
-    c5 *= 10;
-  } while (c5 < target);
-  XShiftScale sc;
-  sc.step = target <= c1 ? c1 : target <= c2 ? c2 : c5;
-  auto ends = [&](real& axisEnd) {
-    sc.unit = std::trunc(sc.step / 10 + 0.5f);
-    axisEnd = std::trunc(xMax / sc.step + 0.9f) * sc.step;
-    sc.axisStart = std::trunc(xMin / sc.step) * sc.step;
-    if (sc.axisStart > xMin) sc.axisStart -= sc.step;
-  };
-  real axisEnd = 0;
-  ends(axisEnd);
-  if (axisEnd < xMax) {
-    sc.step *= 2;
-    ends(axisEnd);
-  }
-  return sc;
-}
-
 void EnterXShifts(InputData& d) { XShiftScreen(d).Run(); }
 
 }  // namespace zel::input

@@ -3,6 +3,7 @@
 // spread that begins too close to the one before.
 #pragma once
 
+#include "editor/screens/xshift_screen.h"
 #include "input/input_data.h"
 
 namespace zel::input {
@@ -11,11 +12,8 @@ namespace zel::input {
 // the first of them, a second Esc right after leaves all the same.
 void EnterXShifts(InputData& d);
 
-// The diagram's scale for spreads from xMin to xMax: the axis start, the
-// step between ticks and the distance of one screen column.
-struct XShiftScale {
-  real axisStart = 0, step = 0, unit = 0;
-};
-XShiftScale ScaleOf(real xMin, real xMax);
+// The diagram's scale, as the editor's X-shift screen draws it.
+using editor::ScaleOf;
+using editor::XShiftScale;
 
 }  // namespace zel::input

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "editor/test_tmux_session.h"
 #include "interpretation/analysis/test_forward_model.h"
 #include "interpretation/raytrace/test_depth_table.h"
 
@@ -22,54 +23,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
+using zel::test::ReadFile;
+using zel::test::Shell;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class TmuxSession {
+// zelnu's session: the shared tmux window, and keys sent once a text shows.
+class TmuxSession : public zel::test::TmuxSession {
  public:
-  explicit TmuxSession(const std::string& command)
-      : socket_("zelnu-test-" + std::to_string(::getpid())) {
-    Shell(Tmux() + " new-session -d -x 80 -y 25 \"" + command + "\"");
-  }
-  ~TmuxSession() { Shell(Tmux() + " kill-server 2>/dev/null"); }
-  std::string Screen() const { return Shell(Tmux() + " capture-pane -p"); }
-  void SendKeys(const std::string& keys) const { Shell(Tmux() + " send-keys " + keys); }
-  bool WaitFor(const std::string& text) const {
-    for (int i = 0; i < 100; ++i) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
+  explicit TmuxSession(const std::string& command) : zel::test::TmuxSession("zelnu-test", command) {}
+  void SendKeys(const std::string& keys) const { Keys(keys); }
   // Sends the keys once the screen shows the text.
   bool Answer(const std::string& text, const std::string& keys) const {
     if (!WaitFor(text)) return false;
     SendKeys(keys);
     return true;
   }
-
- private:
-  std::string Tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
-  std::string socket_;
 };
 
-TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
-  const fs::path dir = fs::temp_directory_path() / ("zelnu-term-" + std::to_string(::getpid()));
+// A fresh folder for one test, named for it and this process, holding the
+// installation parameters every zelnu run here starts from.
+fs::path FolderWithPrm(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   {
@@ -77,11 +50,14 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
     prm << " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n"
            "\x1a\r\n";
   }
-  const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
-  const std::string d = dir.string();
-  TmuxSession tmux("cd " + d + " && stty -a > before; PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " +
-                   bin + "/zelnu; echo \\$? > status; stty -a > after; sleep 60");
-  ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", "'Flat line' Enter")) << tmux.Screen();
+  return dir;
+}
+
+// From the title (typed as tmux keys) through one spread of 24 geophones,
+// elevation 100, to the ruler with two SPs: A at the left end, C at the
+// right.
+void LayOutOneSpread(const TmuxSession& tmux, const std::string& title) {
+  ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", title)) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Please enter number of spreads (1-5):", "Enter")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Enter spread symbol", "Enter")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Do you want to import a `PIK' file? (Y/N):", "n")) << tmux.Screen();
@@ -91,6 +67,16 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
   ASSERT_TRUE(tmux.Answer("Are spread parameters OK so far? (Y/N):", "Enter")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("4. No changes - proceed with shotpoint data entry.", "4"));
   ASSERT_TRUE(tmux.Answer("Put SHOTPOINTS where they belong", "a End c")) << tmux.Screen();
+}
+
+TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
+  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  const fs::path dir = FolderWithPrm("zelnu-term");
+  const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
+  const std::string d = dir.string();
+  TmuxSession tmux("cd " + d + " && stty -a > before; PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " +
+                   bin + "/zelnu; echo \\$? > status; stty -a > after; sleep 60");
+  ASSERT_NO_FATAL_FAILURE(LayOutOneSpread(tmux, "'Flat line' Enter"));
   ASSERT_TRUE(tmux.WaitFor("Use the Del key to DELETE a shotpoint under the cursor."));
   const std::string ruler = tmux.Screen();
   EXPECT_NE(ruler.find("Spread A -------^-------^"), std::string::npos) << ruler;
@@ -139,14 +125,7 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
 
 TEST(ZelnuInTerminal, PlanarEarthTypedWrittenAndInterpreted) {
   if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
-  const fs::path dir = fs::temp_directory_path() / ("zelnu-planar-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  {
-    std::ofstream prm(dir / "ZEL.PRM", std::ios::binary);
-    prm << " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n"
-           "\x1a\r\n";
-  }
+  const fs::path dir = FolderWithPrm("zelnu-planar");
   zel::testing::PlanarEarth earth;
   earth.layers = 2;
   earth.velocity[0] = 0.5;
@@ -164,16 +143,7 @@ TEST(ZelnuInTerminal, PlanarEarthTypedWrittenAndInterpreted) {
   const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
   TmuxSession tmux("cd " + dir.string() + " && PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " + bin +
                    "/zelnu; sleep 60");
-  ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", "'Planar line' Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Please enter number of spreads (1-5):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Enter spread symbol", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Do you want to import a `PIK' file? (Y/N):", "n")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Enter number of geophones (6 to 48) for Spread A:", "Enter"));
-  ASSERT_TRUE(tmux.Answer("Enter geophone spacings (1 to 1000) for Spread A:", "Enter"));
-  ASSERT_TRUE(tmux.Answer("Enter geo elevations (-1000 to 15000),  Spread A:", "1 0 0 Enter"));
-  ASSERT_TRUE(tmux.Answer("Are spread parameters OK so far? (Y/N):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("4. No changes - proceed with shotpoint data entry.", "4"));
-  ASSERT_TRUE(tmux.Answer("Put SHOTPOINTS where they belong", "a End c")) << tmux.Screen();
+  ASSERT_NO_FATAL_FAILURE(LayOutOneSpread(tmux, "'Planar line' Enter"));
   ASSERT_TRUE(tmux.Answer("Use the Del key to DELETE a shotpoint under the cursor.", "Escape"));
   ASSERT_TRUE(tmux.Answer("Enter EXACT shotpoint location data.", "5 End")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Dist RIGHT of Geo 24:", "5 Escape")) << tmux.Screen();

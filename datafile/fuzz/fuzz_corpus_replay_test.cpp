@@ -2,41 +2,28 @@
 // reading or round trip: none may show a fault.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "datafile/fuzz/test_round_trip_check.h"
 #include "datafile/record_reader.h"
+#include "datafile/test_files.h"
 
 namespace zel::datafile {
 namespace {
 
-std::vector<std::filesystem::path> CorpusFiles() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(ZEL_SOURCE_DIR) + "/datafile/fuzz/corpus"))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+using testing::FileBytes;
+using testing::IsSeed;
 
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::vector<std::filesystem::path> CorpusFiles() { return testing::CorpusFiles("datafile/fuzz/corpus"); }
 
 TEST(DataFileFuzzReplay, NoInputShowsAFault) {
   const auto files = CorpusFiles();
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
-    const std::string bytes = Bytes(file);
+    const std::string bytes = FileBytes(file);
     EXPECT_EQ(CheckDataFileInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
         << file.filename();
   }
@@ -46,8 +33,8 @@ TEST(DataFileFuzzReplay, NoInputShowsAFault) {
 // trip is checked and not skipped.
 TEST(DataFileFuzzReplay, SeedsRead) {
   for (const auto& file : CorpusFiles()) {
-    if (file.filename().string().rfind("seed-", 0) != 0) continue;
-    const std::string bytes = Bytes(file);
+    if (!IsSeed(file)) continue;
+    const std::string bytes = FileBytes(file);
     ASSERT_FALSE(bytes.empty()) << file.filename();
     EXPECT_TRUE(ReadDataFile(bytes.substr(1)).Ok()) << file.filename();
   }

@@ -106,6 +106,11 @@ bool Printable(const std::string& key) {
 
 void InputChoice(SharedItems& d, int row, int column, int mode, std::string& answer,
                  std::string& key) {
+  InputChoiceEndingOn(d, row, column, mode, answer, key, IsExitKey);
+}
+
+void InputChoiceEndingOn(SharedItems& d, int row, int column, int mode, std::string& answer,
+                         std::string& key, ChoiceEnds ends) {
   const ScreenItems& s = d.screen;
   const bool bare = key == "1";
   const int barAttribute = Attribute(s.ColorBarFore, s.ColorBarBack);
@@ -120,7 +125,7 @@ void InputChoice(SharedItems& d, int row, int column, int mode, std::string& ans
   for (;;) {
     LocateCursor(row, column);
     const std::string k = UpperCased(ReadKeyText());
-    if (IsExitKey(d.keys, k)) {
+    if (ends(d.keys, k)) {
       if (bare) draw(answer, barAttribute);
       if (mode == 1 && answer != d.text.AnswerYes && answer != d.text.AnswerNo) {
         Peep(d);

@@ -48,6 +48,12 @@ void PlayTune(const std::string& tune);
 void InputChoice(SharedItems& d, int row, int column, int mode, std::string& answer,
                  std::string& key);
 
+// The answer field as InputChoice draws and fills it, ended by the keys
+// `ends` accepts (each program has its own set).
+using ChoiceEnds = bool (*)(const KeyTexts& keys, const std::string& key);
+void InputChoiceEndingOn(SharedItems& d, int row, int column, int mode, std::string& answer,
+                         std::string& key, ChoiceEnds ends);
+
 // A right-aligned number field whose last column is right - 1, width
 // columns wide, with at most `decimals` digits after a point. text is
 // offered (the number text of value when empty) and replaced by the entry

@@ -74,28 +74,10 @@ struct XShiftScreen {
       xmin = std::min(xmin, X1(s));
       xmax = std::max(xmax, Xn(s));
     }
-    const real span = (xmax - xmin) * 1.02f;
-    const real target = std::trunc(span / 7 + 0.5f);
-    real c1 = 1, c2 = 2, c5 = 5;
-    do {
-      c1 *= 10;
-      c2 *= 10;
-      c5 *= 10;
-    } while (c5 < target);
-    step = target <= c1 ? c1 : target <= c2 ? c2 : c5;
-    unit = std::trunc(step / 10 + 0.5f);
-    auto ends = [&](real& end) {
-      end = std::trunc(xmax / step + 0.9f) * step;
-      axisStart = std::trunc(xmin / step) * step;
-      if (axisStart > xmin) axisStart -= step;
-    };
-    real axisEnd = 0;
-    ends(axisEnd);
-    if (axisEnd < xmax) {
-      step *= 2;
-      unit *= 2;
-      ends(axisEnd);
-    }
+    const XShiftScale sc = ScaleOf(xmin, xmax);
+    axisStart = sc.axisStart;
+    step = sc.step;
+    unit = sc.unit;
   }
 
   std::string BarLine(int s) {
@@ -289,6 +271,32 @@ struct XShiftScreen {
 };
 
 }  // namespace
+
+XShiftScale ScaleOf(real xMin, real xMax) {
+  const real span = (xMax - xMin) * 1.02f;
+  const real target = std::trunc(span / 7 + 0.5f);
+  real c1 = 1, c2 = 2, c5 = 5;
+  do {
+    c1 *= 10;
+    c2 *= 10;
+    c5 *= 10;
+  } while (c5 < target);
+  XShiftScale sc;
+  sc.step = target <= c1 ? c1 : target <= c2 ? c2 : c5;
+  auto ends = [&](real& axisEnd) {
+    sc.unit = std::trunc(sc.step / 10 + 0.5f);
+    axisEnd = std::trunc(xMax / sc.step + 0.9f) * sc.step;
+    sc.axisStart = std::trunc(xMin / sc.step) * sc.step;
+    if (sc.axisStart > xMin) sc.axisStart -= sc.step;
+  };
+  real axisEnd = 0;
+  ends(axisEnd);
+  if (axisEnd < xMax) {
+    sc.step *= 2;
+    ends(axisEnd);
+  }
+  return sc;
+}
 
 void EditXShifts(EditorData& d) {
   XShiftScreen screen{d};

@@ -12,4 +12,11 @@ namespace zel::editor {
 // right after leaves all the same.
 void EditXShifts(EditorData& d);
 
+// The diagram's scale for spreads from xMin to xMax: the axis start, the
+// step between ticks and the distance of one screen column.
+struct XShiftScale {
+  real axisStart = 0, step = 0, unit = 0;
+};
+XShiftScale ScaleOf(real xMin, real xMax);
+
 }  // namespace zel::editor

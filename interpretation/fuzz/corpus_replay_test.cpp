@@ -3,40 +3,29 @@
 // a refused file must be told which line was refused.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "datafile/test_files.h"
 #include "interpretation/fuzz/test_fuzz_input.h"
 
 namespace zel {
 namespace {
 
-std::vector<std::filesystem::path> RegressionInputs() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(ZEL_SOURCE_DIR) + "/interpretation/fuzz/corpus"))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+using datafile::testing::FileBytes;
+using datafile::testing::IsSeed;
 
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::vector<std::filesystem::path> RegressionInputs() {
+  return datafile::testing::CorpusFiles("interpretation/fuzz/corpus");
 }
 
 TEST(FuzzCorpusReplay, EveryInputEndsTheRunCleanly) {
   const auto files = RegressionInputs();
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
-    const std::string bytes = Bytes(file);
+    const std::string bytes = FileBytes(file);
     for (const FuzzRunResult& result :
          RunFuzzInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
       EXPECT_TRUE(result.status == 0 || result.status == 1)
@@ -50,8 +39,8 @@ TEST(FuzzCorpusReplay, EveryInputEndsTheRunCleanly) {
 // their control byte) they run to the normal end.
 TEST(FuzzCorpusReplay, SeedsRunToTheEnd) {
   for (const auto& file : RegressionInputs()) {
-    if (file.filename().string().rfind("seed-", 0) != 0) continue;
-    const std::string bytes = Bytes(file);
+    if (!IsSeed(file)) continue;
+    const std::string bytes = FileBytes(file);
     const auto results = RunFuzzInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     ASSERT_FALSE(results.empty()) << file.filename();
     EXPECT_EQ(results[0].status, 0) << file.filename();

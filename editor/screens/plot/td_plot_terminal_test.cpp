@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -16,22 +14,13 @@
 
 #include "editor/screens/plot/td_plot.h"
 #include "editor/screens/plot/test_plot_survey.h"
+#include "editor/test_tmux_session.h"
 #include "platform/terminal.h"
 
 namespace zel::editor {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
 
 // Run inside the terminal by the test below: the test survey's plot, then
 // the layer of geophone 1, SP 1 and its display-line digit into ZEL_TDPLOT_OUT.
@@ -48,37 +37,32 @@ TEST(TdPlotTerminal, PlotOfTheTestSurvey) {
 }
 
 TEST(TdPlotTerminal, ADigitAndEscInARealTerminal) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  if (!zel::test::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   const fs::path dir = fs::temp_directory_path() / ("zel-tdplot-term-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string self = fs::read_symlink("/proc/self/exe").string();
-  const std::string tmux = "tmux -L zel-tdplot-" + std::to_string(getpid()) + " -f /dev/null";
-  Shell(tmux + " new-session -d -x 80 -y 25 \"cd " + dir.string() +
-        " && ZEL_GRAPHICS=cells ZEL_SNAPSHOT_DIR=" + (dir / "frames").string() +
-        " ZEL_TDPLOT_OUT=" + (dir / "out").string() + " " + self +
-        " --gtest_filter=TdPlotTerminal.PlotOfTheTestSurvey"
-        "; sleep 60\"");
-  // Braille cells (U+2800..U+28FF: E2 A0..A3 in UTF-8) on the terminal.
-  auto braille = [&] {
-    const std::string screen = Shell(tmux + " capture-pane -p");
-    return screen.find("\xe2\xa0") != std::string::npos || screen.find("\xe2\xa3") != std::string::npos;
-  };
-  bool shown = false;
-  for (int i = 0; i < 100 && !(shown = braille()); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_TRUE(shown) << Shell(tmux + " capture-pane -p");
-  Shell(tmux + " send-keys 3");
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  Shell(tmux + " send-keys Escape");
-  for (int i = 0; i < 100 && !fs::exists(dir / "out"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  std::ifstream in(dir / "out");
-  std::stringstream result;
-  result << in.rdbuf();
-  EXPECT_EQ(result.str(), "0 3 3\n");
-  EXPECT_TRUE(fs::exists(dir / "frames" / "frame-000001.png"));
-  Shell(tmux + " kill-server 2>/dev/null");
+  {
+    const zel::test::TmuxSession tmux(
+        "zel-tdplot", "cd " + dir.string() + " && ZEL_GRAPHICS=cells ZEL_SNAPSHOT_DIR=" + (dir / "frames").string() +
+                          " ZEL_TDPLOT_OUT=" + (dir / "out").string() + " " + self +
+                          " --gtest_filter=TdPlotTerminal.PlotOfTheTestSurvey; sleep 60");
+    // Braille cells (U+2800..U+28FF: E2 A0..A3 in UTF-8) on the terminal.
+    auto braille = [&] {
+      const std::string screen = tmux.Screen();
+      return screen.find("\xe2\xa0") != std::string::npos || screen.find("\xe2\xa3") != std::string::npos;
+    };
+    bool shown = false;
+    for (int i = 0; i < 100 && !(shown = braille()); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(shown) << tmux.Screen();
+    tmux.Keys("3");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    tmux.Keys("Escape");
+    zel::test::WaitForFile(dir / "out");
+    EXPECT_EQ(zel::test::ReadFile(dir / "out"), "0 3 3\n");
+    EXPECT_TRUE(fs::exists(dir / "frames" / "frame-000001.png"));
+  }
   fs::remove_all(dir);
 }
 
