@@ -29,8 +29,10 @@ std::string Shell(const std::string& command) {
 
 std::string ReadFile(const std::filesystem::path& path) { return datafile::testing::FileBytes(path); }
 
+constexpr int kWaitRounds = 300;  // of 100 ms
+
 bool WaitForFile(const std::filesystem::path& path) {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < kWaitRounds; ++i) {
     if (std::filesystem::exists(path)) return true;
     Pause();
   }
@@ -53,8 +55,19 @@ std::string TmuxSession::Screen() const { return Shell(Tmux() + " capture-pane -
 void TmuxSession::Keys(const std::string& keys) const { Shell(Tmux() + " send-keys " + keys); }
 
 bool TmuxSession::WaitFor(const std::string& text) const {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < kWaitRounds; ++i) {
     if (Screen().find(text) != std::string::npos) return true;
+    Pause();
+  }
+  return false;
+}
+
+bool TmuxSession::WaitForPlot() const {
+  // Braille cells are U+2800 to U+28FF: E2 A0 80 to E2 A3 BF in UTF-8.
+  for (int i = 0; i < kWaitRounds; ++i) {
+    const std::string screen = Screen();
+    for (char second : {'\xa0', '\xa1', '\xa2', '\xa3'})
+      if (screen.find(std::string("\xe2") + second) != std::string::npos) return true;
     Pause();
   }
   return false;

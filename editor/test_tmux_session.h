@@ -11,7 +11,7 @@ namespace zel::test {
 // What the shell command prints on standard output.
 std::string Shell(const std::string& command);
 std::string ReadFile(const std::filesystem::path& path);
-// Waits up to ten seconds for the file to appear; whether it did.
+// Waits up to 30 s for the file to appear; whether it did.
 bool WaitForFile(const std::filesystem::path& path);
 bool TmuxInstalled();
 
@@ -27,8 +27,11 @@ class TmuxSession {
   std::string Screen() const;
   // Keys in tmux's send-keys words ("Escape", "C-c", "f l a t 2 Enter").
   void Keys(const std::string& keys) const;
-  // Waits up to 10 s for the screen to show the text; whether it did.
+  // Waits up to 30 s (a loaded machine runs many of these at once) for the
+  // screen to show the text; whether it did.
   bool WaitFor(const std::string& text) const;
+  // Waits, as WaitFor, for a graphics frame drawn as braille cells.
+  bool WaitForPlot() const;
   // The window made columns x rows, as a user drags a terminal's corner.
   void Resize(int columns, int rows) const;
   // The process the window's shell started (empty when there is none).

@@ -95,7 +95,7 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
       << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(tmux.WaitForPlot()) << tmux.Screen();
   tmux.SendKeys("Escape");  // the T-D plot of the spread
   ASSERT_TRUE(tmux.Answer("X-Shift is not required for 1-spread problems.", "Escape")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
@@ -154,7 +154,7 @@ TEST(ZelnuInTerminal, PlanarEarthTypedWrittenAndInterpreted) {
   tmux.SendKeys(times + " '" + tenth(a[1][1].time) + "' Escape");
   ASSERT_TRUE(tmux.Answer("insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
   ASSERT_TRUE(tmux.Answer("Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(tmux.WaitForPlot()) << tmux.Screen();
   std::string layers = "Home";
   for (int g = 1; g <= 24; ++g) layers += " " + std::to_string(a[g][0].layer) + " Right";
   layers += " PgDn End";
