@@ -21,15 +21,6 @@ void ResetSpreadData(InputData& d) {
   d.work.SpDist.Fill(kNoValue);
 }
 
-void EndDataSetForNow(InputData& d) {
-  editor::SharedItems& s = d.shared;
-  editor::ClearLine(s, 25);
-  editor::PrintAt(25, 2, s.screen.ColorPrompt, s.screen.ColorBack,
-                  "Spreads entered; arrival times and writing are not built yet. Press any key.");
-  std::string key;
-  editor::WaitKey(key);
-}
-
 int InputMain(InputData& d) {
   d.ScreenStatus = 0;
   d.shared.SessionStage = 0;

@@ -13,8 +13,4 @@ int InputMain(InputData& d);
 // (symbols, X-shifts, locations, times) is carried into it.
 void ResetSpreadData(InputData& d);
 
-// The steps after the spreads' geometry are not built yet: the data set
-// ends with a line on the status row and a key.
-void EndDataSetForNow(InputData& d);
-
 }  // namespace zel::input
