@@ -64,11 +64,10 @@ testing::Arrival ArrivalAt(int s, int k, int g) {
   return testing::FirstArrival(Earth(), SpX(s, k), kSurface, GeoX(s, g), kSurface);
 }
 
-// A pick to the hundredth where the data file's time field holds it, else
-// to the tenth (times of 100 ms and more).
+// A pick to the hundredth, as the picking program writes it.
 std::string Pick(double t) {
   char text[16];
-  std::snprintf(text, sizeof text, t < 100 ? "%8.2f" : "%8.1f", t);
+  std::snprintf(text, sizeof text, "%8.2f", t);
   return text;
 }
 
