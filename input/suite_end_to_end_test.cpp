@@ -277,7 +277,9 @@ TEST(SuiteEndToEnd, PickFilesToZelnuToZelfixToZelmo) {
     // Item 6: spread B, the layer of SP A at the crossover geophone.
     ASSERT_TRUE(answer("Edit / Action Items:", "6")) << tmux.Screen();
     ASSERT_TRUE(answer("GEOPHONE DATA SCREEN for", "PgDn")) << tmux.Screen();
-    ASSERT_TRUE(answer(" 1   100.0   240.0   0.0", "Right Right Right Right Down Down Down Down Down " +
+    // Each time with its blank before it; 100 ms and more to the tenth, as
+    // the file holds it.
+    ASSERT_TRUE(answer(" 1   100.0   240.0   0.0 10.00 1 78.33 2 120.0 2", "Right Right Right Right Down Down Down Down Down " +
                                                     std::to_string(flipped) + " Enter"))
         << tmux.Screen();
     char row[80];
