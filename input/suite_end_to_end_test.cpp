@@ -104,6 +104,13 @@ bool WaitForPlot(const TmuxSession& tmux) {
   return false;
 }
 
+// Sends the keys once the screen shows the text; whether it did.
+bool Answer(const TmuxSession& tmux, const std::string& text, const std::string& keys) {
+  if (!tmux.WaitFor(text)) return false;
+  tmux.Keys(keys);
+  return true;
+}
+
 // The layer digits the user types on a spread's plot: SP A from geophone 1
 // to the right, SP C (the earliest at the last geophone) back to the left,
 // SP B (the middle one at geophone 1) to the right again.
@@ -174,11 +181,7 @@ TEST(SuiteEndToEnd, PickFilesToZelnuToZelfixToZelmo) {
   {
     TmuxSession tmux("zel-suite-zelnu", "cd " + dir.string() + " && " + path + input +
                                             "/zelnu 2> err; echo \\$? > status; sleep 60");
-    auto answer = [&](const std::string& text, const std::string& keys) {
-      if (!tmux.WaitFor(text)) return false;
-      tmux.Keys(keys);
-      return true;
-    };
+    auto answer = [&](const std::string& text, const std::string& keys) { return Answer(tmux, text, keys); };
     ASSERT_TRUE(answer("Please type the PROBLEM TITLE", "'Three spreads' Enter")) << tmux.Screen();
     ASSERT_TRUE(answer("Please enter number of spreads (1-5):", "3")) << tmux.Screen();
     for (int s = 0; s < kSpreads; ++s) {
@@ -247,18 +250,14 @@ TEST(SuiteEndToEnd, PickFilesToZelnuToZelfixToZelmo) {
       }
   }
 
-  // (b) zelfix: SP B of spread 2 raised, spread 3 shifted, the layer of SP
+  // (b) zelfix: SP B of spread 2 on its mound, spread 3 shifted, the layer of SP
   // A's arrival at the crossover geophone of spread 2 changed to the other
   // wave; written as EDITED.ZEL.
   const int flipped = 3 - layers[1][0][kCrossoverGeo];
   {
     TmuxSession tmux("zel-suite-zelfix", "cd " + dir.string() + " && " + path + editor +
                                              "/zelfix 2> err2; echo \\$? > status2; sleep 60");
-    auto answer = [&](const std::string& text, const std::string& keys) {
-      if (!tmux.WaitFor(text)) return false;
-      tmux.Keys(keys);
-      return true;
-    };
+    auto answer = [&](const std::string& text, const std::string& keys) { return Answer(tmux, text, keys); };
     ASSERT_TRUE(answer("where your ZEL files are located", "Enter")) << tmux.Screen();
     ASSERT_TRUE(answer("Now enter the DOS path for your ZEL files:", "Enter")) << tmux.Screen();
     ASSERT_TRUE(answer("THREE.ZEL", "t h r e e Enter")) << tmux.Screen();
