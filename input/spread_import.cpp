@@ -91,7 +91,9 @@ editor::real GeoX(const ImportSet& set, int g) {
 
 editor::real TimeAt(const editor::PikShot& shot, int g) {
   const auto& lines = shot.File.Geophones;
-  return g >= 1 && g <= static_cast<int>(lines.size()) ? lines[g - 1].PickTime : 0;
+  return g >= 1 && g <= static_cast<int>(lines.size())
+             ? editor::PickAsFileHoldsIt(lines[g - 1].PickTime, shot.File.TimeDecimals)
+             : 0;
 }
 
 class Importer {

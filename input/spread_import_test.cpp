@@ -78,6 +78,20 @@ TEST(SpreadImport, ShotsKeepTheirOwnDecimalsAndTimes) {
   EXPECT_FLOAT_EQ(d.spreads.GeoXLoc(24, 1), 230);
 }
 
+// A late pick to the hundredth is kept as the data file's time field can
+// hold it, or the new file could never be written.
+TEST(SpreadImport, LatePicksAsTheDataFileHoldsThem) {
+  pc::MemoryMachineScope pc;
+  std::vector<std::string> times = Times(24, "117.71");
+  times[1] = "99.99";
+  pc->WriteHostFile("LATE.PIK", PikText(0, " ft", "LINE1", Locations(24, 10), times));
+  const Import r = RunImport(*pc, "{Enter}{Enter}n{Enter}{Enter}{Enter}", {"LATE.PIK"});
+  ASSERT_TRUE(r.ended);
+  EXPECT_FLOAT_EQ(r.d->spreads.ArrivalTime(1, 1, 1), 117.7f);
+  EXPECT_FLOAT_EQ(r.d->spreads.ArrivalTime(2, 1, 1), 99.99f);
+  EXPECT_EQ(r.d->spreads.TimeDecimals(1, 1), 2);
+}
+
 TEST(SpreadImport, NothingStoredUnlessTheSetIsAccepted) {
   const struct {
     const char* what;

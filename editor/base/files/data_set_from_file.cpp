@@ -20,6 +20,18 @@ std::string Cell(int width, int trail, int decimals, real v) {
   return FormatNumber(width, trail, decimals, text);
 }
 
+// An arrival time's cell as the time will be written: with its SP's
+// decimals, fewer where the file's five-column field cannot hold them (a
+// time of 100 ms or more to the hundredth shows 117.7, not 117.70 run into
+// the layer digit before it).
+std::string TimeCell(int decimals, real t) {
+  for (int d = decimals; d > 1; --d) {
+    const std::string cell = Cell(6, 0, d, t);
+    if (cell.size() == 6 && cell[0] == ' ') return cell;
+  }
+  return Cell(6, 0, 1, t);
+}
+
 // The decimals of v's number text (0 for a whole number).
 int DecimalsOf(real v) {
   const std::string text = NumberText(v);
@@ -70,8 +82,7 @@ std::string GeoDisplayLine(const EditorData& d, int g, int s) {
   line += p.GeoXLoc(g, s) == kNoValue ? std::string(7, ' ') : Cell(7, 0, 1, p.GeoXLoc(g, s));
   line += Cell(6, 0, 1, p.GeoYLoc(g, s));
   for (int k = 1; k <= p.NumSps(s); ++k) {
-    // The time as it will be written: with its SP's decimals.
-    line += Cell(6, 0, std::max<int>(1, p.TimeDecimals(k, s)), p.ArrivalTime(g, k, s));
+    line += TimeCell(std::max<int>(1, p.TimeDecimals(k, s)), p.ArrivalTime(g, k, s));
     line += SignedNumberText(p.LayerNo(g, k, s));
   }
   line.resize(std::max<std::size_t>(line.size(), kLineColumns), ' ');

@@ -154,6 +154,10 @@ TEST(LoadDataFile, DisplayLines) {
   d.spreads.ArrivalTime(1, 2, 1) = 12.25f;
   d.spreads.GeoXLoc(1, 1) = kNoValue;
   EXPECT_EQ(GeoDisplayLine(d, 1, 1).substr(0, 40), " 1   100.0           0.0   5.0 1 12.25 1");
+  // A time of 100 ms or more keeps the blank before it, with one decimal as
+  // the file holds it.
+  d.spreads.ArrivalTime(1, 2, 1) = 117.7f;
+  EXPECT_EQ(GeoDisplayLine(d, 1, 1).substr(0, 40), " 1   100.0           0.0   5.0 1 117.7 1");
 }
 
 // The time decimals belong to each SP of each file: the largest a time of

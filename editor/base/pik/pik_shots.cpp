@@ -2,7 +2,10 @@
 #include "editor/base/pik/pik_shots.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "datafile/field_writer.h"
+#include "datafile/record_layout.h"
 #include "editor/base/sp_slots.h"
 
 namespace zel::editor {
@@ -94,6 +97,16 @@ void ReverseShot(PikShot& shot) {
   shot.Reversed = !shot.Reversed;
 }
 
+real PickAsFileHoldsIt(real time, int decimals) {
+  const datafile::FieldLayout& field = datafile::Layout(datafile::GeoField::T, 1);
+  for (int d = std::max(decimals, 1); d >= 0; --d) {
+    const double scale = std::pow(10.0, d);
+    const real rounded = d == std::max(decimals, 1) ? time : static_cast<real>(std::round(time * scale) / scale);
+    if (datafile::RealFieldText(rounded, field, d, field.width)) return rounded;
+  }
+  return time;
+}
+
 bool MergeShots(EditorData& d, int s, const std::vector<PikShot>& shots) {
   std::vector<SpSlot> sps = TakeSps(d, s);
   if (sps.size() + shots.size() > static_cast<std::size_t>(kSpLimit)) return false;
@@ -105,7 +118,7 @@ bool MergeShots(EditorData& d, int s, const std::vector<PikShot>& shots) {
     sp.TimeDecimals = std::max<int16>(1, shot.File.TimeDecimals);
     for (int g = 1; g <= numGeos && g <= static_cast<int>(shot.File.Geophones.size()); ++g)
       sp.ArrivalTime[static_cast<std::size_t>(g - 1)] =
-          shot.File.Geophones[static_cast<std::size_t>(g - 1)].PickTime;
+          PickAsFileHoldsIt(shot.File.Geophones[static_cast<std::size_t>(g - 1)].PickTime, sp.TimeDecimals);
     sps.push_back(sp);
   }
   PutSps(d, s, sps);

@@ -49,6 +49,12 @@ ShotComparison CompareShots(std::vector<PikShot>& shots, const std::string& unit
 // restores the shot.
 void ReverseShot(PikShot& shot);
 
+// A pick as the data file holds it: the time field has five columns, so a
+// pick of 100 ms or more to the hundredth is taken to the tenth (117.71
+// gives 117.7), as the file will be written and interpreted; a pick the
+// field holds with `decimals` decimals is taken as it is.
+real PickAsFileHoldsIt(real time, int decimals);
+
 // The shots added to spread s as new SPs, all SPs in X-Loc order (an
 // existing SP before an imported one at the same X-Loc), each existing SP
 // keeping everything of its own (end-SP mark included); an imported SP has

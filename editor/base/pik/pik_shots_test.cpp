@@ -112,6 +112,36 @@ TEST(PikShots, ShortAndLongShotsFillTheSpreadsGeophones) {
   EXPECT_EQ(p.NumGeos(1), 12);
 }
 
+// A pick the data file's five-column time field cannot hold with its
+// decimals is taken as the file will hold it, so that the data set can be
+// written and says what the interpretation will read.
+TEST(PikShots, PicksAsTheDataFileHoldsThem) {
+  const struct {
+    float pick;
+    int decimals;
+    float taken;
+  } cases[] = {{117.71f, 2, 117.7f}, {99.99f, 2, 99.99f}, {100.05f, 2, 100.1f}, {-12.34f, 2, -12.3f},
+               {12.25f, 2, 12.25f},  {250.5f, 1, 250.5f}, {1234.56f, 2, 1234.6f}, {0.0f, 2, 0.0f}};
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(PickAsFileHoldsIt(c.pick, c.decimals), c.taken) << c.pick << " to " << c.decimals;
+  // Merged into flat2: 117.71 and 99.99 of one shot.
+  auto d = DataSetOf(ExampleText("flat2.dat"));
+  std::string text = "SHOT    25.0 ft LINE: FLAT2   2026-12-27\r\n";
+  for (int g = 1; g <= 12; ++g) {
+    char line[40];
+    std::snprintf(line, sizeof line, "%4d%8.1f %8.2f\r\n", g, 10.0 * (g - 1), g == 1 ? 117.71 : 99.99);
+    text += line;
+  }
+  std::vector<PikShot> shots = {Shot("LATE.PIK", text)};
+  GiveSymbols(shots, *d, 1);
+  ASSERT_TRUE(MergeShots(*d, 1, shots));
+  const int k = 2;  // between A at -5 and B at 55
+  ASSERT_EQ(d->spreads.SpSymbol(k, 1), "D");
+  EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(1, k, 1), 117.7f);
+  EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(2, k, 1), 99.99f);
+  EXPECT_EQ(d->spreads.TimeDecimals(k, 1), 2);
+}
+
 TEST(PikShots, ComparisonMarks) {
   const auto shot = [](float sp, int lines, float spacing, const std::string& units,
                        const std::string& line) {
