@@ -200,6 +200,9 @@ TEST(SpreadReview, XLocTypedOnAnSpRowResortsTheSps) {
   EXPECT_EQ(d->GeoLineKind(1), -1);
   EXPECT_EQ(d->GeoLineKind(2), -2);
   EXPECT_EQ(Row(6).substr(9, 1), "2");
+  // The row the SP left shows what now stands there, geophone 3.
+  EXPECT_EQ(Row(10).substr(9, 1), " ") << Row(10);
+  EXPECT_EQ(Row(10).substr(14, 2), " 3") << Row(10);
 }
 
 TEST(SpreadReview, ResortMovesEverythingOfTheSp) {

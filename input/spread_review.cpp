@@ -273,7 +273,7 @@ class SpreadTable {
       item = v;
       Stored(kind);
     }
-    Print(screenRow, kTableColumn, c_.ColorText, d_.GeoLines(row_));
+    Print(6 + row_ - top_, kTableColumn, c_.ColorText, d_.GeoLines(row_));  // the row may have moved
     return true;
   }
 

@@ -93,7 +93,7 @@ class XShiftScreen {
   void DrawRow(int s) {
     Print(10 - n_ + s, 1, c_.ColorText,
           std::string(1, kBar) + " " + editor::SignedNumberText(s) + "    " + sp_.SpreadSymbol(s) +
-              Field(10, 1, sp_.XShift(s)) + kBar + Field(7, 0, sp_.GeoXLoc(1, s)) +
+              Field(11, 1, sp_.XShift(s)) + kBar + Field(7, 0, sp_.GeoXLoc(1, s)) +
               Field(9, 0, sp_.GeoXLoc(sp_.NumGeos(s), s)) + " " + kBar + Field(7, 0, X1(s)) + Field(9, 0, Xn(s)) +
               " " + kBar);
   }

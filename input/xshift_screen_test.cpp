@@ -69,5 +69,19 @@ TEST(XShifts, OverlapAndRange) {
   EXPECT_EQ(Row(20).substr(5, 5), "+----");
 }
 
+// A spread's row lines up with the heading: its X-shift in columns 10-19
+// and its bars in the heading's columns 21, 39 and 57.
+TEST(XShifts, SpreadRowUnderTheHeading) {
+  pc::MemoryMachineScope pc;
+  auto d = TwoSpreads();
+  d->spreads.XShift(1) = -1234.5f;
+  editor::RunUntilKeysRunOut([&] { EnterXShifts(*d); });
+  EXPECT_EQ(Row(9).substr(9, 10), "   -1234.5") << Row(9);
+  for (int column : {1, 21, 39, 57}) {
+    EXPECT_EQ(Row(7)[column - 1], '\xB3') << column;
+    EXPECT_EQ(Row(9)[column - 1], '\xB3') << column << Row(9);
+  }
+}
+
 }  // namespace
 }  // namespace zel::input
