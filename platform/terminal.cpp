@@ -451,8 +451,15 @@ void LeaveTerminal(bool keepScreen) {
   endwin();
   RestoreModes(true);
   if (keepScreen && g_machine) {
+    // Rows after the last that holds a character are left out, so that the
+    // page does not scroll up by the blank rows below it.
+    auto blank = [](std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; };
+    int rows = 1;
+    for (int r = 1; r <= kRows; ++r)
+      for (int c = 1; c <= kColumns; ++c)
+        if (!blank(g_machine->video.At(0, r, c).ch)) rows = r;
     std::string out;
-    for (int r = 1; r <= kRows; ++r) {
+    for (int r = 1; r <= rows; ++r) {
       int last = -1;
       for (int c = 1; c <= kColumns; ++c) {
         Cell cell = g_machine->video.At(0, r, c);
