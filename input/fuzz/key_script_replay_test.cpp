@@ -61,6 +61,7 @@ TEST(ZelnuKeyScriptReplay, SeedsReachTheirScreens) {
       {"seed-import-pik-write", "GOOD-BYE ZELNU!", {"SURVEY/PIK.ZEL", "SURVEY/ZEL.PRM"}},
       {"seed-geometry-times", "Spread 2 of 2", {}},
       {"seed-plot-keys", "Spread Position", {}},
+      {"seed-write-names", "GOOD-BYE ZELNU!", {"ROOT.ZEL", "SURVEY/ZEL.PRM"}},
       {"seed-two-spreads-control", "GOOD-BYE ZELNU!", {"SURVEY/TWO.ZEL", "SURVEY/ZEL.PRM"}},
   };
   for (const Seed& s : seeds) {
