@@ -159,6 +159,8 @@ TEST(WriteNames, ResolvedAndRefused) {
       {"C:\\V1.2\\L1", true, "C:\\V1.2\\L1.ZEL"},
       {"ABCDEFGH.ZEL", true, "C:\\WORK\\ABCDEFGH.ZEL"},
       {"ABCDEFGHI.ZEL", false, "At most 8 characters may stand before the point."},
+      {".F", false, "At least 1 character must stand before the point."},
+      {"C:\\LINES\\.ZEL", false, "At least 1 character must stand before the point."},
       {"A.ZELS", false, "At most 3 characters may follow the one point."},
       {"A.B.C", false, "At most 3 characters may follow the one point."},
       {"A*.ZEL", false, "The name holds a character a file name cannot hold."},

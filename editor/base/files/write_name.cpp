@@ -64,6 +64,11 @@ WriteName ResolveWriteName(const std::string& typed, const std::string& defaultN
     const std::size_t ext = firstPoint == std::string::npos ? 0 : w.bareName.size() - firstPoint - 1;
     bool bad = false;
     for (unsigned char c : w.bareName) bad = bad || (c != '.' && BadNameChar(c));
+    // ".F" would be a name without a stem: no list shows such a file.
+    if (stem == 0) {
+      w.reason = "At least 1 character must stand before the point.";
+      return w;
+    }
     if (stem > kMaxStem) {
       w.reason = "At most 8 characters may stand before the point.";
       return w;
