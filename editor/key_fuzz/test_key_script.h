@@ -2,12 +2,7 @@
 // survey folder holds ZEL.PRM, two example data files and three pick
 // files; after the run, what the folder holds is checked. Shared by the
 // fuzz target and the replay of its regression inputs.
-//
-// Byte to key: printable ASCII types itself; CR and LF are Enter, ESC Esc,
-// TAB Tab, BS and DEL Backspace; the other control codes are
-//   01 Up  02 Down  03 Left  04 Right  05 PgUp  06 PgDn  07 Home  0B End
-//   0C Ins 0E Del   0F..18 F1..F10    19 Ctrl-End
-// and every other byte (00, 1A, 1C-1F, 80-FF) one of these by its value.
+// (The bytes become keys as platform/test_key_bytes.h says.)
 #pragma once
 
 #include <cstddef>
@@ -16,13 +11,12 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/test_key_bytes.h"
 
 namespace zel::editor {
 
-// No input types more keys than this; the rest of it is not read.
-inline constexpr std::size_t kMaxScriptKeys = 300;
-
-std::vector<pc::Key> KeysOfBytes(const std::uint8_t* bytes, std::size_t size);
+using pc::KeysOfBytes;
+using pc::kMaxScriptKeys;
 
 struct KeyScriptRun {
   bool returned = false;  // the program ended by itself (else the keys ran out)
