@@ -45,6 +45,15 @@ std::vector<Key> KeysOfBytes(const std::uint8_t* bytes, std::size_t size) {
   return script;
 }
 
+std::string TypeScript(MemoryMachine& machine, const std::vector<Key>& keys) {
+  std::string typed;
+  for (const Key& key : keys) {
+    machine.Type(key);
+    if (key.ch >= 0x20 && key.ch < 0x7F) typed += static_cast<char>(key.ch);
+  }
+  return typed;
+}
+
 std::string HostFileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/memory_machine.h"
 
 namespace zel::pc {
 
@@ -26,6 +27,10 @@ inline constexpr std::size_t kMaxScriptKeys = 300;
 
 // The keys of the first kMaxScriptKeys bytes.
 std::vector<Key> KeysOfBytes(const std::uint8_t* bytes, std::size_t size);
+
+// Types the keys into the machine's script; the text the printable ones
+// spell, which a new file's name may be made of.
+std::string TypeScript(MemoryMachine& machine, const std::vector<Key>& keys);
 
 // A host file's bytes (empty when it cannot be read).
 std::string HostFileBytes(const std::filesystem::path& file);

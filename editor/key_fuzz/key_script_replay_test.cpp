@@ -4,13 +4,11 @@
 // written for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "datafile/test_files.h"
 #include "editor/key_fuzz/test_key_script.h"
 
 namespace zel::editor {
@@ -18,24 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> Inputs() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(ZEL_SOURCE_DIR) / "editor/key_fuzz/corpus"))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
+// A corpus file typed as the fuzz target would type it.
 KeyScriptRun Replay(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string b = bytes.str();
+  const std::string b = datafile::testing::FileBytes(file);
   return RunKeyScript(reinterpret_cast<const std::uint8_t*>(b.data()), b.size());
 }
 
 TEST(KeyScriptReplay, EveryInputLeavesTheFolderSound) {
-  const auto files = Inputs();
+  const auto files = datafile::testing::CorpusFiles("editor/key_fuzz/corpus");
   ASSERT_FALSE(files.empty());
   for (const fs::path& file : files) {
     KeyScriptRun run;

@@ -14,7 +14,6 @@
 #include "editor/base/startup/prm_file.h"
 #include "editor/screens/plot/graphics_screen.h"
 #include "interpretation/fuzz/test_fuzz_input.h"
-#include "platform/cp437.h"
 #include "editor/base/number_text.h"
 #include "platform/memory_machine.h"
 #include "platform/test_key_bytes.h"
@@ -45,16 +44,6 @@ bool ZelmoReads(const std::string& text, std::string& why) {
                     run.screen.find("Stop - Program terminated.") != std::string::npos;
   if (!read) why = "status " + std::to_string(run.status) + ": " + run.screen.substr(0, 600);
   return read;
-}
-
-std::string ScreenText(pc::MemoryMachine& pc) {
-  std::string screen;
-  for (int r = 1; r <= pc::kRows; ++r) {
-    std::string row;
-    for (int c = 1; c <= pc::kColumns; ++c) pc::AppendUtf8(row, pc::Cp437ToUnicode(pc.video.At(0, r, c).ch));
-    screen += row + "\n";
-  }
-  return screen;
 }
 
 // Whether every character of the name's stem was typed or stands in the
@@ -115,17 +104,13 @@ KeyScriptRun RunKeyScript(const std::uint8_t* bytes, std::size_t size) {
   pc->StartIn(kSurveyFolder);
   const DriveContents before = Contents(pc->DriveCRoot());
 
-  std::string typed;
-  for (const pc::Key& key : KeysOfBytes(bytes, size)) {
-    pc->Type(key);
-    if (key.ch >= 0x20 && key.ch < 0x7F) typed += static_cast<char>(key.ch);
-  }
+  const std::string typed = pc::TypeScript(*pc, KeysOfBytes(bytes, size));
   try {
     run.status = EditorMain();
     run.returned = true;
   } catch (const pc::KeyScriptExhausted&) {
   }
-  run.screen = ScreenText(*pc);
+  run.screen = pc->video.PageText(0);
   run.faults = FolderFaults(before, Contents(pc->DriveCRoot()), typed);
   return run;
 }

@@ -4,13 +4,11 @@
 // for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "datafile/test_files.h"
 #include "input/fuzz/test_key_script.h"
 
 namespace zel::input {
@@ -20,24 +18,14 @@ namespace fs = std::filesystem;
 
 const fs::path kCorpus = fs::path(ZEL_SOURCE_DIR) / "input/fuzz/corpus";
 
-std::vector<fs::path> Inputs() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(kCorpus))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
+// A corpus file typed as the fuzz target would type it.
 KeyScriptRun Replay(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string b = bytes.str();
+  const std::string b = datafile::testing::FileBytes(file);
   return RunKeyScript(reinterpret_cast<const std::uint8_t*>(b.data()), b.size());
 }
 
 TEST(ZelnuKeyScriptReplay, EveryInputLeavesTheDriveSound) {
-  const auto files = Inputs();
+  const auto files = datafile::testing::CorpusFiles("input/fuzz/corpus");
   ASSERT_FALSE(files.empty());
   for (const fs::path& file : files) {
     KeyScriptRun run;

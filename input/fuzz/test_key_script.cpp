@@ -15,7 +15,6 @@
 #include "editor/base/startup/prm_file.h"
 #include "editor/screens/plot/graphics_screen.h"
 #include "input/input_main.h"
-#include "platform/cp437.h"
 #include "editor/base/number_text.h"
 #include "platform/memory_machine.h"
 #include "platform/test_key_bytes.h"
@@ -40,16 +39,6 @@ bool DataFileReads(const std::string& text, std::string& why) {
   if (!read.Ok()) why = read.Message();
   else if (read.form != datafile::Form::kConventional) why = "not in the Conventional form";
   return why.empty();
-}
-
-std::string ScreenText(pc::MemoryMachine& pc) {
-  std::string screen;
-  for (int r = 1; r <= pc::kRows; ++r) {
-    std::string row;
-    for (int c = 1; c <= pc::kColumns; ++c) pc::AppendUtf8(row, pc::Cp437ToUnicode(pc.video.At(0, r, c).ch));
-    screen += row + "\n";
-  }
-  return screen;
 }
 
 // Whether every character of the name's stem was typed: the writer's name
@@ -118,18 +107,14 @@ KeyScriptRun RunKeyScript(const std::uint8_t* bytes, std::size_t size) {
   pc->StartIn(kSurveyFolder);
   const DriveContents before = Contents(pc->DriveCRoot());
 
-  std::string typed;
-  for (const pc::Key& key : KeysOfBytes(bytes, size)) {
-    pc->Type(key);
-    if (key.ch >= 0x20 && key.ch < 0x7F) typed += static_cast<char>(key.ch);
-  }
+  const std::string typed = pc::TypeScript(*pc, KeysOfBytes(bytes, size));
   auto data = std::make_unique<InputData>();
   try {
     run.status = InputMain(*data);
     run.returned = true;
   } catch (const pc::KeyScriptExhausted&) {
   }
-  run.screen = ScreenText(*pc);
+  run.screen = pc->video.PageText(0);
   const DriveContents after = Contents(pc->DriveCRoot());
   run.faults = DriveFaults(before, after, typed);
   run.written = WrittenFiles(before, after);
