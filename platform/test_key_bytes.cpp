@@ -71,4 +71,21 @@ DriveContents Contents(const std::string& root) {
   return c;
 }
 
+DriveChanges ChangesOf(const DriveContents& before, const DriveContents& after) {
+  DriveChanges changes;
+  for (const std::string& folder : after.folders)
+    if (!before.folders.count(folder)) changes.faults.push_back("a folder was made: " + folder);
+  for (const auto& [path, text] : before.files)
+    if (!after.files.count(path)) changes.faults.push_back("a file went missing: " + path);
+  for (const auto& [path, text] : after.files) {
+    if (fs::path(path).filename().string().rfind('.', 0) == 0) {
+      changes.faults.push_back("a temporary file was left behind: " + path);
+      continue;
+    }
+    const auto was = before.files.find(path);
+    if (was == before.files.end() || was->second != text) changes.written.push_back(path);
+  }
+  return changes;
+}
+
 }  // namespace zel::pc

@@ -43,4 +43,13 @@ struct DriveContents {
 };
 DriveContents Contents(const std::string& root);
 
+// What a run changed on the drive: a fault for each folder made, file gone
+// or temporary (dot-named) file left behind, and the other files it made or
+// changed, whose contents each program's own rules then judge.
+struct DriveChanges {
+  std::vector<std::string> faults;
+  std::vector<std::string> written;
+};
+DriveChanges ChangesOf(const DriveContents& before, const DriveContents& after);
+
 }  // namespace zel::pc

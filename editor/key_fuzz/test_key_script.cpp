@@ -59,19 +59,11 @@ bool NameCouldBeTyped(const std::string& name, const std::string& typed, const D
 // What the folder check finds wrong after the run.
 std::vector<std::string> FolderFaults(const DriveContents& before, const DriveContents& after,
                                       const std::string& typed) {
-  std::vector<std::string> faults;
-  for (const std::string& folder : after.folders)
-    if (!before.folders.count(folder)) faults.push_back("a folder was made: " + folder);
-  for (const auto& [path, text] : before.files)
-    if (!after.files.count(path)) faults.push_back("a file went missing: " + path);
-  for (const auto& [path, text] : after.files) {
+  pc::DriveChanges changes = pc::ChangesOf(before, after);
+  std::vector<std::string>& faults = changes.faults;
+  for (const std::string& path : changes.written) {
+    const std::string& text = after.files.at(path);
     const std::string name = UpperCasedText(fs::path(path).filename().string());
-    if (name.rfind('.', 0) == 0) {
-      faults.push_back("a temporary file was left behind: " + path);
-      continue;
-    }
-    const auto was = before.files.find(path);
-    if (was != before.files.end() && was->second == text) continue;
     if (name == kPrmFileName && ParsePrmText(text).complete) continue;
     std::string why;
     if (!ZelmoReads(text, why)) {
@@ -80,7 +72,7 @@ std::vector<std::string> FolderFaults(const DriveContents& before, const DriveCo
     }
     // A new name is made at the writer's prompt: of the characters the
     // script typed and those of the name offered there (a file read).
-    if (was == before.files.end() && !NameCouldBeTyped(name, typed, before))
+    if (!before.files.count(path) && !NameCouldBeTyped(name, typed, before))
       faults.push_back(path + " was written under a name the script never typed");
   }
   return faults;

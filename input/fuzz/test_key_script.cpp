@@ -51,20 +51,12 @@ bool NameCouldBeTyped(const std::string& name, const std::string& typed) {
 
 // What the drive check finds wrong after the run.
 std::vector<std::string> DriveFaults(const DriveContents& before, const DriveContents& after,
-                                     const std::string& typed) {
-  std::vector<std::string> faults;
-  for (const std::string& folder : after.folders)
-    if (!before.folders.count(folder)) faults.push_back("a folder was made: " + folder);
-  for (const auto& [path, text] : before.files)
-    if (!after.files.count(path)) faults.push_back("a file went missing: " + path);
-  for (const auto& [path, text] : after.files) {
+                                     const std::string& typed, std::vector<std::string>& written) {
+  pc::DriveChanges changes = pc::ChangesOf(before, after);
+  std::vector<std::string>& faults = changes.faults;
+  for (const std::string& path : changes.written) {
+    const std::string& text = after.files.at(path);
     const std::string name = editor::UpperCasedText(fs::path(path).filename().string());
-    if (name.rfind('.', 0) == 0) {
-      faults.push_back("a temporary file was left behind: " + path);
-      continue;
-    }
-    const auto was = before.files.find(path);
-    if (was != before.files.end() && was->second == text) continue;
     // ZEL.PRM is written at the good-bye and from the parameter screen.
     if (name == editor::kPrmFileName && editor::ParsePrmText(text).complete) continue;
     // Any other file only by the writer, under a name typed at its prompt
@@ -74,20 +66,11 @@ std::vector<std::string> DriveFaults(const DriveContents& before, const DriveCon
       faults.push_back(path + " was written but is no data file the reader takes (" + why + ")");
       continue;
     }
-    if (was == before.files.end() && !NameCouldBeTyped(name, typed))
+    if (!before.files.count(path) && !NameCouldBeTyped(name, typed))
       faults.push_back(path + " was written under a name the script never typed");
   }
+  written = changes.written;
   return faults;
-}
-
-// The files the run made or changed.
-std::vector<std::string> WrittenFiles(const DriveContents& before, const DriveContents& after) {
-  std::vector<std::string> written;
-  for (const auto& [path, text] : after.files) {
-    const auto was = before.files.find(path);
-    if (was == before.files.end() || was->second != text) written.push_back(path);
-  }
-  return written;
 }
 
 }  // namespace
@@ -116,8 +99,7 @@ KeyScriptRun RunKeyScript(const std::uint8_t* bytes, std::size_t size) {
   }
   run.screen = pc->video.PageText(0);
   const DriveContents after = Contents(pc->DriveCRoot());
-  run.faults = DriveFaults(before, after, typed);
-  run.written = WrittenFiles(before, after);
+  run.faults = DriveFaults(before, after, typed, run.written);
   return run;
 }
 
