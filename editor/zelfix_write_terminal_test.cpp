@@ -32,7 +32,7 @@ TEST(ZelfixInTerminal, PickWriteUnderANewNameAndLeave) {
   const fs::path dir = FolderWithFlat2("zelfix-write");
   TmuxSession tmux("zelfix-write", ZelfixCommand(dir, "ZEL_DISPLAY=mono"));
   ASSERT_TRUE(OpenFlat2AtMenu(tmux)) << tmux.Screen();
-  EXPECT_NE(tmux.Screen().find("Waveform file: FLAT2.ZEL"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Waveform file: ...\\FLAT2.ZEL"), std::string::npos) << tmux.Screen();
   tmux.Keys("x");
   ASSERT_TRUE(tmux.WaitFor("Enter the name of the file to write to disk:")) << tmux.Screen();
   tmux.Keys("C-End n e w Enter");

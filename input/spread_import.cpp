@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/services/dos_services.h"
 #include "editor/base/services/field_editor.h"
 #include "editor/base/helpers.h"
@@ -27,6 +28,7 @@ using editor::PrintAt;
 namespace {
 
 constexpr int kMaxFiles = 7;
+constexpr int kDuplicateColumn = 13;  // " You have already imported ..." on row 22
 
 const char* const kSpreadTunes[] = {"MBMSL16O3gbO4dgP16dL8g", "MBMSL16O3faO4cfP16cL8f",
                                     "MBMSL16O3gbO4dgP16dL8g", "MBMSL16gecdP16eL8c"};
@@ -197,9 +199,9 @@ bool Importer::AskSymbol() {
 
 void Importer::ShowMessage(const std::string& message, int column) {
   editor::ErrorSound(s_);
-  ClearLine(s_, 22);
-  ClearLine(s_, 24);
-  PrintAt(22, column, c_.ColorHeading, c_.ColorBack, message);
+  for (int row = 22; row <= 24; ++row) ClearLine(s_, row);
+  // A message longer than its row goes on to row 23, broken at a blank.
+  editor::PrintWrapped(22, column, c_.ColorHeading, c_.ColorBack, message);
   PrintAt(24, 28, c_.ColorPrompt, c_.ColorBack, s_.text.HintAnyKey);
   std::string key;
   editor::WaitKey(key);
@@ -283,7 +285,9 @@ bool Importer::PickAndRead(int f, int& note) {
       editor::ErrorSound(s_);
       ClearLine(s_, 22);
       ClearLine(s_, 24);
-      PrintAt(22, 13, kWhiteOnBlack, 0, " You have already imported " + name + ". Please try again. ");
+      PrintAt(22, kDuplicateColumn, kWhiteOnBlack, 0,
+              editor::TextWithPath(" You have already imported ", name, ". Please try again. ",
+                                   editor::kScreenColumns - kDuplicateColumn + 1));
       note = 1;
       sp.NumSps(spread_) = static_cast<int16>(f - 1);
       duplicate_ = true;
@@ -297,8 +301,7 @@ bool Importer::PickAndRead(int f, int& note) {
       read = ReadPikFile(host, kInputPikGeophones);
     }
     if (!read.Ok) {
-      std::string message = read.Message;
-      if (message.size() > 78) message.resize(78);
+      const std::string& message = read.Message;
       ShowMessage(message, std::max(1, (80 - static_cast<int>(message.size())) / 2 + 1));
       continue;
     }

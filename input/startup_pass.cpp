@@ -2,6 +2,7 @@
 // exit question and the good-bye.
 #include "input/startup_pass.h"
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/services/dos_services.h"
 #include "editor/base/services/field_editor.h"
 #include "editor/base/startup/goodbye.h"
@@ -175,8 +176,10 @@ void SayInputGoodbye(InputData& d) {
   ClearScreen(s);
   if (!written) {
     editor::ErrorSound(s);
+    // One row above the good-bye box: the folder gives way to the reason.
     PrintAt(1, 2, s.screen.ColorPrompt, s.screen.ColorBack,
-            "Can't write ZEL.PRM in " + s.StartDir + ": " + error + ".");
+            editor::TextWithPath("Can't write ZEL.PRM in ", s.StartDir, ": " + error + ".",
+                                 editor::kScreenColumns - 1));
   }
   if (s.install.BriefMode == 0) editor::SayGoodbye(s, "ZELNU");
 }

@@ -7,6 +7,7 @@
 #include "editor/base/startup/goodbye.h"
 #include "editor/base/helpers.h"
 #include "editor/base/files/load_data_file.h"
+#include "editor/base/fitted_text.h"
 #include "editor/base/number_text.h"
 #include "editor/screens/control_screen.h"
 #include "editor/screens/geophone_screen.h"
@@ -26,13 +27,12 @@ constexpr int kFirstItemRow = 4;  // item i stands on row i + 3
 constexpr int kItemColumn = 40;
 constexpr int kMenuTitleColumn = 45;  // "MAIN MENU" on row 2
 
-// The file's name for row 2: with its directory when that fits before
-// "MAIN MENU", else the name alone.
-std::string ShownFileName(const std::string& name) {
-  constexpr std::size_t kRoom = kMenuTitleColumn - 11 - 15 - 1;
-  if (name.size() <= kRoom) return name;
-  const auto at = name.find_last_of("\\:");
-  return at == std::string::npos ? name : name.substr(at + 1);
+constexpr int kFileNameColumn = 11;  // "Waveform file: " and the name on row 2
+
+// Row 2's "Waveform file: " and the file's path, ending a blank before
+// "MAIN MENU".
+std::string WaveformFileText(const std::string& name) {
+  return TextWithPath("Waveform file: ", name, "", kMenuTitleColumn - 1 - kFileNameColumn);
 }
 
 // Item 8: every spread on the T-D plot in turn, layers recounted after.
@@ -82,8 +82,8 @@ void DrawMainMenu(EditorData& d) {
   ClearScreen(d.shared);
   struct Text { int row, column, colour; std::string text; };
   const Text texts[] = {
-      {2, 11, s.ColorHeading, "Waveform file: " + ShownFileName(d.DataFileName)},
-      {2, 45, s.ColorPrompt, "MAIN MENU"},
+      {2, kFileNameColumn, s.ColorHeading, WaveformFileText(d.DataFileName)},
+      {2, kMenuTitleColumn, s.ColorPrompt, "MAIN MENU"},
       {4, 19, s.ColorHeading, "Edit / Action Items:"},
       {15, 9, s.ColorPrompt, "Type the NUMBER of your choice:"},
       {17, 23, s.ColorHint, "- OR -"},

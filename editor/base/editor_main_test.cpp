@@ -63,10 +63,10 @@ TEST(MainMenu, PageAndBarAsDrawn) {
   EXPECT_EQ(screen.AttributeAt(4, 64), kCleared);
   EXPECT_EQ(screen.AttributeAt(5, 40), kPlain);
   EXPECT_EQ(screen.AttributeAt(15, 41), kBar);  // the offered choice
-  // A name whose folder would run into "MAIN MENU" is shown alone.
+  // A name whose folders would run into "MAIN MENU" keeps the last that fit.
   screen.d().DataFileName = "C:\\SURVEYS\\2026\\LINE1.ZEL";
   DrawMainMenu(screen.d());
-  EXPECT_EQ(screen.Row(2), "          Waveform file: LINE1.ZEL          MAIN MENU");
+  EXPECT_EQ(screen.Row(2), "          Waveform file: ...\\2026\\LINE1.ZEL MAIN MENU");
 }
 
 TEST(MainMenu, KeysMoveTheBarRunItemsAndPeep) {

@@ -110,7 +110,7 @@ void DrawFixedLines(EditorData& d) {
        "Use " + sh.text.ArrowUp + " and " + sh.text.ArrowDown +
            " arrows or Home, End keys to move cursor."},
       {24, 56, &ScreenItems::ColorPrompt, "Press Esc when finished."},
-      {2, 2, &ScreenItems::ColorHeading, "PROBLEM CONTROL PARAMETERS for " + d.DataFileName},
+      {2, 2, &ScreenItems::ColorHeading, HeadFor("PROBLEM CONTROL PARAMETERS for ", d.DataFileName, 2)},
       {2, 63, &ScreenItems::ColorHint, "Type ? for HELP."},
       {5, 2, &ScreenItems::ColorPrompt, "Edit the Problem Control Parameters below:"},
   });

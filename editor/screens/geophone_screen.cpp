@@ -57,7 +57,7 @@ struct GeophoneScreen {
 
   void Page() {
     ClearScreen(sh());
-    PrintIn(sh(), 2, 2, &ScreenItems::ColorHeading, "GEOPHONE DATA SCREEN for " + d.DataFileName);
+    PrintIn(sh(), 2, 2, &ScreenItems::ColorHeading, HeadFor("GEOPHONE DATA SCREEN for ", d.DataFileName, 2));
     PrintIn(sh(), 2, 63, &ScreenItems::ColorHint, sh().text.HintHelp);
     Hint();
     if (d.problem.NumSpreads == 1) {

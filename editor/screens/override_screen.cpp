@@ -51,7 +51,7 @@ struct OverrideScreen {
   void FullDraw() {
     ClearScreen(sh());
     PrintTexts(sh(), {
-        {2, 2, &ScreenItems::ColorHeading, "VELOCITY OVERRIDES for " + d.DataFileName},
+        {2, 2, &ScreenItems::ColorHeading, HeadFor("VELOCITY OVERRIDES for ", d.DataFileName, 2)},
         {2, 63, &ScreenItems::ColorHint, sh().text.HintHelp},
         {4, 2, &ScreenItems::ColorPrompt, "Edit Velocity Override data."},
         {4, 38, &ScreenItems::ColorHint, "Press Ins to insert a Vel Override layer,"},

@@ -1,11 +1,21 @@
 // Printing the text tables of the editor's screens.
 #include "editor/screens/screen_text.h"
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/screen_io.h"
 #include "platform/machine.h"
 
 namespace zel::editor {
+namespace {
+
+constexpr int kHelpHintColumn = 63;  // "Type ? for HELP." on row 2
+
+}  // namespace
+
+std::string HeadFor(const std::string& heading, const std::string& fileName, int column) {
+  return TextWithPath(heading, fileName, "", kHelpHintColumn - 1 - column);
+}
 
 void PrintIn(const SharedItems& d, int row, int column, ColorRole color, const std::string& text) {
   PrintAt(row, column, d.screen.*color, d.screen.ColorBack, text);

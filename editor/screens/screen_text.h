@@ -19,6 +19,10 @@ struct ScreenText {
   std::string text;
 };
 
+// The head of an edit screen on row 2 from `column`: the heading and the
+// data file's path, shortened to end a blank before "Type ? for HELP.".
+std::string HeadFor(const std::string& heading, const std::string& fileName, int column);
+
 // Prints each text at its row and column in its colour on ColorBack.
 void PrintTexts(const SharedItems& d, std::initializer_list<ScreenText> texts);
 

@@ -11,6 +11,7 @@
 #include "editor/base/number_text.h"
 #include "editor/base/pik/pik_import.h"
 #include "editor/base/sp_slots.h"
+#include "editor/screens/screen_text.h"
 #include "editor/screens/shotpoint_help.h"
 
 namespace zel::editor {
@@ -112,7 +113,7 @@ class ShotpointScreen {
 
   void DrawAll() {
     ClearScreen(sh_);
-    Print(2, 2, s_.ColorHeading, "SHOTPOINT DATA SCREEN for " + d_.DataFileName);
+    Print(2, 2, s_.ColorHeading, HeadFor("SHOTPOINT DATA SCREEN for ", d_.DataFileName, 2));
     Print(2, 63, s_.ColorHint, sh_.text.HintHelp);
     if (d_.problem.NumSpreads <= 1)
       Print(4, 2, s_.ColorHeading, "Edit SP data, Spread " + p_.SpreadSymbol(Spread()));

@@ -85,7 +85,7 @@ struct SpreadScreen {
   void FullDraw() {
     ClearScreen(sh());
     PrintTexts(sh(), {
-        {2, 7, &ScreenItems::ColorHeading, "SPREAD CONTROL SCREEN for " + d.DataFileName},
+        {2, 7, &ScreenItems::ColorHeading, HeadFor("SPREAD CONTROL SCREEN for ", d.DataFileName, 7)},
         {2, 63, &ScreenItems::ColorHint, sh().text.HintHelp},
         {5, 7, &ScreenItems::ColorPrompt, "Edit Spread Control data."},
         {5, 40, &ScreenItems::ColorHint, "Press Ins to insert a whole new spread,"},

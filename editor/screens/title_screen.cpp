@@ -20,7 +20,7 @@ void DrawPage(EditorData& d) {
   const std::string line2 = t.BoxChar(6) + t.BoxChar(6);  // two of character 196
   ClearScreen(sh);
   PrintTexts(sh, {
-      {2, 2, &ScreenItems::ColorHeading, "PROBLEM TITLE SCREEN for " + d.DataFileName},
+      {2, 2, &ScreenItems::ColorHeading, HeadFor("PROBLEM TITLE SCREEN for ", d.DataFileName, 2)},
       {2, 63, &ScreenItems::ColorHint, t.HintHelp},
       {6, 2, &ScreenItems::ColorText, std::string(78, '-')},
       {9, 2, &ScreenItems::ColorPrompt, "Edit the PROBLEM TITLE displayed on the line above."},

@@ -100,9 +100,7 @@ class Picker {
   void EmptyDirectory(const std::string& dir) {
     const std::string& ext = d_.shared.install.DataExt;
     ErrorSound(d_.shared);
-    const std::string shown = " " + dir + " ";
-    PrintAt(8, std::max(1, (84 - static_cast<int>(dir.size())) / 2), s_.ColorBarFore, s_.ColorBarBack,
-            shown);
+    picker::ShowEmptyDirectory(d_.shared, dir);
     PrintAt(11, 8, 15, 0, " Sorry, but there are no " + ext + " files in this directory. ");
     Print(15, 18, s_.ColorPrompt, "Press any key to try another drive or directory.");
     ClearLine(d_.shared, 24);

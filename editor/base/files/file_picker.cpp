@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/services/dos_services.h"
 #include "editor/base/services/field_editor.h"
 #include "editor/base/helpers.h"
@@ -24,6 +25,11 @@ constexpr int kPathFieldMin = 15;      // a shorter default gets a field of 24
 constexpr int kPathFieldPadded = 24;
 constexpr int kPathRow = 15, kPathColumn = 56;
 constexpr int kPad = ' ';
+constexpr int kDefaultColumn = 30;  // "(default = ...)" under the path field
+constexpr int kHeadingColumn = 2;   // the list's heading on row 6
+// The bar that names a directory without files: " " + path + " " centred
+// by (84 - length of the path) div 2, whose longest path ends at column 80.
+constexpr int kBarRow = 8, kBarCentre = 84, kBarPathRoom = 75;
 
 std::string RightAligned(const std::string& name, int width) {
   if (static_cast<int>(name.size()) >= width) return name;
@@ -99,7 +105,8 @@ PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& 
   const std::string defaultPath = letter + ":\\" + path;
   ClearLine(d, kPathRow);
   Print(d, kPathRow, q.promptColumn, s.ColorPrompt, "Now enter the DOS path for your " + kind + " files: ");
-  Print(d, 17, 30, s.ColorText, "(default = " + defaultPath + ")");
+  Print(d, 17, kDefaultColumn, s.ColorText,
+        TextWithPath("(default = ", defaultPath, ")", kScreenColumns - kDefaultColumn + 1));
   Print(d, q.hintRow, 19, q.hintFore, "Press PgUp to return to the previous screen.");
   const std::string field = static_cast<int>(defaultPath.size()) < kPathFieldMin
                                 ? Padded(defaultPath, kPathFieldPadded)
@@ -133,11 +140,19 @@ PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& 
   }
 }
 
+void ShowEmptyDirectory(const SharedItems& d, const std::string& path) {
+  const std::string shown = ShortenedPath(path, kBarPathRoom);
+  PrintAt(kBarRow, std::max(1, (kBarCentre - static_cast<int>(shown.size())) / 2), d.screen.ColorBarFore,
+          d.screen.ColorBarBack, " " + shown + " ");
+}
+
 bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, int drive,
                const std::string& path, int attribute, std::int32_t sizeLimit, FileList& list) {
   const ScreenItems& s = d.screen;
   for (int row = 6; row <= 23; ++row) ClearLine(d, row);
-  Print(d, 6, 2, s.ColorHeading, "The " + kind + " files in " + path + " are listed below:");
+  Print(d, 6, kHeadingColumn, s.ColorHeading,
+        TextWithPath("The " + kind + " files in ", path, " are listed below:",
+                     kScreenColumns - kHeadingColumn + 1));
   int number = drive, error = 0;
   std::string current = path;
   DriveDirService(2, number, current, error);

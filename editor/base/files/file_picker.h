@@ -90,6 +90,10 @@ struct FileList {
 bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, int drive,
                const std::string& path, int attribute, std::int32_t sizeLimit, FileList& list);
 
+// The bar of a directory without the files looked for: the path between
+// blanks, centred on row 8 in the bar colours.
+void ShowEmptyDirectory(const SharedItems& d, const std::string& path);
+
 // The choice of one name from the list: the selection in the bar colours,
 // its name in the field at (row, column) of `width` columns; the arrow keys
 // move and scroll, any other key but Enter and those of `endKeys` peeps.

@@ -1,10 +1,13 @@
 // Loading a data file: picker, opening check, reading, display lines.
 #include "editor/base/files/load_data_file.h"
 
+#include <algorithm>
+
 #include "datafile/record_reader.h"
 #include "editor/base/files/data_file_picker.h"
 #include "editor/base/files/data_set_from_file.h"
 #include "editor/base/services/dos_services.h"
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/startup/startup.h"
@@ -114,10 +117,11 @@ bool ReadIntoDataSet(EditorData& d, const std::string& name) {
     std::string why = error != 0 ? "the file cannot be read (DOS error " + std::to_string(error) + ")"
                                  : read.record + (read.field.empty() ? "" : ", " + read.field) + ": " +
                                        read.what;
-    if (why.size() > 78) why.resize(78);
+    // The reason, with its advice, whole: wrapped at its blanks from row
+    // 23, the key hint on the row after it.
     ClearLine(d.shared, 23);
-    PrintAt(23, 2, s.ColorText, s.ColorBack, why);
-    PrintAt(24, 28, s.ColorHeading, s.ColorBack, d.shared.text.HintAnyKey);
+    const int last = PrintWrapped(23, 2, s.ColorText, s.ColorBack, why);
+    PrintAt(std::clamp(last + 1, 24, 25), 28, s.ColorHeading, s.ColorBack, d.shared.text.HintAnyKey);
     std::string key;
     WaitKey(key);
     ClearScreen(d.shared);

@@ -22,6 +22,14 @@ std::string Flat2With(int line, const std::string& text) {
   return file.replace(start, end - start, text);
 }
 
+// flat2.dat with its lines ended by CR alone, as some old editors leave them.
+std::string Flat2WithCrAlone() {
+  std::string file = ExampleFile("flat2.dat");
+  for (std::size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at))
+    file.erase(at + 1, 1);
+  return file;
+}
+
 std::string Flat2Upto(int lines) {
   std::string file = ExampleFile("flat2.dat");
   std::size_t end = 0;
@@ -73,17 +81,26 @@ TEST(LoadDataFile, NameCompletedAndCheckedForOpening) {
 // number of its line; the data set, its display lines and the name of the
 // file held stay as they were.
 TEST(LoadDataFile, CantReadLineLeavesTheDataSetAlone) {
+  const std::string kAnyKeyHint = "                           Press any key to continue.";
   struct Case {
     const char* what;
     std::string file;
     int line;
+    std::string reason;
   };
   const std::vector<Case> cases = {
-      {"a letter in a time", Flat2With(9, "F  3  100.0   20.0    0.0 25a0 1 35.0 1 69.4 2"), 9},
-      {"a geophone out of its place", Flat2With(8, "F  7  100.0   10.0    0.0 15.0 1 45.0 1 72.7 2"), 8},
-      {"six spreads", Flat2With(2, "6 6 2 0  0.0  0.0  0.0     0.0    0.0    0.0    0.0    0.0    0.0   0.0  0.0 000"), 2},
-      {"the file ends after its SPs", Flat2Upto(6), 7},
-      {"an empty file", "", 1},
+      {"a letter in a time", Flat2With(9, "F  3  100.0   20.0    0.0 25a0 1 35.0 1 69.4 2"), 9,
+       "geophone record 3 of spread 1, T of SP 1: \" 25a0\" is not a number"},
+      {"a geophone out of its place", Flat2With(8, "F  7  100.0   10.0    0.0 15.0 1 45.0 1 72.7 2"), 8,
+       "geophone record 2 of spread 1, GeoNumber: geophone number 7 in the place of geophone 2"},
+      {"six spreads", Flat2With(2, "6 6 2 0  0.0  0.0  0.0     0.0    0.0    0.0    0.0    0.0    0.0   0.0  0.0 000"), 2,
+       "control record, NumSpreads: 6 spreads; a survey has 1 to 5"},
+      {"the file ends after its SPs", Flat2Upto(6), 7, "geophone record 1 of spread 1: the file ends before it"},
+      {"an empty file", "", 1, "title: the file is empty"},
+      // Two rows of reason: the advice is kept whole.
+      {"lines that end in CR alone", Flat2WithCrAlone(), 2,
+       "control record: the file ends before it (the file's lines end in CR alone; lines must "
+       "end in LF or CR LF)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,8 +115,13 @@ TEST(LoadDataFile, CantReadLineLeavesTheDataSetAlone) {
     EXPECT_FALSE(screen.Run([&] { ReadIntoDataSet(d, "BAD.ZEL"); }));  // waits for its key
     EXPECT_EQ(screen.Row(22), "            Can't read Line " + std::to_string(c.line) +
                                   " of this data file.  Please try another.");
-    EXPECT_NE(screen.Row(23), "");  // the reason
-    EXPECT_EQ(screen.Row(24), "                           Press any key to continue.");
+    // The reason, wrapped at a blank where it is longer than row 23, and
+    // the key hint on the row after it.
+    const int hint = screen.Row(24) == kAnyKeyHint ? 24 : 25;
+    EXPECT_EQ(screen.Row(hint), kAnyKeyHint);
+    std::string reason = screen.Row(23).substr(1);
+    if (hint == 25) reason += " " + screen.Row(24).substr(1);
+    EXPECT_EQ(reason, c.reason);
     EXPECT_EQ(d.problem.Title, title);
     EXPECT_EQ(d.display.GeoLines(51), line);
     EXPECT_EQ(d.spreads.NumGeos(1), geos);

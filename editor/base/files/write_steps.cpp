@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/services/dos_services.h"
@@ -23,7 +24,11 @@ constexpr int kPerLine = 5;
 constexpr int kShownLines = 11;  // rows 10-20
 constexpr int kFirstListRow = 10;
 constexpr int kNameFieldWidth = 33;
-constexpr int kMessageWidth = 78;
+constexpr int kPointerColumn = 47;  // the arrow from rows 3-5 up to the name field
+constexpr int kDirectoryColumn = 3;  // "Your default Directory is " on row 4
+constexpr int kExistsColumn = 11;    // "... already exists in directory ..." on row 4
+constexpr int kRefusalColumn = 18;   // why a name was refused, on row 4
+constexpr int kFailureColumn = 2;    // why a file was not written, on row 4
 
 // Words for a DOS error code of a failed write.
 std::string WhyNotWritten(int code) {
@@ -64,14 +69,16 @@ void WriteSteps::DrawScreen() {
   std::string path = d_.StartDir;
   int error = 0;
   DriveDirService(2, drive, path, error);
-  Print(3, 47, s_.ColorText, d_.text.ArrowUp);
-  Print(4, 3, s_.ColorHint, "Your default Directory is " + d_.StartDir);
+  Print(3, kPointerColumn, s_.ColorText, d_.text.ArrowUp);
+  // The folder ends a blank before the pointer, never under it.
+  Print(4, kDirectoryColumn, s_.ColorHint,
+        TextWithPath("Your default Directory is ", d_.StartDir, "", kPointerColumn - 1 - kDirectoryColumn));
   Print(6, 3, s_.ColorText, "You may insert a different Drive:\\Directory here if you wish.");
   Print(8, 2, s_.ColorHeading,
         "The `" + d_.install.DataExt + "' files in your default directory are listed below:");
   Print(24, page_.skipColumn, s_.ColorHint, page_.skipHint);
-  Print(4, 47, s_.ColorText, "|");
-  Print(5, 47, s_.ColorText, "|");
+  Print(4, kPointerColumn, s_.ColorText, "|");
+  Print(5, kPointerColumn, s_.ColorText, "|");
 }
 
 void WriteSteps::ListNames() {
@@ -138,7 +145,7 @@ std::string WriteSteps::EditName(std::string text) {
 void WriteSteps::Refuse(const std::string& reason) {
   WarningSound(d_);
   ClearRows(3, 6);
-  Print(4, 18, s_.ColorHint, reason);
+  PrintWrapped(4, kRefusalColumn, s_.ColorHint, s_.ColorBack, reason);
 }
 
 WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w) {
@@ -154,7 +161,10 @@ WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w) {
   ClearRows(3, 6);
   std::string dir = w.directory;
   if (dir.size() > 3 && dir.back() == '\\') dir.pop_back();
-  Print(4, 11, s_.ColorHeading, w.bareName + " already exists in directory " + dir);
+  // Rows 4 and 5: the folder, a row at most, goes below when it must.
+  PrintWrapped(4, kExistsColumn, s_.ColorHeading, s_.ColorBack,
+               w.bareName + " already exists in directory " +
+                   ShortenedPath(dir, kScreenColumns - kExistsColumn + 1));
   Print(6, 11, s_.ColorPrompt, "Do you want to overwrite it? (Y/N): ");
   std::string answer = "N", key;
   page_.choice(d_, 6, 47, 1, answer, key);
@@ -182,10 +192,9 @@ bool WriteSteps::Write(const WriteName& w, const datafile::DataFileRecords& reco
   ErrorSound(d_);
   ClearRows(3, 6);
   ClearLine(d_, 22);
-  std::string line = w.bareName + " was not written: " + why;
-  if (line.size() > kMessageWidth) line.resize(kMessageWidth);
-  Print(4, 2, s_.ColorHeading, line);
-  Print(6, 11, s_.ColorPrompt, "Nothing was changed on disk. Enter another name, or Esc.");
+  const int last =
+      PrintWrapped(4, kFailureColumn, s_.ColorHeading, s_.ColorBack, w.bareName + " was not written: " + why);
+  Print(std::max(6, last + 1), 11, s_.ColorPrompt, "Nothing was changed on disk. Enter another name, or Esc.");
   Print(24, page_.skipColumn, s_.ColorHint, page_.skipHint);
   return false;
 }

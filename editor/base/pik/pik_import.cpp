@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/services/dos_services.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
@@ -22,6 +23,7 @@ namespace err = pc::dos_error;
 constexpr int kEmptyName = 999;  // the message routine's code for a name with nothing left
 constexpr int kNameWidth = 12;
 constexpr int kMessageColour = 15, kMessageBack = 0;
+constexpr int kDuplicateColumn = 13;  // " You have already imported ..." on row 22
 
 // The note of the file loop: which message is standing on the screen.
 constexpr int kNoteNone = 0, kNoteDrive = -1, kNoteExtension = -2, kNoteDuplicate = 1;
@@ -163,8 +165,9 @@ class Import {
       if (shot.Name == name) {
         ErrorSound(sh_);
         Clear({22, 24});
-        duplicate_ = " You have already imported " + name + ". Please try again. ";
-        PrintAt(22, 13, kMessageColour, kMessageBack, duplicate_);
+        duplicate_ = TextWithPath(" You have already imported ", name, ". Please try again. ",
+                                  kScreenColumns - kDuplicateColumn + 1);
+        PrintAt(22, kDuplicateColumn, kMessageColour, kMessageBack, duplicate_);
         note_ = kNoteDuplicate;
         again = true;
         return false;
@@ -180,9 +183,8 @@ class Import {
       ErrorSound(sh_);
       Clear({20, 21, 22, 23, 24});
       PrintAt(20, 3, kMessageColour, kMessageBack, " Can't import this `PIK' file: ");
-      Print(22, 1, s_.ColorHeading, why.substr(0, 80));
-      if (why.size() > 80) Print(23, 1, s_.ColorHeading, why.substr(80, 80));
-      Print(24, 28, s_.ColorPrompt, sh_.text.HintAnyKey);
+      const int last = PrintWrapped(22, 1, s_.ColorHeading, s_.ColorBack, why);
+      Print(std::clamp(last + 1, 24, 25), 28, s_.ColorPrompt, sh_.text.HintAnyKey);
       std::string key;
       WaitKey(key);
       return false;
@@ -219,7 +221,7 @@ class Import {
         const int row = static_cast<int>(accepted_.size()) + 6;
         Print(row, 8, s_.ColorPrompt, "Do you want to import another `PIK' file? (Y/N): ");
         // The message of a duplicate stays standing under the question.
-        if (note_ == kNoteDuplicate) PrintAt(22, 13, kMessageColour, kMessageBack, duplicate_);
+        if (note_ == kNoteDuplicate) PrintAt(22, kDuplicateColumn, kMessageColour, kMessageBack, duplicate_);
         else ClearLine(sh_, 22);
         ClearLine(sh_, 24);
         if (!YesOrNo(row, 56, sh_.text.AnswerYes)) return Loop::kDone;

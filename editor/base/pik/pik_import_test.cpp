@@ -127,7 +127,8 @@ TEST_F(PikImport, MessagesOfTheFileLoop) {
       {"the same file twice", kToPiks + "FLAT2D{Enter}{Enter}flat2d.pik{Enter}", 22,
        "             You have already imported FLAT2D.PIK. Please try again. "},
       {"a binary file: name, line and reason", kToPiks + "BINARY{Enter}", 22,
-       "BINARY.PIK, line 2: binary content (character code 1 in column 16), not a pick f"},
+       "BINARY.PIK, line 2: binary content (character code 1 in column 16), not a pick"},
+      {"a reason longer than its row goes on at a blank", kToPiks + "BINARY{Enter}", 23, "file"},
       {"a metric shot is marked and warned about", kToPiks + "METRIC{Enter}N", 21,
        "  Marked units differ from the data file's (ft): locations are not converted.  "},
   };

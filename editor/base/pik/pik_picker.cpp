@@ -115,8 +115,7 @@ class PikPicker {
   // Step 14: the page of a directory without pick files.
   Step EmptyDirectory(const std::string& path) {
     ErrorSound(d_);
-    PrintAt(8, std::max(1, (84 - static_cast<int>(path.size())) / 2), s_.ColorBarFore,
-            s_.ColorBarBack, " " + path + " ");
+    picker::ShowEmptyDirectory(d_, path);
     Print(11, 9, s_.ColorHeading, "Sorry, but there are no `PIK' files in this directory.");
     Print(15, 18, s_.ColorPrompt, "Press Enter to try another drive or directory.");
     ClearLine(d_, 23);

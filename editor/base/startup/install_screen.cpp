@@ -1,5 +1,6 @@
 // The installation parameter screen: monitor, units, sounds and the data-file
 // extension, accepted with PgDn (ZEL.PRM written) or left with Esc.
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/screen_io.h"
 #include "editor/base/services/screen_services.h"
@@ -106,8 +107,11 @@ void ReportPrmWriteFailure(SharedItems& d, const std::string& error) {
   ErrorSound(d);
   const ScreenItems& s = d.screen;
   ClearLine(d, kNoticeRow);
-  std::string line = "Can't write ZEL.PRM in " + d.StartDir + ": " + error + ".";
-  PrintAt(kNoticeRow, 2, s.ColorPrompt, s.ColorBack, line);
+  ClearLine(d, kNoticeRow + 1);
+  // The folder takes a row at most; the message goes on to the row below.
+  PrintWrapped(kNoticeRow, 2, s.ColorPrompt, s.ColorBack,
+               "Can't write ZEL.PRM in " + ShortenedPath(d.StartDir, kScreenColumns - 2) + ": " + error +
+                   ".");
   ClearLine(d, 25);
   PrintAt(25, 2, s.ColorHint, s.ColorBack,
           "The parameters hold for this run only. " + d.text.HintAnyKey);

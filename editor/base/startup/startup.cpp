@@ -1,6 +1,7 @@
 // The start-up: everything the programs need before a data file is picked.
 #include "editor/base/startup/startup.h"
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/services/dos_services.h"
 #include "editor/base/helpers.h"
 #include "editor/base/screen_io.h"
@@ -44,6 +45,8 @@ constexpr PlotMode kPlotModes[] = {
 constexpr int kProbeOrder[] = {12, 11, 9, 10, 8, 3, 2};
 constexpr int kSmallEgaMemory = 128;  // KB; mode 9 below it is mode -9
 constexpr int kPlainText = 0x07;  // the attribute of a cleared text screen
+constexpr int kFontNoticeColumn = 2;  // the missing font's lines start here
+constexpr int kFontAgainColumn = 14;  // "and then run ... again." and the lines before it
 
 // What a failed read or write of ZEL.PRM was, in words for the screen.
 std::string DosErrorText(int error) {
@@ -207,15 +210,21 @@ void CheckFontFile(SharedItems& d, const ProgramTexts& program, int& status) {
   }
   WarningSound(d);
   ClearScreen(d);
-  PrintAt(3, 2, s.ColorHeading, s.ColorBack,
-          "Alas, " + program.name + " can't find font file " + s.FontFileName + " in directory " +
-              d.StartDir + ".");
+  // The folder, shortened to a row at most, goes on to the next row when
+  // the sentence does not hold it.
+  PrintWrapped(3, kFontNoticeColumn, s.ColorHeading, s.ColorBack,
+               "Alas, " + program.name + " can't find font file " + s.FontFileName + " in directory " +
+                   ShortenedPath(d.StartDir, kScreenColumns - kFontNoticeColumn) + ".");
   PrintAt(7, 2, s.ColorText, s.ColorBack,
           program.name + " needs this file to display text on T-D plots coming up.");
-  PrintAt(10, 2, s.ColorPrompt, s.ColorBack,
-          "Please copy font file " + s.FontFileName + " from your " + program.name +
-              " program disk to " + d.StartDir + ",");
-  PrintAt(11, 14, s.ColorPrompt, s.ColorBack, "and then run " + program.name + " again.");
+  const int copyLast =
+      PrintWrapped(10, kFontNoticeColumn, s.ColorPrompt, s.ColorBack,
+                   "Please copy font file " + s.FontFileName + " from your " + program.name +
+                       " program disk to " + ShortenedPath(d.StartDir, kScreenColumns - kFontAgainColumn) +
+                       ",",
+                   kFontAgainColumn);
+  PrintAt(copyLast + 1, kFontAgainColumn, s.ColorPrompt, s.ColorBack,
+          "and then run " + program.name + " again.");
   Pause(0.7);
   status = kLoadFatal;
 }
