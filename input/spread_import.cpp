@@ -37,11 +37,6 @@ void ClearRows(const editor::SharedItems& s, int first, int last) {
   for (int r = first; r <= last; ++r) ClearLine(s, r);
 }
 
-std::string RightAligned(const std::string& text, int width) {
-  if (static_cast<int>(text.size()) >= width) return text;
-  return std::string(width - text.size(), ' ') + text;
-}
-
 std::string Fixed(editor::real value, int width) {
   std::string t = editor::NumberText(value);
   return FormatNumber(width, 0, 1, t);
@@ -331,7 +326,7 @@ Importer::Outcome Importer::AskFiles() {
       PrintAt(4, 24, c_.ColorText, c_.ColorBack, "`PIK' files imported:");
       for (std::size_t j = 0; j < set_.read.size(); ++j)
         PrintAt(static_cast<int>(j) + 4, 46, c_.ColorText, c_.ColorBack,
-                RightAligned(set_.read[j].Name, 12));
+                editor::ShownShotName(set_.read[j].Name));
       row = sp.NumSps(spread_) + 6;
       PrintAt(row, 8, c_.ColorPrompt, c_.ColorBack,
               "Do you want to import another `PIK' file? (Y/N): ");
@@ -373,7 +368,7 @@ void Importer::DrawTable() {
     const int row = 2 * static_cast<int>(i + 1) + 4;
     std::string loc = editor::NumberText(shot.File.SpLoc);
     PrintAt(row, 5, c_.ColorText, c_.ColorBack,
-            RightAligned(shot.Name, 12) + "     " + shot.Symbol + FormatNumber(12, 4, 1, loc));
+            editor::ShownShotName(shot.Name) + "     " + shot.Symbol + FormatNumber(12, 4, 1, loc));
     auto value = [&](bool marked, int lastColumn, const std::string& text) {
       const int column = std::max(1, lastColumn - static_cast<int>(text.size()) + 1);
       PrintAt(row, column, marked ? c_.ColorBarFore : c_.ColorText,
@@ -441,7 +436,7 @@ void Importer::DrawReversalRow(int k) {
   const int back = marked ? c_.ColorBarBack : c_.ColorBack;
   PrintAt(row, 1, c_.ColorText, c_.ColorBack, s_.GeoNumberText(k) + "." + "    ");
   PrintAt(row, 5, fore, back,
-          RightAligned(shot.Name, 12) + "    " + shot.Symbol + Fixed(shot.File.SpLoc, 10) + s_.UnitLabel);
+          editor::ShownShotName(shot.Name) + "    " + shot.Symbol + Fixed(shot.File.SpLoc, 10) + s_.UnitLabel);
   PrintAt(row, 35, fore, back,
           Fixed(GeoX(set_, 1), 10) + s_.UnitLabel + Fixed(TimeAt(shot, 1), 8) +
               Fixed(GeoX(set_, set_.n), 13) + s_.UnitLabel + Fixed(TimeAt(shot, set_.n), 8));

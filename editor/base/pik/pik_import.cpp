@@ -21,17 +21,11 @@ namespace {
 namespace err = pc::dos_error;
 
 constexpr int kEmptyName = 999;  // the message routine's code for a name with nothing left
-constexpr int kNameWidth = 12;
 constexpr int kMessageColour = 15, kMessageBack = 0;
 constexpr int kDuplicateColumn = 13;  // " You have already imported ..." on row 22
 
 // The note of the file loop: which message is standing on the screen.
 constexpr int kNoteNone = 0, kNoteDrive = -1, kNoteExtension = -2, kNoteDuplicate = 1;
-
-std::string RightAligned(const std::string& text, int width) {
-  const std::string shown = text.substr(0, static_cast<std::size_t>(width));
-  return std::string(static_cast<std::size_t>(width) - shown.size(), ' ') + shown;
-}
 
 // The number cell of `width` columns with `decimals` decimals.
 std::string Cell(int width, int decimals, real value) {
@@ -208,7 +202,7 @@ class Import {
         Print(2, 36, s_.ColorHeading, "Spread " + d_.spreads.SpreadSymbol(spread_));
         Print(4, 24, s_.ColorText, "`PIK' files imported:");
         for (std::size_t j = 1; j <= accepted_.size(); ++j)
-          Print(static_cast<int>(j) + 3, 46, s_.ColorText, RightAligned(accepted_[j - 1].Name, kNameWidth));
+          Print(static_cast<int>(j) + 3, 46, s_.ColorText, ShownShotName(accepted_[j - 1].Name));
         if (static_cast<int>(accepted_.size()) + NumSps() >= kSpLimit) {
           Peep(sh_);
           Print(13, 3, s_.ColorPrompt,
@@ -251,7 +245,7 @@ class Import {
     const int row = 2 * k + 4;
     std::string spLoc = NumberText(shot.File.SpLoc);
     Print(row, 5, s_.ColorText,
-          RightAligned(shot.Name, kNameWidth) + "     " + shot.Symbol + FormatNumber(12, 4, 1, spLoc));
+          ShownShotName(shot.Name) + "     " + shot.Symbol + FormatNumber(12, 4, 1, spLoc));
     auto marked = [&](bool mark, int column, const std::string& text) {
       PrintAt(row, std::max(1, column), mark ? s_.ColorBarFore : s_.ColorText,
               mark ? s_.ColorBarBack : s_.ColorBack, text);
@@ -376,7 +370,7 @@ class Import {
     const std::string& units = sh_.UnitLabel;
     PrintAt(row, 1, fore, back, sh_.GeoNumberText(k) + ".    ");
     PrintAt(row, 5, fore, back,
-            RightAligned(shot.Name, kNameWidth) + "    " + shot.Symbol + Cell(10, 1, shot.File.SpLoc) + units);
+            ShownShotName(shot.Name) + "    " + shot.Symbol + Cell(10, 1, shot.File.SpLoc) + units);
     PrintAt(row, 35, fore, back,
             Cell(10, 1, g.front().GeoLoc) + units + Cell(8, 1, g.front().PickTime) +
                 Cell(13, 1, g.back().GeoLoc) + units + Cell(8, 1, g.back().PickTime));

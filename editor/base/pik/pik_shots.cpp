@@ -6,12 +6,14 @@
 
 #include "datafile/field_writer.h"
 #include "datafile/record_layout.h"
+#include "editor/base/fitted_text.h"
 #include "editor/base/sp_slots.h"
 
 namespace zel::editor {
 namespace {
 
 constexpr const char* kSymbolLetters = "ABCDEFG";
+constexpr int kShownNameWidth = 12;  // a name's column in the import's lists
 
 // The winner of one comparison: the first shot with the most shots of its
 // value; every shot of another value is marked.
@@ -34,6 +36,11 @@ bool MarkMinority(std::vector<PikShot>& shots, Value value, Mark mark, std::size
 }
 
 }  // namespace
+
+std::string ShownShotName(const std::string& name) {
+  const std::string shown = ShortenedPath(name, kShownNameWidth);
+  return std::string(kShownNameWidth - shown.size(), ' ') + shown;
+}
 
 bool UnitsInFeet(const std::string& units) { return units == " ft"; }
 

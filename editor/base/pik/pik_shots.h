@@ -21,6 +21,10 @@ struct PikShot {
   bool MarkLineNo = false, MarkNumGeos = false, MarkSpacing = false, MarkUnits = false;
 };
 
+// The shot's file name as the import's lists show it: right-aligned in
+// its 12 columns, a longer name shortened at its start.
+std::string ShownShotName(const std::string& name);
+
 // Whether a units text means feet (" ft"); any other text means metres.
 bool UnitsInFeet(const std::string& units);
 
