@@ -293,7 +293,7 @@ bool Importer::PickAndRead(int f, int& note) {
     if (pc::Current().files().ResolveExisting(name, host) != 0) {
       read.Message = "Can't open " + name + ".";
     } else {
-      read = ReadPikFile(host, kInputPikGeophones);
+      read = ReadPickedPikFile(name, host, kInputPikGeophones);
     }
     if (!read.Ok) {
       const std::string& message = read.Message;

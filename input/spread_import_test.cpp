@@ -137,10 +137,14 @@ TEST(SpreadImport, MessagesOfTheSetAndOfARefusedFile) {
   }
   {
     pc::MemoryMachineScope pc;
-    pc->WriteHostFile("BAD.PIK", "SHOT     0.0 ft       LINE10123456789\r\n");
-    const Import r = RunImport(*pc, "{Enter}{Enter}", {"BAD.PIK"});
+    // Named as picked, not by the machine's path, and wrapped at a blank
+    // where it is longer than row 22.
+    pc->WriteHostFile("PIKS/BINARY.PIK", std::string("SHOT    10.0 ft LINE: FLAT2   2026-12-27\r\n") +
+                                             "   1     0.0   \x01 1.00\r\n");
+    const Import r = RunImport(*pc, "{Enter}{Enter}", {"C:\\PIKS\\BINARY.PIK"});
     ASSERT_FALSE(r.ended);
-    EXPECT_NE(Row(22).find("BAD.PIK"), std::string::npos) << Row(22);
+    EXPECT_EQ(Row(22), "C:\\PIKS\\BINARY.PIK, line 2: binary content (character code 1 in column 16), not ");
+    EXPECT_EQ(Row(23), "a pick file" + std::string(69, ' '));
     EXPECT_NE(Row(24).find("Press any key to continue."), std::string::npos);
   }
 }

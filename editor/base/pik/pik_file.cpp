@@ -193,4 +193,10 @@ PikReadResult ReadPikFile(const std::string& path, int maxGeophones) {
   return ParsePikText(path, bytes, maxGeophones);
 }
 
+PikReadResult ReadPickedPikFile(const std::string& name, const std::string& host, int maxGeophones) {
+  PikReadResult r = ReadPikFile(host, maxGeophones);
+  if (!r.Ok && r.Message.rfind(host, 0) == 0) r.Message = name + r.Message.substr(host.size());
+  return r;
+}
+
 }  // namespace zel

@@ -64,6 +64,10 @@ struct PikReadResult {
 // maxGeophones of them, and a number beyond the range of a 32-bit real.
 PikReadResult ReadPikFile(const std::string& path, int maxGeophones);
 
+// ReadPikFile of the file the user picked as `name` at host path `host`: a
+// refusal names the file as picked, not by the machine's own path.
+PikReadResult ReadPickedPikFile(const std::string& name, const std::string& host, int maxGeophones);
+
 // Reads a pick file's contents (as bytes from the disk); `name` names the
 // file in messages.
 PikReadResult ParsePikText(std::string_view name, std::string_view bytes, int maxGeophones);

@@ -169,11 +169,10 @@ class Import {
     }
     std::string host;
     pc::Current().files().ResolveExisting(name, host);
-    PikReadResult read = ReadPikFile(host, kEditorPikGeophones);
+    PikReadResult read = ReadPickedPikFile(name, host, kEditorPikGeophones);
     if (!read.Ok) {
       // The file is refused whole: what was wrong, where, and nothing taken.
-      std::string why = read.Message;
-      if (why.rfind(host, 0) == 0) why = name + why.substr(host.size());
+      const std::string& why = read.Message;
       ErrorSound(sh_);
       Clear({20, 21, 22, 23, 24});
       PrintAt(20, 3, kMessageColour, kMessageBack, " Can't import this `PIK' file: ");
