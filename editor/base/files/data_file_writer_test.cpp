@@ -88,6 +88,27 @@ TEST_F(Writing, PageAsDrawn) {
   for (int c = 47; c <= 79; ++c) EXPECT_EQ(screen_.AttributeAt(2, c), 0x70) << c;  // 33 columns
 }
 
+// The default folder on row 4 ends a blank before the pointer in column
+// 47, shortened at its start when it must be: never a letter under "|".
+TEST_F(Writing, DefaultFolderStandsClearOfThePointer) {
+  const struct {
+    std::string folder, shown;
+  } cases[] = {
+      {"C:\\", "C:\\"},
+      {"C:\\SURVEYS\\LINE4X", "C:\\SURVEYS\\LINE4X"},  // 17 characters: just fits
+      {"C:\\TMP\\FIELDGEO\\SURVEYS\\2027\\full", "...\\2027\\full"},
+  };
+  screen_.PutFile("SURVEYS/LINE4X/keep.txt", "x");
+  screen_.PutFile("TMP/FIELDGEO/SURVEYS/2027/full/keep.txt", "x");
+  for (const auto& c : cases) {
+    d().shared.StartDir = c.folder;
+    EXPECT_EQ(Write({}), -99);
+    const std::string before = "  Your default Directory is " + c.shown;
+    EXPECT_EQ(screen_.Row(4), before + std::string(46 - before.size(), ' ') + "|") << c.folder;
+    EXPECT_EQ(screen_.Row(5), std::string(46, ' ') + "|");
+  }
+}
+
 TEST_F(Writing, NewNameWrittenAndTheClosingQuestion) {
   EXPECT_EQ(Write(Typed("new")), -99);
   EXPECT_EQ(screen_.Row(22), "                           NEW.ZEL written to disk.");  // column 40 - 24 div 2

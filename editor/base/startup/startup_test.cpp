@@ -162,6 +162,44 @@ TEST(Startup, FatalFailuresShowTheirMessageAboveTheReturnLine) {
   }
 }
 
+// The missing font's lines with a start folder longer than their rows: the
+// folder goes on to the next row at a blank, "and then run ZELFIX again."
+// one row lower, and a folder longer than a row loses its start.
+TEST(Startup, FontMissingInALongFolder) {
+  const std::string line4 = "TMP/FIELDGEO/SURVEYS/2027/LINE4";
+  const std::string deep = line4 + "/SOME_VERY_LONG_FOLDER_NAME_FOR_TESTING/ANOTHER_LONG_FOLDER_NAME/DEEP";
+  const struct {
+    std::string folder;
+    std::string row4, row11;
+  } cases[] = {
+      {line4, " C:\\TMP\\FIELDGEO\\SURVEYS\\2027\\LINE4.",
+       "             C:\\TMP\\FIELDGEO\\SURVEYS\\2027\\LINE4,"},
+      {deep, " ...\\LINE4\\SOME_VERY_LONG_FOLDER_NAME_FOR_TESTING\\ANOTHER_LONG_FOLDER_NAME\\DEEP.",
+       "             ...\\ANOTHER_LONG_FOLDER_NAME\\DEEP,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    pc::MemoryMachineScope pc({.display = "vga", .environment = {}});
+    pc->WriteHostFile(c.folder + "/ZEL.PRM", kDefaultPrm);
+    std::string dos = c.folder;
+    std::replace(dos.begin(), dos.end(), '/', '\\');
+    ASSERT_EQ(pc::Current().files().ChangeDirectory("C:\\" + dos), 0);
+    Startup s = RunZelfixStartup();
+    ASSERT_TRUE(s.ended);
+    EXPECT_EQ(s.status, kLoadFatal);
+    const auto row = [](int r) {
+      std::string text = pc::Current().video.RowText(0, r);
+      return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    EXPECT_EQ(row(3), " Alas, ZELFIX can't find font file EGA80.FON in directory");
+    EXPECT_EQ(row(4), c.row4);
+    EXPECT_EQ(row(7), " ZELFIX needs this file to display text on T-D plots coming up.");
+    EXPECT_EQ(row(10), " Please copy font file EGA80.FON from your ZELFIX program disk to");
+    EXPECT_EQ(row(11), c.row11);
+    EXPECT_EQ(row(12), "             and then run ZELFIX again.");
+  }
+}
+
 TEST(Startup, FontFoundOnPathOrNotAtAllAndNoGraphics) {
   {
     // No graphics: the warning, the error tune, and the start-up goes on.
