@@ -193,6 +193,10 @@ TEST(SixelPresenter, SendsTheFrameOnlyWhenItChanged) {
   EXPECT_EQ(DecodeSixel(again.substr(6)).height, 350);
 }
 
+// A window of 80 x 25 cells of 10 x 20 pixels: it shows a 640 x 480 frame
+// one pixel a pixel (24 rows of 20 are 480, and 480 high is 640 wide at 4:3).
+constexpr WindowSize kTenByTwenty{80, 25, 800, 500};
+
 TEST(SixelPresenter, ACursorBlinkSendsOnlyItsBox) {
   // Terminal cells of 10 x 20 pixels. The box 105..112 x 203..212 changes:
   // sent from the corner of its cell (100, 200), that is row 11, column 11,
@@ -201,10 +205,10 @@ TEST(SixelPresenter, ACursorBlinkSendsOnlyItsBox) {
   DrawLine(fb, 0, 0, 639, 479, 7);
   SixelPresenter presenter;
   std::string out;
-  ASSERT_TRUE(presenter.Present(fb, out, 10, 20));
+  ASSERT_TRUE(presenter.Present(fb, out, kTenByTwenty));
   FillBox(fb, 105, 203, 112, 212, 1);
   out.clear();
-  ASSERT_TRUE(presenter.Present(fb, out, 10, 20));
+  ASSERT_TRUE(presenter.Present(fb, out, kTenByTwenty));
   ASSERT_EQ(out.substr(0, 8), "\x1b[11;11H");
   const RgbImage box = DecodeSixel(out.substr(8));
   EXPECT_EQ(box.width, 13);
@@ -214,7 +218,7 @@ TEST(SixelPresenter, ACursorBlinkSendsOnlyItsBox) {
   // of the cell at row 24, column 64.
   FillBox(fb, 630, 478, 639, 479, 3);
   out.clear();
-  ASSERT_TRUE(presenter.Present(fb, out, 10, 20));
+  ASSERT_TRUE(presenter.Present(fb, out, kTenByTwenty));
   ASSERT_EQ(out.substr(0, 8), "\x1b[24;64H");
   const RgbImage corner = DecodeSixel(out.substr(8));
   EXPECT_EQ(corner.width, 10);

@@ -38,7 +38,7 @@ Send SixelTerminal(int cellWidth, int cellHeight) {
   return [=](const graphics::Framebuffer& fb, bool whole) {
     if (whole) sixel->Forget();
     std::string bytes;
-    sixel->Present(fb, bytes, cellWidth, cellHeight);
+    sixel->Present(fb, bytes, {80, 25, 80 * cellWidth, 25 * cellHeight});
     return bytes.size();
   };
 }
