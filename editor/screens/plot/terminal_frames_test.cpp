@@ -136,6 +136,8 @@ TEST(TerminalFrames, APlotWithoutItsFontRunsAndSaysSo) {
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < fb.width; ++x) lit += graphics::PixelAt(fb, x, y) != 0;
   EXPECT_GT(lit, 0);
+  // In cells it reads as text on the top row.
+  EXPECT_EQ(TextOfRow(graphics::FrameCells(fb, 80, 25), 80, 0).substr(0, 23), "NO.FONT.FILE.EGA80.FON.");
 }
 
 // The time from a digit key to its frame's bytes, for a full plot of five
