@@ -37,6 +37,7 @@ bool WritePngFile(const Framebuffer& fb, const std::string& path, bool replace, 
   }
   // Written under a temporary name and renamed, so a reader never sees half a frame.
   const std::string temporary = path + ".tmp";
+  if (replace) std::remove(temporary.c_str());  // one a killed run left (a link is removed, not followed)
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     taken = errno == EEXIST || errno == ELOOP;

@@ -120,13 +120,21 @@ Framebuffer ScaleFrame(const Framebuffer& fb, int width, int height) {
     for (int x = 0; x < width; ++x) {
       const auto [x0, x1] = across[static_cast<size_t>(x)];
       const auto [y0, y1] = down[static_cast<size_t>(y)];
-      std::array<int, 16> count{};
-      for (int sy = y0; sy < y1; ++sy)
-        for (int sx = x0; sx < x1; ++sx) ++count[fb.pixels[static_cast<size_t>(sy) * fb.width + sx] & 15];
+      uint8_t& out = scaled.pixels[static_cast<size_t>(y) * width + x];
+      if (x1 - x0 == 1 && y1 - y0 == 1) {  // a larger image: one pixel of the frame
+        out = fb.pixels[static_cast<size_t>(y0) * fb.width + x0];
+        continue;
+      }
+      std::array<uint8_t, 16> count{};
       int ink = 0;
-      for (int a = 1; a < 16; ++a)
-        if (count[a] > 0 && (ink == 0 || count[a] > count[ink])) ink = a;
-      scaled.pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(ink);
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const int a = fb.pixels[static_cast<size_t>(sy) * fb.width + sx] & 15;
+          if (a == 0) continue;
+          ++count[a];
+          if (ink == 0 || count[a] > count[ink] || (count[a] == count[ink] && a < ink)) ink = a;
+        }
+      out = static_cast<uint8_t>(ink);
     }
   return scaled;
 }
