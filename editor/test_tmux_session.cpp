@@ -101,6 +101,16 @@ std::string ZelfixCommand(const std::filesystem::path& dir, const std::string& e
 bool OpenFlat2AtMenu(const TmuxSession& tmux) {
   if (!tmux.WaitFor("Press PgDn to accept parameters")) return false;
   tmux.Keys("PgDn");
+  // Without a graphics adapter the start-up's warning waits for a key first.
+  for (int i = 0; i < kWaitRounds; ++i) {
+    const std::string screen = tmux.Screen();
+    if (screen.find("(default = C)") != std::string::npos) break;
+    if (screen.find("can't do screen plots without a graphics adapter") != std::string::npos) {
+      tmux.Keys("Space");
+      break;
+    }
+    Pause();
+  }
   if (!tmux.WaitFor("(default = C)")) return false;
   tmux.Keys("Enter");
   if (!tmux.WaitFor("Now enter the DOS path")) return false;

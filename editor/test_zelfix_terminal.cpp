@@ -59,6 +59,7 @@ bool Steps(const ZelfixSession& t, std::initializer_list<Step> steps, std::strin
 bool ZelfixSession::OpenFlat2(std::string& why) const {
   return Steps(*this,
                {{"Press PgDn to accept parameters", "PgDn"},
+                {"can't do screen plots without a graphics adapter", "Space"},
                 {"(default = C)", "Enter"},
                 {"Now enter the DOS path", "Enter"},
                 {"FLAT2.ZEL", "f l a t 2 Enter"},

@@ -273,13 +273,11 @@ class CursesPresenter final : public Presenter {
     }
     refresh();  // the text screen cleared before the first image
     winsize size{};
-    int cellWidth = 0, cellHeight = 0;
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-      cellWidth = size.ws_xpixel / size.ws_col;
-      cellHeight = size.ws_ypixel / size.ws_row;
-    }
+    graphics::WindowSize window;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0)
+      window = {size.ws_col, size.ws_row, size.ws_xpixel, size.ws_ypixel};
     std::string image;
-    if (sixel_.Present(frame_, image, cellWidth, cellHeight)) WriteAll(image);
+    if (sixel_.Present(frame_, image, window)) WriteAll(image);
   }
 
   void Draw(VideoMemory& video, bool whole) {

@@ -36,7 +36,22 @@ std::string WaveformFileText(const std::string& name) {
 }
 
 // Item 8: every spread on the T-D plot in turn, layers recounted after.
-void PlotEverySpread(EditorData& d) { ShowTdPlot(d, TdPlotForm::EverySpread); }
+// Without a graphics adapter the menu says why there is no plot.
+void PlotEverySpread(EditorData& d) {
+  const SharedItems& s = d.shared;
+  if (s.install.ScreenMode == 0) {
+    const std::string why = "Sorry, ZELFIX can't do screen plots without a graphics adapter.";
+    ErrorSound(s);
+    ClearLine(s, 22);
+    ClearLine(s, 24);
+    PrintAt(22, (80 - static_cast<int>(why.size())) / 2 + 1, s.screen.ColorHeading, s.screen.ColorBack, why);
+    PrintAt(24, 28, s.screen.ColorPrompt, s.screen.ColorBack, s.text.HintAnyKey);
+    std::string key;
+    WaitKey(key);
+    return;
+  }
+  ShowTdPlot(d, TdPlotForm::EverySpread);
+}
 
 // The screen routines of items 1-9.
 using ScreenRoutine = void (*)(EditorData&);

@@ -158,16 +158,37 @@ TEST(MainMenu, QuestionsThatEndARun) {
   EXPECT_TRUE(brief.Run([&] { EXPECT_EQ(ConfirmExit(brief.d()), NextStage::kGoodbye); }));
 }
 
-// A whole run: start-up without ZEL.PRM (the parameter screen, PgDn), the
-// picker (drive and path by Enter, the name typed), the menu, X, a new
-// name, No to another file, Yes to leave, the good-bye page.
+TEST(MainMenu, ItemEightWithoutGraphicsSaysWhyThereIsNoPlot) {
+  // No graphics adapter (ScreenMode 0): the reason on row 22, centred
+  // ((80 - 63) div 2 + 1 = column 9), until a key; then the menu again.
+  EditorScreen screen;
+  screen.d() = *DataSetOf(ExampleText("flat2.dat"));
+  FillMenuItems(screen.d());
+  screen.d().shared.install.ScreenMode = 0;
+  screen.Type({pc::KeyForChar('8')});
+  EXPECT_FALSE(screen.Run([&] { RunMainMenu(screen.d()); }));
+  EXPECT_EQ(screen.Row(22), "        Sorry, ZELFIX can't do screen plots without a graphics adapter.");
+  EXPECT_EQ(screen.Row(24), "                           Press any key to continue.");
+  EXPECT_GE(screen.Tones(), 1);
+  EditorScreen after;
+  after.d() = screen.d();
+  after.Type({pc::KeyForChar('8'), pc::KeyForChar(' ')});
+  EXPECT_FALSE(after.Run([&] { RunMainMenu(after.d()); }));
+  EXPECT_EQ(after.Row(22), "");
+  EXPECT_EQ(after.Row(24), kMenuScreen[23]);
+}
+
+// A whole run: start-up without ZEL.PRM (the parameter screen, PgDn, a key
+// after the warning that there is no plot), the picker (drive and path by
+// Enter, the name typed), the menu, X, a new name, No to another file, Yes
+// to leave, the good-bye page.
 TEST(EditorRun, PickWriteUnderANewNameAndLeave) {
   pc::MemoryMachineOptions options;
   options.display = "mono";
   EditorScreen screen(options);
   screen.PutFile("flat2.zel", ExampleFile("flat2.dat"));
   auto ch = [](char c) { return pc::KeyForChar(static_cast<std::uint8_t>(c)); };
-  screen.Type({keys::PgDn, keys::Enter, keys::Enter});
+  screen.Type({keys::PgDn, ch(' '), keys::Enter, keys::Enter});  // a key after the no-plot warning
   screen.TypeText("flat2");
   screen.Type({keys::Enter, ch('x'), keys::CtrlEnd});  // Ctrl-End empties the offered name
   screen.TypeText("new");

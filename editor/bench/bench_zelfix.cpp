@@ -201,7 +201,7 @@ PlotRun RunPlot(EditorData& d, graphics::PresenterKind kind, pc::MemoryMachine& 
       run.bytes += cells.Present(fb, 80, 25).size() * sizeof(graphics::ChangedCell);
     } else {
       out.clear();
-      sixel.Present(fb, out, 8, 16);
+      sixel.Present(fb, out, {80, 25, 640, 400});
       run.bytes += out.size();
     }
     run.shown.push_back(Clock::now());

@@ -64,7 +64,7 @@ std::vector<BrailleCell> BrailleCells(const Framebuffer& fb, int columns, int ro
 }
 
 std::vector<ChangedCell> CellPresenter::Present(const Framebuffer& fb, int columns, int rows) {
-  std::vector<BrailleCell> cells = BrailleCells(fb, columns, rows);
+  std::vector<BrailleCell> cells = FrameCells(fb, columns, rows);
   const bool whole = columns != columns_ || rows != rows_ || shown_.size() != cells.size();
   std::vector<ChangedCell> changed;
   for (size_t i = 0; i < cells.size(); ++i)

@@ -99,13 +99,23 @@ int DrawGraphicText(GraphicsToolbox& tb, Framebuffer& fb, int x, int y, std::str
   }
   const Font& font = tb.registered[tb.current].font;
   const int turn = tb.direction == 2 ? -1 : 1;
+  FrameText drawn{x, y, font.cellWidth, font.cellHeight, turn < 0, AttributeOfColour(fb, tb.colour),
+                  std::string(text), {}};
+  drawn.ink.reserve(text.size() * font.cellHeight * font.cellWidth);
   for (size_t i = 0; i < text.size(); ++i) {
     const int code = static_cast<unsigned char>(text[i]);
     const int cellX = x + turn * static_cast<int>(i) * font.cellWidth;
     for (int r = 0; r < font.cellHeight; ++r)
-      for (int c = 0; c < font.cellWidth; ++c)
-        if (font.InkAt(code, c, r)) DrawPoint(fb, cellX + turn * c, y + turn * r, tb.colour);
+      for (int c = 0; c < font.cellWidth; ++c) {
+        const bool ink = font.InkAt(code, c, r);
+        drawn.ink.push_back(ink ? 1 : 0);
+        if (ink) DrawPoint(fb, cellX + turn * c, y + turn * r, tb.colour);
+      }
   }
+  // A text drawn again at its place (a cursor's digit at every blink) moves
+  // to the end, so that the list stays short and the last drawn comes last.
+  std::erase_if(fb.texts, [&](const FrameText& t) { return t.x == x && t.y == y && t.upsideDown == drawn.upsideDown; });
+  fb.texts.push_back(std::move(drawn));
   return static_cast<int>(text.size()) * font.cellWidth;
 }
 

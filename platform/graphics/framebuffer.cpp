@@ -8,15 +8,15 @@
 
 namespace zel::graphics {
 
-namespace {
-
-// The attribute a drawing colour lights: in a two-colour mode every colour
-// but 0 is the foreground; otherwise the colour modulo the colour count.
-uint8_t AttributeOf(const Framebuffer& fb, int colour) {
+// In a two-colour mode every colour but 0 is the foreground; otherwise the
+// colour modulo the colour count.
+uint8_t AttributeOfColour(const Framebuffer& fb, int colour) {
   if (fb.colours == 2) return colour != 0 ? 1 : 0;
   const int n = fb.colours;
   return static_cast<uint8_t>(((colour % n) + n) % n);
 }
+
+namespace {
 
 void Put(Framebuffer& fb, long long x, long long y, uint8_t attribute) {
   if (x < 0 || y < 0 || x >= fb.width || y >= fb.height) return;
@@ -39,7 +39,11 @@ std::optional<Framebuffer> MakeFramebuffer(int mode) {
   return fb;
 }
 
-void ClearFramebuffer(Framebuffer& fb) { std::fill(fb.pixels.begin(), fb.pixels.end(), 0); }
+void ClearFramebuffer(Framebuffer& fb) {
+  std::fill(fb.pixels.begin(), fb.pixels.end(), 0);
+  fb.texts.clear();
+  fb.cursor.reset();
+}
 
 int PixelAt(const Framebuffer& fb, int x, int y) {
   if (x < 0 || y < 0 || x >= fb.width || y >= fb.height) return -1;
@@ -51,14 +55,14 @@ uint32_t RgbAt(const Framebuffer& fb, int x, int y) {
   return a < 0 ? 0 : fb.palette[a];
 }
 
-void DrawPoint(Framebuffer& fb, int x, int y, int colour) { Put(fb, x, y, AttributeOf(fb, colour)); }
+void DrawPoint(Framebuffer& fb, int x, int y, int colour) { Put(fb, x, y, AttributeOfColour(fb, colour)); }
 
 // Steps along the longer axis; at step i the other coordinate is the start's
 // plus i times the slope, rounded half up. Only the steps that fall on the
 // screen along the longer axis are visited, so a line reaching far off the
 // screen costs no more than one across it.
 void DrawLine(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour) {
-  const uint8_t a = AttributeOf(fb, colour);
+  const uint8_t a = AttributeOfColour(fb, colour);
   const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
   const bool alongX = std::llabs(dx) >= std::llabs(dy);
   const long long n = alongX ? std::llabs(dx) : std::llabs(dy);  // steps
@@ -91,7 +95,7 @@ void DrawBox(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour) {
 }
 
 void FillBox(Framebuffer& fb, int x1, int y1, int x2, int y2, int colour) {
-  const uint8_t a = AttributeOf(fb, colour);
+  const uint8_t a = AttributeOfColour(fb, colour);
   const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), fb.width - 1);
   const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), fb.height - 1);
   for (int y = top; y <= bottom; ++y)

@@ -61,6 +61,22 @@ const GraphicsMode* FindGraphicsMode(int number);
 
 // ---------------------------------------------------------------- framebuffer
 
+// A text the font toolbox drew, kept beside the pixels so that a presenter
+// too coarse for the glyphs (the braille cells) can show it as characters.
+struct FrameText {
+  int x = 0, y = 0;                   // the pixel DrawGraphicText was given
+  int cellWidth = 0, cellHeight = 0;  // of the font
+  bool upsideDown = false;            // drawn in direction 2
+  uint8_t attribute = 0;
+  std::string text;
+  std::vector<uint8_t> ink;  // every glyph's cell, text.size() * cellHeight * cellWidth, 1 = ink
+};
+
+// Pixels left .. right by top .. bottom, both ends included.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct Framebuffer {
   int mode = 0;
   int width = 0, height = 0;
@@ -68,14 +84,19 @@ struct Framebuffer {
   PaletteKind paletteKind = PaletteKind::Fixed;
   std::vector<uint8_t> pixels;       // width * height attributes, row by row from the top
   std::array<uint32_t, 16> palette{};  // rgb of each attribute
+  std::vector<FrameText> texts;      // in the order drawn; cleared with the screen
+  std::optional<PixelBox> cursor;    // the blinking cursor's box while it shows
 };
 
 // A cleared framebuffer of the mode with its default palette; nullopt for a
 // number that is not a graphics mode.
 std::optional<Framebuffer> MakeFramebuffer(int mode);
 
-// Every pixel to attribute 0 (the screen clear); the palette stays.
+// Every pixel to attribute 0 (the screen clear), no text, no cursor; the
+// palette stays.
 void ClearFramebuffer(Framebuffer& fb);
+// The attribute a drawing colour lights in the frame's mode.
+uint8_t AttributeOfColour(const Framebuffer& fb, int colour);
 // The attribute at (x, y), or -1 outside the screen.
 int PixelAt(const Framebuffer& fb, int x, int y);
 // Rgb of the pixel at (x, y) (black outside the screen).
@@ -159,10 +180,11 @@ void SetGraphicTextColor(GraphicsToolbox& tb, int colour);
 // are taken as 0.
 void SetGraphicTextDirection(GraphicsToolbox& tb, int direction);
 // Draws the text with the top left corner of its first cell at pixel (x, y)
-// (direction 0) in the current font and colour; only ink is drawn. Returns
-// the width in pixels (characters times the cell width). With no font loaded
-// it draws a message naming the missing font at the top of the screen and
-// returns 0.
+// (direction 0) in the current font and colour; only ink is drawn. The text
+// joins the frame's texts, in place of one drawn before at the same pixel
+// and direction. Returns the width in pixels (characters times the cell
+// width). With no font loaded it draws a message naming the missing font at
+// the top of the screen and returns 0.
 int DrawGraphicText(GraphicsToolbox& tb, Framebuffer& fb, int x, int y, std::string_view text);
 
 // ---------------------------------------------------------------- presenters
@@ -205,7 +227,17 @@ struct ChangedCell {
   bool operator==(const ChangedCell&) const = default;
 };
 
-// The cell presenter: the braille cells that differ from those it returned
+// The frame on columns x rows cells as a reader of the plot needs it: lines,
+// frame and ticks as braille cells (BrailleCells), and every text character
+// whose ink still stands, in its colour, in a cell of its own: its first
+// character in the cell that holds the middle of its glyph, the others
+// beside it (leftward for an upside-down text, where a "v" shows as "^").
+// Their ink is left out of the braille. The cell of the text under the
+// cursor's box (or of the box's middle) shows in reverse: the text's
+// colour as background.
+std::vector<BrailleCell> FrameCells(const Framebuffer& fb, int columns, int rows);
+
+// The cell presenter: the frame cells that differ from those it returned
 // before (all of them the first time, after a change of terminal size, and
 // after Forget(), which the backend calls when the terminal was cleared).
 class CellPresenter {
@@ -234,23 +266,43 @@ class FrameWatch {
   Framebuffer last_;
 };
 
+// The terminal's size in cells and, where it reports them, in pixels (0
+// when it does not).
+struct WindowSize {
+  int columns = 0, rows = 0, xPixels = 0, yPixels = 0;
+  int CellWidth() const { return columns > 0 ? xPixels / columns : 0; }
+  int CellHeight() const { return rows > 0 ? yPixels / rows : 0; }
+};
+
+// The size (width, height) a frame is shown at as a sixel image: the PC's
+// 4:3 screen, whatever the mode's pixels, as large as the window holds
+// above its last row of cells (a terminal scrolls when an image reaches
+// the last row); the frame's own size when the window reports no pixels.
+std::pair<int, int> SixelImageSize(const Framebuffer& fb, const WindowSize& window);
+
+// The frame scaled to width x height pixels: each pixel shows the part of
+// the frame it covers, where any pixel not of the cleared screen (attribute
+// 0) wins, the most frequent of them (the lower on a tie), so thin lines
+// and glyphs survive a smaller image. Palette and texts stay.
+Framebuffer ScaleFrame(const Framebuffer& fb, int width, int height);
+
 // The sixel presenter: appends to out the bytes that show the frame at the
-// top left of the terminal, one terminal pixel per pixel, only when the frame
+// top left of the terminal, scaled to SixelImageSize, only when the frame
 // changed since the last call; returns whether it appended anything. When
-// the terminal's cell size in pixels is given and only pixels changed (same
-// size and palette), only the part from the cell holding the first changed
-// pixel to the last changed pixel (down to a whole band of six rows) is
-// sent, placed at that cell (so a blinking
-// cursor costs its box, not the screen). Forget() makes the next frame be
-// sent whole (after the terminal was cleared).
+// the terminal's cell size in pixels is known and only pixels changed (same
+// size and palette), only the part of the image from the cell holding the
+// first changed pixel to the last changed pixel (down to a whole band of
+// six rows) is sent, placed at that cell (so a blinking cursor costs its
+// box, not the screen). Forget() makes the next frame be sent whole (after
+// the terminal was cleared).
 class SixelPresenter {
  public:
-  bool Present(const Framebuffer& fb, std::string& out, int cellWidth = 0, int cellHeight = 0);
+  bool Present(const Framebuffer& fb, std::string& out, const WindowSize& window = {});
   void Forget() { seen_ = false; }
 
  private:
   bool seen_ = false;
-  Framebuffer last_;
+  Framebuffer last_;  // the image last sent, at the size it was shown
 };
 
 // Writes a frame as a PNG file (8-bit, with the mode's palette); false with
@@ -266,23 +318,29 @@ struct RgbImage {
 std::optional<RgbImage> ReadPng(const std::string& path, std::string& error);
 
 // ZEL_SNAPSHOT_DIR: every presented frame that differs from the one before
-// is written as DIR/frame-NNNNNN.png, numbered from 1 (the folder is made
-// when missing). Inactive when the directory is empty.
+// of its blink phase is written as DIR/frame-NNNNNN.png, numbered on after
+// the highest number already in the folder (the folder is made when
+// missing). A file is only ever created new: never over a file or through a
+// link of the next name (that number is skipped). Inactive when the
+// directory is empty.
 class SnapshotWriter {
  public:
   explicit SnapshotWriter(std::string directory) : directory_(std::move(directory)) {}
   // Reads ZEL_SNAPSHOT_DIR from the environment.
   static SnapshotWriter FromEnvironment();
   bool Active() const { return !directory_.empty(); }
-  // Writes the frame when active and changed; false with a message when the
-  // file could not be written (the presenting goes on without it).
-  bool Write(const Framebuffer& fb, std::string& error);
+  // Writes the frame when active and changed since the last frame of the
+  // same phase (`cursorShown`: the blink's phase with the cursor showing,
+  // so a blink writes each of its two pictures once); false with a message
+  // when the file could not be written (the presenting goes on without it).
+  bool Write(const Framebuffer& fb, std::string& error, bool cursorShown = false);
   int Written() const { return written_; }
 
  private:
   std::string directory_;
   int written_ = 0;
-  FrameWatch watch_;
+  long last_ = 0;  // the number of the last file in the folder
+  FrameWatch watch_[2];
 };
 
 }  // namespace zel::graphics

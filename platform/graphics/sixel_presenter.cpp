@@ -3,6 +3,7 @@
 #include <sixel.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/graphics/graphics.h"
 
@@ -48,6 +49,8 @@ bool EncodeSixel(const Framebuffer& fb, const Part& part, std::string& image) {
 }
 
 constexpr int kBandRows = 6;  // a sixel is a column of six pixels
+// Every graphics mode filled the PC monitor's screen, 4 wide by 3 high.
+constexpr int kScreenAspectX = 4, kScreenAspectY = 3;
 
 // The changed pixels' bounding box, its top left corner moved back to the
 // corner of the terminal cell that holds it; nullopt when nothing changed.
@@ -85,8 +88,62 @@ bool FrameWatch::Changed(const Framebuffer& fb) {
   return true;
 }
 
-bool SixelPresenter::Present(const Framebuffer& fb, std::string& out, int cellWidth, int cellHeight) {
-  if (fb.pixels.empty()) return false;
+std::pair<int, int> SixelImageSize(const Framebuffer& fb, const WindowSize& window) {
+  const int cellHeight = window.CellHeight();
+  if (window.xPixels <= 0 || cellHeight <= 0 || window.rows < 2) return {fb.width, fb.height};
+  const long long usableHeight = static_cast<long long>(window.rows - 1) * cellHeight;
+  const long long width = std::min<long long>(window.xPixels, usableHeight * kScreenAspectX / kScreenAspectY);
+  const long long height = width * kScreenAspectY / kScreenAspectX;
+  if (width <= 0 || height <= 0) return {fb.width, fb.height};
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+Framebuffer ScaleFrame(const Framebuffer& fb, int width, int height) {
+  if (width == fb.width && height == fb.height) return fb;
+  Framebuffer scaled = fb;
+  scaled.width = width;
+  scaled.height = height;
+  scaled.pixels.assign(static_cast<size_t>(width) * height, 0);
+  if (fb.width <= 0 || fb.height <= 0) return scaled;
+  // The frame's pixels first .. end - 1 along one axis that pixel i of n covers.
+  auto spans = [](int n, int pixels) {
+    std::vector<std::pair<int, int>> out(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const int first = static_cast<int>(static_cast<long long>(i) * pixels / n);
+      const int end = static_cast<int>(static_cast<long long>(i + 1) * pixels / n);
+      out[static_cast<size_t>(i)] = {first, std::max(end, first + 1)};
+    }
+    return out;
+  };
+  const auto across = spans(width, fb.width), down = spans(height, fb.height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const auto [x0, x1] = across[static_cast<size_t>(x)];
+      const auto [y0, y1] = down[static_cast<size_t>(y)];
+      uint8_t& out = scaled.pixels[static_cast<size_t>(y) * width + x];
+      if (x1 - x0 == 1 && y1 - y0 == 1) {  // a larger image: one pixel of the frame
+        out = fb.pixels[static_cast<size_t>(y0) * fb.width + x0];
+        continue;
+      }
+      std::array<uint8_t, 16> count{};
+      int ink = 0;
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const int a = fb.pixels[static_cast<size_t>(sy) * fb.width + sx] & 15;
+          if (a == 0) continue;
+          ++count[a];
+          if (ink == 0 || count[a] > count[ink] || (count[a] == count[ink] && a < ink)) ink = a;
+        }
+      out = static_cast<uint8_t>(ink);
+    }
+  return scaled;
+}
+
+bool SixelPresenter::Present(const Framebuffer& frame, std::string& out, const WindowSize& window) {
+  if (frame.pixels.empty()) return false;
+  const auto [width, height] = SixelImageSize(frame, window);
+  const Framebuffer fb = ScaleFrame(frame, width, height);
+  const int cellWidth = window.CellWidth(), cellHeight = window.CellHeight();
   Part part{0, 0, fb.width, fb.height};
   if (seen_ && last_.width == fb.width && last_.height == fb.height && last_.palette == fb.palette) {
     if (last_.pixels == fb.pixels) return false;

@@ -213,12 +213,12 @@ TEST(SetupAndLoad, ParameterScreenAndBackWithADataSetHeld) {
   EXPECT_EQ(d.DataFileName, "C:\\ONE.ZEL");
   EXPECT_EQ(d.problem.NumSpreads, 1);
 
-  // Metres chosen on the parameter screen (item 2, M, PgDn) leave the feet
-  // survey held in feet.
+  // Metres chosen on the parameter screen (item 2, M, PgDn, and a key past
+  // the warning that there is no plot) leave the feet survey held in feet.
   ASSERT_EQ(d.shared.UnitLabel, " ft");
   screen.Type({keys::PgUp, keys::PgUp, keys::Down});
   screen.TypeText("m");
-  screen.Type({keys::PgDn, keys::Esc});
+  screen.Type({keys::PgDn, keys::Enter, keys::Esc});
   EXPECT_TRUE(screen.Run([&] { SetupAndLoad(d, status); }));
   EXPECT_EQ(status, kLoadEscPicker);
   EXPECT_EQ(d.shared.install.MetricUnits, 1);

@@ -190,6 +190,10 @@ void CheckFontFile(SharedItems& d, const ProgramTexts& program, int& status) {
     ErrorSound(d);
     PrintAt(10, 8, s.ColorPrompt, s.ColorBack,
             "WARNING, " + program.name + " can't do screen plots without a graphics adapter.");
+    // The warning stands until the user has read it; the picker follows.
+    PrintAt(24, 28, s.ColorPrompt, s.ColorBack, d.text.HintAnyKey);
+    std::string key;
+    WaitKey(key);
     return;
   }
   for (const PlotMode& m : kPlotModes) {

@@ -202,9 +202,13 @@ TEST(Startup, FontMissingInALongFolder) {
 
 TEST(Startup, FontFoundOnPathOrNotAtAllAndNoGraphics) {
   {
-    // No graphics: the warning, the error tune, and the start-up goes on.
+    // No graphics: the warning, the error tune, and after a key the
+    // start-up goes on. Without the key it waits on the warning.
     pc::MemoryMachineScope pc({.display = "mono", .environment = {}});
     pc->WriteHostFile("ZEL.PRM", kDefaultPrm);
+    EXPECT_FALSE(RunZelfixStartup().ended);
+    ExpectScreen("no_graphics.txt");
+    pc->Type(pc::keys::Enter);
     const Startup s = RunZelfixStartup();
     ASSERT_TRUE(s.ended);
     EXPECT_EQ(s.status, 0);

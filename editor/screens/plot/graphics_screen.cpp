@@ -27,13 +27,13 @@ bool OpenGraphicsScreen(int screenMode) {
   return true;
 }
 
-void ShowGraphicsFrame(bool steady) {
+void ShowGraphicsFrame(bool cursorShown) {
   GraphicsScreen& g = TheGraphicsScreen();
   if (!g.frame) return;
   pc::Current().PresentGraphics(*g.frame);
-  if (steady && g.snapshots && g.snapshots->Active()) {
+  if (g.snapshots && g.snapshots->Active()) {
     std::string error;
-    if (!g.snapshots->Write(*g.frame, error)) g.snapshotError = error;
+    if (!g.snapshots->Write(*g.frame, error, cursorShown)) g.snapshotError = error;
   }
 }
 

@@ -25,9 +25,10 @@ GraphicsScreen& TheGraphicsScreen();
 // -9 draws mode 9 with four colours) and gives a cleared framebuffer of it.
 // False, with nothing changed, when the adapter does not offer the mode.
 bool OpenGraphicsScreen(int screenMode);
-// Shows the frame as it stands: on the PC's screen, and as a snapshot
-// when `steady` (the cursor's digit drawn, not its blank blink phase).
-void ShowGraphicsFrame(bool steady);
+// Shows the frame as it stands: on the PC's screen, and as a snapshot of
+// each new picture of the blink's two phases (`cursorShown`: the phase
+// with the cursor's box showing).
+void ShowGraphicsFrame(bool cursorShown);
 // Back to the text screen, repainted whole; the last frame stays readable.
 void CloseGraphicsScreen();
 

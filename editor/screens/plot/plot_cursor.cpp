@@ -13,6 +13,18 @@ int ArrivalFrom(const SpreadTimes& t, int s, int from, int step) {
   return 0;
 }
 
+// Whether SP s's arrival at g is drawn within the frame: its time with the
+// SP's fudge is 0 or more (the frame's top lies above every arrival).
+bool Shown(const SpreadTimes& t, int g, int s) { return t.HasArrival(g, s) && t.time[g][s] + t.fudge[s] >= 0; }
+
+// The lowest-numbered geophone where SP s has an arrival, one that is
+// shown when `shownOnly`; 0 when none.
+int FirstArrival(const SpreadTimes& t, int s, bool shownOnly) {
+  for (int g = 1; g <= t.numGeos; ++g)
+    if (shownOnly ? Shown(t, g, s) : t.HasArrival(g, s)) return g;
+  return 0;
+}
+
 CursorPoint AtGeophone(const CurveOrderTable& order, CursorPoint at, int g) {
   if (g == 0) return at;
   return {g, at.s, order.PlaceOf(g, at.s)};
@@ -37,11 +49,13 @@ CursorPoint ToPlace(const SpreadTimes& t, const CurveOrderTable& order, CursorPo
 }  // namespace
 
 CursorPoint StartPoint(const SpreadTimes& t, const CurveOrderTable& order, int leftPlotSp) {
-  int s = leftPlotSp;
-  for (int k = 1; ArrivalFrom(t, s, 1, 1) == 0 && k <= t.numSps; ++k) s = k;
-  const int g = ArrivalFrom(t, s, 1, 1);
-  if (g == 0) return {};
-  return {g, s, order.PlaceOf(g, s)};
+  // A point the frame shows first; only when there is none, any arrival.
+  for (const bool shownOnly : {true, false}) {
+    int s = leftPlotSp;
+    for (int k = 1; FirstArrival(t, s, shownOnly) == 0 && k <= t.numSps; ++k) s = k;
+    if (const int g = FirstArrival(t, s, shownOnly)) return {g, s, order.PlaceOf(g, s)};
+  }
+  return {};
 }
 
 CursorPoint MoveCursor(const SpreadTimes& t, const CurveOrderTable& order, CursorPoint at,

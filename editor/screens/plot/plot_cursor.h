@@ -17,8 +17,9 @@ struct CursorPoint {
 enum class CursorMove { Up, Down, PgUp, PgDn, Right, Left, End, Home };
 
 // The first point: the lowest-numbered geophone of SP `leftPlotSp` with an
-// arrival; when that SP has none, the first SP that has one; g = 0 when the
-// spread has no arrival at all.
+// arrival the frame shows (time + fudge 0 or more); when that SP has none,
+// the first SP that has one. When no arrival is shown, the same rule over
+// every arrival; g = 0 when the spread has no arrival at all.
 CursorPoint StartPoint(const SpreadTimes& t, const CurveOrderTable& order, int leftPlotSp);
 
 // Where the movement key takes the cursor; the point itself when it finds

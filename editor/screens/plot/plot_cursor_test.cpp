@@ -100,5 +100,24 @@ TEST(PlotCursor, StartsAtTheLeftPlotSpOrTheFirstSpWithArrivals) {
   EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2), (CursorPoint{1, 1, 1}));
 }
 
+TEST(PlotCursor, StartsOnAPointTheFrameShows) {
+  // A fudge of -1000 ms puts every point of that SP far below the frame:
+  // the cursor starts on the first SP whose points are drawn. A point at
+  // time + fudge 0 stands on the frame's bottom edge and counts as shown;
+  // with nothing shown at all the cursor starts where it did.
+  SpreadTimes t = TwoCurves({6, 8, 7, 9});
+  t.fudge[2] = -1000;
+  const CurveOrderTable order = BuildCurveOrder(t);
+  EXPECT_EQ(StartPoint(t, order, 2), (CursorPoint{1, 1, order.PlaceOf(1, 1)}));
+  t.fudge[2] = -6;
+  EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).g, 1);
+  EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).s, 2);
+  t.fudge[2] = -7;  // geophone 1 below the frame, geophone 2 within it
+  EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).g, 2);
+  t.fudge[1] = t.fudge[2] = -1000;
+  EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).g, 1);
+  EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).s, 2);
+}
+
 }  // namespace
 }  // namespace zel::editor

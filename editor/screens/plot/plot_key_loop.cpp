@@ -25,8 +25,8 @@ int DigitColour(const EditorData& d, const PlottedSpread& p, CursorPoint c) {
   return PlotColour(d, right ? kColourRight : kColourLeft);
 }
 
-// The cursor box over the digit's cell.
-void EraseCursorCell(const EditorData& d, const PlottedSpread& p, CursorPoint c) {
+// The cursor's box over the digit's cell, in pixels.
+graphics::PixelBox CursorBox(const EditorData& d, const PlottedSpread& p, CursorPoint c) {
   const real at = p.times.time[c.g][c.s] + p.times.fudge[c.s];
   const int px = p.xf.PixelX(p.times.geoX[c.g] - p.xf.cw / 3);
   const int py = p.xf.PixelY(at + p.xf.ch / 3);
@@ -35,7 +35,13 @@ void EraseCursorCell(const EditorData& d, const PlottedSpread& p, CursorPoint c)
   const int cellWidth = static_cast<int>(screen.cellWidth);
   const int digitHeight = static_cast<int>(screen.digitHeight);
   const int left = px - 1, top = (mode == 2 || mode == 8) ? py - 1 : py;
-  graphics::FillBox(*TheGraphicsScreen().frame, left, top, left + cellWidth, top + digitHeight,
+  return {left, top, left + cellWidth, top + digitHeight};
+}
+
+// The cursor box filled with the erase colour.
+void EraseCursorCell(const EditorData& d, const PlottedSpread& p, CursorPoint c) {
+  const graphics::PixelBox box = CursorBox(d, p, c);
+  graphics::FillBox(*TheGraphicsScreen().frame, box.left, box.top, box.right, box.bottom,
                     PlotColour(d, kColourErase));
 }
 
@@ -45,14 +51,19 @@ void ShowDigit(EditorData& d, const PlottedSpread& p, CursorPoint c) {
 
 // One blink until a key comes: the blank box, then the digit, each for one
 // phase; a key typed in either phase is taken, with the digit back in place.
+// The frame marks the box while it shows, for a terminal that draws the
+// cursor as a cell of its own.
 pc::Key BlinkUntilKey(EditorData& d, const PlottedSpread& p, CursorPoint c) {
   pc::Machine& pc = pc::Current();
+  graphics::Framebuffer& frame = *TheGraphicsScreen().frame;
   for (;;) {
     EraseCursorCell(d, p, c);
-    ShowGraphicsFrame(false);
+    frame.cursor = CursorBox(d, p, c);
+    ShowGraphicsFrame(true);
     std::optional<pc::Key> key = pc.ReadKeyWithin(kBlinkPhaseMs);
     ShowDigit(d, p, c);
-    ShowGraphicsFrame(true);
+    frame.cursor.reset();
+    ShowGraphicsFrame(false);
     if (!key) key = pc.ReadKeyWithin(kBlinkPhaseMs);
     if (key) return *key;
   }
@@ -75,9 +86,11 @@ std::optional<CursorMove> MoveOfKey(const pc::Key& k) {
 
 // The layer digit typed over the cursor: into LayerNo and the geophone's
 // display line (lengthened with blanks when it is too short to hold it).
+// The new digit is drawn at once, so the next blink shows it.
 void AssignLayer(EditorData& d, const PlottedSpread& p, CursorPoint c, int layer) {
   EraseCursorCell(d, p, c);
   d.spreads.LayerNo(c.g, c.s, p.s) = static_cast<int16>(layer);
+  ShowDigit(d, p, c);
   std::string& line = d.display.GeoLines(kGeoLimit * p.s + c.g);
   const std::size_t column = 8 * c.s + 24;
   if (line.size() < column) line.resize(column, ' ');
@@ -88,7 +101,7 @@ void AssignLayer(EditorData& d, const PlottedSpread& p, CursorPoint c, int layer
 
 void RunPlotCursor(EditorData& d, PlottedSpread& p) {
   CursorPoint c = StartPoint(p.times, p.order, p.frame.leftPlotSp);
-  ShowGraphicsFrame(true);
+  ShowGraphicsFrame(false);
   for (;;) {
     const pc::Key key = c.g != 0 ? BlinkUntilKey(d, p, c) : pc::Current().ReadKey();
     if (key.ch == 27) return;

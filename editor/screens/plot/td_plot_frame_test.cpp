@@ -167,13 +167,16 @@ TEST(TdPlotFrame, PixelsWhereThePlotRulesPutThem) {
       for (int x = left; x <= boxRight; ++x) digitInk += at(frames[2], x, y) == right;
     EXPECT_GT(digitInk, 0);
 
-    // The snapshots: the whole plot, then the plot with the cursor's cell
-    // cleared under its digit; the blink itself adds none.
+    // The snapshots: the whole plot, the cursor's blank box, then the plot
+    // with the cursor's cell cleared under its digit; further blinks add none.
     std::string error;
     const auto png = graphics::ReadPng((dir / "frame-000001.png").string(), error);
     ASSERT_TRUE(png) << error;
-    EXPECT_TRUE(std::filesystem::exists(dir / "frame-000002.png"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "frame-000003.png"));
+    const auto cursorPng = graphics::ReadPng((dir / "frame-000002.png").string(), error);
+    ASSERT_TRUE(cursorPng) << error;
+    EXPECT_EQ(cursorPng->At(left, top), blank.palette[cursor]);
+    EXPECT_TRUE(std::filesystem::exists(dir / "frame-000003.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "frame-000004.png"));
     EXPECT_EQ(png->At(px.X(kFrameXMax), px.Y(kTimeTop)), c.frameRgb);
     EXPECT_EQ(png->At(px.X(endX), px.Y(endT)), c.rightRgb);
     EXPECT_EQ(png->At(plot.width - 1, plot.height - 1), c.backRgb);

@@ -38,7 +38,7 @@ Send SixelTerminal(int cellWidth, int cellHeight) {
   return [=](const graphics::Framebuffer& fb, bool whole) {
     if (whole) sixel->Forget();
     std::string bytes;
-    sixel->Present(fb, bytes, cellWidth, cellHeight);
+    sixel->Present(fb, bytes, {80, 25, 80 * cellWidth, 25 * cellHeight});
     return bytes.size();
   };
 }
@@ -78,6 +78,50 @@ TEST(TerminalFrames, SixelSendsTheWholeFrameOnceThenTheCursorBand) {
   for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_LT(sent[i] * 10, sent[0]) << "frame " << i;
 }
 
+// The characters of a row of cells, braille and blanks as ".".
+std::string TextOfRow(const std::vector<graphics::BrailleCell>& cells, int columns, int row) {
+  std::string text;
+  for (int c = 0; c < columns; ++c) {
+    const char32_t u = cells[static_cast<std::size_t>(row) * columns + c].codePoint;
+    text += u > U' ' && u < 0x7F ? static_cast<char>(u) : '.';
+  }
+  return text;
+}
+
+TEST(TerminalFrames, AtEightyByTwentyFiveTheTextsAreCharactersAndTheCursorACell) {
+  pc::MemoryMachineScope pc;
+  EditorData d = test::PlotSurvey();
+  std::vector<graphics::Framebuffer> frames;
+  pc->onGraphicsFrame = [&](const graphics::Framebuffer& fb, bool) { frames.push_back(fb); };
+  pc->TypeAfter(300, Esc);
+  ShowTdPlot(d);
+  ASSERT_GE(frames.size(), 3u);
+  const graphics::Framebuffer& plot = frames[0];
+  const std::vector<graphics::BrailleCell> cells = graphics::FrameCells(plot, 80, 25);
+  std::string screen;
+  for (int row = 0; row < 25; ++row) screen += TextOfRow(cells, 80, row) + "\n";
+  // The help line on the top row, word for word; the title, the unit, the SP symbols.
+  EXPECT_NE(TextOfRow(cells, 80, 0).find("Use.arrow.keys.to.select.point,.type.in.Layer.Number;.Press.Esc.when.finished."),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("SPREAD.A"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("ft"), std::string::npos) << screen;
+  for (const char* symbol : {"1", "2", "3"}) EXPECT_NE(screen.find(symbol), std::string::npos) << symbol;
+
+  // The cursor starts on geophone 1 of SP 1 (4.5 ms, a right-line digit in
+  // yellow): its phase shows one cell in reverse, "1" on yellow, and the
+  // next phase the same cell as a yellow "1" on the background.
+  const std::vector<graphics::BrailleCell> blink = graphics::FrameCells(frames[1], 80, 25);
+  const uint32_t yellow = plot.palette[14], back = plot.palette[0];
+  std::vector<std::size_t> reversed;
+  for (std::size_t i = 0; i < blink.size(); ++i)
+    if (blink[i].bg == yellow) reversed.push_back(i);
+  ASSERT_EQ(reversed.size(), 1u) << screen;
+  EXPECT_EQ(blink[reversed[0]], (graphics::BrailleCell{U'1', back, yellow}));
+  EXPECT_EQ(graphics::FrameCells(frames[2], 80, 25)[reversed[0]], (graphics::BrailleCell{U'1', yellow, back}));
+  EXPECT_EQ(cells[reversed[0]], (graphics::BrailleCell{U'1', yellow, back}));
+}
+
 TEST(TerminalFrames, APlotWithoutItsFontRunsAndSaysSo) {
   pc::MemoryMachineScope pc;
   EditorData d = test::PlotSurvey();
@@ -92,6 +136,8 @@ TEST(TerminalFrames, APlotWithoutItsFontRunsAndSaysSo) {
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < fb.width; ++x) lit += graphics::PixelAt(fb, x, y) != 0;
   EXPECT_GT(lit, 0);
+  // In cells it reads as text on the top row.
+  EXPECT_EQ(TextOfRow(graphics::FrameCells(fb, 80, 25), 80, 0).substr(0, 23), "NO.FONT.FILE.EGA80.FON.");
 }
 
 // The time from a digit key to its frame's bytes, for a full plot of five
