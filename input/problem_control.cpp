@@ -18,6 +18,7 @@ namespace {
 enum class Screen { kXShifts, kControlQuestion, kControlForm, kOverrideQuestion, kOverrideTable, kSlope, kDone };
 
 constexpr int kFields = 15;
+constexpr int kElevScaleField = 4, kHorizScaleField = 5;
 constexpr int kFormRight = 29;
 constexpr int kMessageColumn = 32;
 constexpr real kVelocityLimit = 99999;
@@ -143,7 +144,7 @@ class ProblemScreens {
 
   void DrawRow(int f) {
     const int row = f + 7;
-    Print(row, 2, s_.ColorText, kShapes[f - 1].label);
+    Print(row, 2, s_.ColorText, d_.GeoLines(f));  // the labels the question put there
     Print(row, 22, s_.ColorText, std::string(8, ' '));
     std::string text = Offered(f);
     editor::TrimText(text);
@@ -170,6 +171,10 @@ class ProblemScreens {
   Screen ControlQuestion() {
     editor::ClearScreen(d_.shared);
     for (int f = 1; f <= kFields; ++f) d_.GeoLines(f) = kShapes[f - 1].label;
+    // The scales are in the survey's units.
+    const std::string unit = editor::ScaleUnitText(d_.shared);
+    d_.GeoLines(kElevScaleField) = "Elev Scale,  " + unit + "/col";
+    d_.GeoLines(kHorizScaleField) = "Horiz Scale, " + unit + "/row";
     std::string* texts[4] = {&p_.Datum1ElevText, &p_.Datum1XLocText, &p_.Datum2ElevText, &p_.Datum2XLocText};
     for (int k = 1; k <= 4; ++k)
       *texts[k - 1] = p_.DatumPoints(k) == kNoValue ? "0.0" : editor::NumberText(p_.DatumPoints(k));

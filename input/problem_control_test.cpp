@@ -59,6 +59,19 @@ TEST(ProblemControl, LayersRecountedAndNeverBelowTheAssigned) {
   }
 }
 
+// The scale labels are in the survey's units, as the review's are.
+TEST(ProblemControl, ScaleLabelsFollowTheUnits) {
+  for (const char* unit : {" ft", " m "}) {
+    pc::MemoryMachineScope pc;
+    auto d = Surveyed();
+    d->shared.UnitLabel = unit;
+    EXPECT_FALSE(Runs(*pc, *d, ""));
+    const bool metric = std::string(unit) == " m ";
+    EXPECT_EQ(Row(11).substr(1, 19), metric ? "Elev Scale,   m/col" : "Elev Scale,  ft/col");
+    EXPECT_EQ(Row(12).substr(1, 19), metric ? "Horiz Scale,  m/row" : "Horiz Scale, ft/row");
+  }
+}
+
 TEST(ProblemControl, HelpScreens) {
   pc::MemoryMachineScope pc;
   auto d = Surveyed();

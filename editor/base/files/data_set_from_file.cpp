@@ -94,9 +94,10 @@ std::string GeoDisplayLine(const EditorData& d, int g, int s) {
 
 void SetControlLabels(EditorData& d) {
   const std::string q = d.shared.text.QuoteText.empty() ? "\"" : d.shared.text.QuoteText;
+  const std::string unit = ScaleUnitText(d.shared);
   const std::string labels[16] = {
       "No. of Spreads",      "Exit Number",         "No. of Layers",       "No. of Vel Overrides",
-      "Elev Scale,  ft/col", "Horiz Scale, ft/row", "Time Scale,  ms/col", "Datum Pt 1,  Elev",
+      "Elev Scale,  " + unit + "/col", "Horiz Scale, " + unit + "/row", "Time Scale,  ms/col", "Datum Pt 1,  Elev",
       "  " + q + "   " + q + "  1,  X-Loc",         "Datum Pt 2,  Elev",
       "  " + q + "   " + q + "  2,  X-Loc",         "BLim",                "TLim",
       "Trace",               "OffSP",               "LDip"};
