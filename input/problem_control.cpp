@@ -19,6 +19,8 @@ enum class Screen { kXShifts, kControlQuestion, kControlForm, kOverrideQuestion,
 
 constexpr int kFields = 15;
 constexpr int kElevScaleField = 4, kHorizScaleField = 5;
+constexpr std::size_t kVelocityCell = 7;       // columns of a velocity on the override table
+constexpr int kVvCellColumn = 30, kVhCellColumn = 54;
 constexpr int kFormRight = 29;
 constexpr int kMessageColumn = 32;
 constexpr real kVelocityLimit = 99999;
@@ -366,10 +368,16 @@ class ProblemScreens {
     return Screen::kSlope;
   }
 
+  // A velocity's cell, 7 columns from column 30 (Vv) or 54 (Vh): five
+  // underscores in columns 31-35 (55-59) for none, else its number text
+  // ending there; the blanks around it wipe what an entry left.
   static std::string VelocityCell(real v) {
-    if (v == kNoValue) return "_____";
-    std::string text = editor::NumberText(v);
-    return FormatNumber(5, 0, 0, text);
+    const std::string text = v == kNoValue ? "_____" : editor::NumberText(v);
+    return std::string(kVelocityCell - 1 - std::min(text.size(), kVelocityCell - 1), ' ') + text + " ";
+  }
+  void DrawVelocity(int layer, bool vertical) {
+    Print(2 * layer + 6, vertical ? kVvCellColumn : kVhCellColumn, s_.ColorText,
+          VelocityCell(vertical ? p_.Vv(layer) : p_.Vh(layer)));
   }
 
   Screen OverrideTable() {
@@ -379,10 +387,11 @@ class ProblemScreens {
     Print(6, 15, s_.ColorText,
           std::string(5, '\xC4') + std::string(5, ' ') + std::string(17, '\xC4') + std::string(5, ' ') +
               std::string(19, '\xC4'));
-    for (int l = 1; l <= p_.NumLayers; ++l)
-      Print(2 * l + 6, 16, s_.ColorText,
-            " " + std::to_string(l) + std::string(13, ' ') + VelocityCell(p_.Vv(l)) + std::string(19, ' ') +
-                VelocityCell(p_.Vh(l)));
+    for (int l = 1; l <= p_.NumLayers; ++l) {
+      Print(2 * l + 6, 16, s_.ColorText, " " + std::to_string(l));
+      DrawVelocity(l, true);
+      DrawVelocity(l, false);
+    }
     Print(22, 7, s_.ColorHint, "Use " + kDown + " " + kUp + ", Home or End keys to select the velocity to enter or change.");
     Print(24, 16, s_.ColorPrompt, "Press Esc when finished;");
     Print(24, 41, s_.ColorHint, "PgUp for previous screen.");
@@ -403,14 +412,13 @@ class ProblemScreens {
           editor::Peep(d_.shared);
           editor::ErrorSound(d_.shared);
           editor::PrintAt(18, 10, 15, 0, " Velocity must be in the range 0 to 99,999. Please try again. ");
+          DrawVelocity(layer, vertical);  // no digit of the refused entry stays
           continue;
         }
         editor::ClearLine(d_.shared, 18);
         v = e.value == 0 ? kNoValue : e.value;
       }
-      std::string cell = v == kNoValue ? " _____" : editor::NumberText(v) + " ";
-      if (cell.size() < 7) cell.insert(0, 7 - cell.size(), ' ');
-      Print(row, vertical ? 30 : 54, s_.ColorText, cell);
+      DrawVelocity(layer, vertical);
       const std::string& key = e.key;
       if (key == k_.KeyEnter || key == k_.KeyRight) vertical = false;
       else if (key == k_.KeyLeft) vertical = true;
