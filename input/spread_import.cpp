@@ -341,6 +341,10 @@ Importer::Outcome Importer::AskFiles() {
     if (key == k_.KeyUp) {
       sp.NumSps(spread_) = 0;
       set_.read.clear();
+      // The list of the dropped files goes, and the spread box it covered
+      // comes back above the symbol prompt.
+      ClearRows(s_, 4, 5);
+      DrawSpreadBox(d_, 3);
       return Outcome::Symbol;
     }
     if (answer == "N") break;
