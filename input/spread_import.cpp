@@ -104,6 +104,7 @@ class Importer {
  private:
   enum class Outcome { Symbol, Questions, Done };
   void SpreadStart(int& status);
+  void DrawSpreadStart();  // the spread box (and "Ready for next spread:") on a clear screen
   bool AskSymbol();  // false: PgUp at spread 1
   Outcome AskFiles();
   bool PickAndRead(int f, int& note);  // false: the loop ends
@@ -143,13 +144,11 @@ void Importer::SpreadStart(int& status) {
     d_.work.PikTimeDecimals(k) = 0;
   }
   d_.work.ImportedGeos = 0;
-  editor::ClearScreen(s_);
   d_.SpreadHeader = "Spread   of" + editor::SignedNumberText(d_.problem.NumSpreads);
-  DrawSpreadBox(d_, 3);
+  DrawSpreadStart();
   if (spread_ == 1) {
     if (s_.SessionStage < 2) d_.OfferedSpreadSymbol = "A";
   } else {
-    PrintAt(2, 30, c_.ColorPrompt, c_.ColorBack, "Ready for next spread:");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       bool used = false;
       for (int e = 1; e < spread_; ++e) used = used || sp.SpreadSymbol(e) == std::string(1, letter);
@@ -161,6 +160,12 @@ void Importer::SpreadStart(int& status) {
   }
   sp.NumSps(spread_) = 0;
   sp.NumGeos(spread_) = 0;
+}
+
+void Importer::DrawSpreadStart() {
+  editor::ClearScreen(s_);
+  DrawSpreadBox(d_, 3);
+  if (spread_ > 1) PrintAt(2, 30, c_.ColorPrompt, c_.ColorBack, "Ready for next spread:");
 }
 
 bool Importer::AskSymbol() {
@@ -341,10 +346,9 @@ Importer::Outcome Importer::AskFiles() {
     if (key == k_.KeyUp) {
       sp.NumSps(spread_) = 0;
       set_.read.clear();
-      // The list of the dropped files goes, and the spread box it covered
-      // comes back above the symbol prompt.
-      ClearRows(s_, 4, 5);
-      DrawSpreadBox(d_, 3);
+      // The list of the dropped files goes: the symbol is asked on the
+      // spread's first screen again.
+      DrawSpreadStart();
       return Outcome::Symbol;
     }
     if (answer == "N") break;
