@@ -145,7 +145,7 @@ inline std::string ScaleUnitText(const SharedItems& d) { return d.UnitLabel == "
 
 // ---- Problem items: title, control record, velocity overrides ----------------
 struct ProblemItems {
-  std::string Title;        // at most 78 characters, without the metric mark
+  std::string Title;        // at most 79 characters (78 when metric), without the metric mark
   std::string TitleAsRead;  // what PgUp on the title screen restores
   int16 NumSpreads = 0;     // 1..5
   int16 ExitNumber = 0;     // -6..+6
