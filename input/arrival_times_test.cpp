@@ -241,6 +241,29 @@ TEST(SpreadReview, ResortMovesEverythingOfTheSp) {
   EXPECT_EQ(ResortedPlace(*d, 1, 3), 3);
 }
 
+// A full spread, 50 geophones (48 typed, 2 inserted) and 7 SPs, has 57
+// rows: the last one is reached, and an SP re-sorted to the end stays in view.
+TEST(SpreadReview, EveryRowOfAFullSpreadIsReachable) {
+  const struct {
+    const char* script;
+    const char* symbolOnRow21;  // the SP on the window's last row
+    int cursorRow;
+  } cases[] = {
+      {"{End}", "7", 21},                          // SP 7 at 500, beyond geophone 50 at 490
+      {"{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}", "7", 6},  // paging ends on rows 42 to 57
+      {"{Right}600{Enter}", "1", 21},              // SP 1 moved beyond SP 7: the cursor follows it
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = SpreadOf(50, {-5, 100, 200, 300, 400, 495, 500}, 1);
+    EXPECT_FALSE(Runs(*pc, c.script, [&] { ReviewSpread(*d); })) << c.script;
+    EXPECT_EQ(d->GeoLineKind(57), -7) << c.script;
+    EXPECT_EQ(Row(21).substr(9, 1), c.symbolOnRow21) << c.script << ": " << Row(21);
+    EXPECT_EQ(Row(23).substr(32, 7), "       ") << c.script;  // no "(More)" below
+    EXPECT_EQ(pc->video.cursor.row, c.cursorRow) << c.script;
+  }
+}
+
 TEST(SpreadReview, RowsEntriesAndTheEndSpCheck) {
   const struct {
     const char* script;

@@ -168,7 +168,7 @@ std::string OptionText(const InputData& d, int option, bool changed) {
 }
 
 // Phase 3: returns once option 4 is chosen.
-void ChangeMenu(InputData& d, real spacing, real elevation) {
+void ChangeMenu(InputData& d, real spacing, real elevation, bool importedGaps) {
   editor::SharedItems& s = d.shared;
   const editor::ScreenItems& c = s.screen;
   const editor::KeyTexts& k = s.keys;
@@ -178,7 +178,9 @@ void ChangeMenu(InputData& d, real spacing, real elevation) {
     editor::ClearScreen(s);
     DrawSpreadBox(d, 1);
     PrintAt(5, 9, c.ColorPrompt, c.ColorBack, "Elevation: " + editor::NumberText(elevation));
-    PrintAt(5, 35, c.ColorPrompt, c.ColorBack, "Spacing: " + editor::NumberText(spacing));
+    // An irregular imported spread keeps its own gaps: no one spacing is used.
+    PrintAt(5, 35, c.ColorPrompt, c.ColorBack,
+            "Spacing: " + (importedGaps ? std::string("as imported") : editor::NumberText(spacing)));
     PrintAt(5, 60, c.ColorPrompt, c.ColorBack, "Y-offset: 0");
     PrintAt(7, 9, c.ColorHeading, c.ColorBack,
             "Values listed above will be used for ALL geophones on Spread " +
@@ -230,7 +232,7 @@ void ChangeMenu(InputData& d, real spacing, real elevation) {
 
 std::string BareText(real value) { return editor::NumberText(value); }
 
-void FillSpread(InputData& d, real spacing, real elevation) {
+bool FillSpread(InputData& d, real spacing, real elevation) {
   InputSpreads& sp = d.spreads;
   SpreadWork& w = d.work;
   const int s = d.SpreadIndex;
@@ -247,12 +249,14 @@ void FillSpread(InputData& d, real spacing, real elevation) {
   }
   // The imported geophone locations of an irregular spread are kept as the
   // gaps' spacings while the user keeps the spacing the import offered.
+  bool importedGaps = false;
   if (w.ImportedGeos >= n && spacing == w.ImportedSpacing) {
     for (int g = 1; g < n; ++g) {
       const real gap = sp.GeoXLoc(g + 1, s) - sp.GeoXLoc(g, s);
       if (gap < 0 || gap > 1000) continue;
       w.GeoSpacing(g) = gap;
       w.GapText(g) = CellText(gap);
+      importedGaps = importedGaps || gap != spacing;
     }
   }
   for (int k = 1; k <= kSpLimit; ++k) {
@@ -263,6 +267,7 @@ void FillSpread(InputData& d, real spacing, real elevation) {
     sp.SpYLocText(k, s) = sp.ShotDepthText(k, s) = sp.UpholeTimeText(k, s) =
         sp.FudgeTimeText(k, s) = "0.0";
   }
+  return importedGaps;
 }
 
 void EnterSpreadGeometry(InputData& d, int& status) {
@@ -271,8 +276,8 @@ void EnterSpreadGeometry(InputData& d, int& status) {
     status = kStepBackToImport;
     return;
   }
-  FillSpread(d, spacing, elevation);
-  ChangeMenu(d, spacing, elevation);
+  const bool importedGaps = FillSpread(d, spacing, elevation);
+  ChangeMenu(d, spacing, elevation, importedGaps);
   PlaceShotpoints(d);
   EnterExactShotpointData(d);
 }

@@ -13,8 +13,9 @@ void EnterSpreadGeometry(InputData& d, int& status);
 
 // Phase 2: common spacing and elevation into every geophone, gap and SP;
 // the gaps of imported geophone locations keep their own spacings while the
-// spacing the import offered is kept.
-void FillSpread(InputData& d, real spacing, real elevation);
+// spacing the import offered is kept. True when some kept gap differs from
+// the common spacing (an irregular imported spread).
+bool FillSpread(InputData& d, real spacing, real elevation);
 
 // Which per-geophone editor: elevations, spacings (of the gaps) or Y-offsets.
 enum class GeoEditorKind { Elevation, Spacing, YOffset };

@@ -119,11 +119,18 @@ TEST(SpreadGeometry, ImportedLocationsOfAnIrregularSpreadKeepTheirGaps) {
     for (int g = 1; g <= 6; ++g) d->spreads.GeoXLoc(g, 1) = x[g - 1];
     d->work.ImportedGeos = 6;
     d->work.ImportedSpacing = 10;
-    FillSpread(*d, spacing, 0);
+    EXPECT_EQ(FillSpread(*d, spacing, 0), spacing == 10) << spacing;
     // Kept while the offered spacing is kept; a spacing typed anew is uniform.
     EXPECT_FLOAT_EQ(d->work.GeoSpacing(3), spacing == 10 ? 15 : 12) << spacing;
     EXPECT_FLOAT_EQ(d->work.GeoSpacing(4), spacing) << spacing;
     EXPECT_EQ(d->work.GapText(3), spacing == 10 ? "   15   " : "   12   ") << spacing;
+    // The change menu says which spacings will be used.
+    d->OfferedGeoCount = 6;
+    d->CurrentSpacing = 10;
+    TypeScript(*pc, spacing == 10 ? "{Enter}{Enter}{Enter}{Enter}" : "{Enter}12{Enter}{Enter}{Enter}");
+    int status = 0;
+    EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*d, status); }));
+    EXPECT_EQ(Row(5).substr(34, 20), spacing == 10 ? "Spacing: as imported" : "Spacing: 12         ") << spacing;
   }
 }
 

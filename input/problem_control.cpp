@@ -18,6 +18,9 @@ namespace {
 enum class Screen { kXShifts, kControlQuestion, kControlForm, kOverrideQuestion, kOverrideTable, kSlope, kDone };
 
 constexpr int kFields = 15;
+constexpr int kElevScaleField = 4, kHorizScaleField = 5;
+constexpr std::size_t kVelocityCell = 7;       // columns of a velocity on the override table
+constexpr int kVvCellColumn = 30, kVhCellColumn = 54;
 constexpr int kFormRight = 29;
 constexpr int kMessageColumn = 32;
 constexpr real kVelocityLimit = 99999;
@@ -143,7 +146,7 @@ class ProblemScreens {
 
   void DrawRow(int f) {
     const int row = f + 7;
-    Print(row, 2, s_.ColorText, kShapes[f - 1].label);
+    Print(row, 2, s_.ColorText, d_.GeoLines(f));  // the labels the question put there
     Print(row, 22, s_.ColorText, std::string(8, ' '));
     std::string text = Offered(f);
     editor::TrimText(text);
@@ -170,6 +173,10 @@ class ProblemScreens {
   Screen ControlQuestion() {
     editor::ClearScreen(d_.shared);
     for (int f = 1; f <= kFields; ++f) d_.GeoLines(f) = kShapes[f - 1].label;
+    // The scales are in the survey's units.
+    const std::string unit = editor::ScaleUnitText(d_.shared);
+    d_.GeoLines(kElevScaleField) = "Elev Scale,  " + unit + "/col";
+    d_.GeoLines(kHorizScaleField) = "Horiz Scale, " + unit + "/row";
     std::string* texts[4] = {&p_.Datum1ElevText, &p_.Datum1XLocText, &p_.Datum2ElevText, &p_.Datum2XLocText};
     for (int k = 1; k <= 4; ++k)
       *texts[k - 1] = p_.DatumPoints(k) == kNoValue ? "0.0" : editor::NumberText(p_.DatumPoints(k));
@@ -361,10 +368,16 @@ class ProblemScreens {
     return Screen::kSlope;
   }
 
+  // A velocity's cell, 7 columns from column 30 (Vv) or 54 (Vh): five
+  // underscores in columns 31-35 (55-59) for none, else its number text
+  // ending there; the blanks around it wipe what an entry left.
   static std::string VelocityCell(real v) {
-    if (v == kNoValue) return "_____";
-    std::string text = editor::NumberText(v);
-    return FormatNumber(5, 0, 0, text);
+    const std::string text = v == kNoValue ? "_____" : editor::NumberText(v);
+    return std::string(kVelocityCell - 1 - std::min(text.size(), kVelocityCell - 1), ' ') + text + " ";
+  }
+  void DrawVelocity(int layer, bool vertical) {
+    Print(2 * layer + 6, vertical ? kVvCellColumn : kVhCellColumn, s_.ColorText,
+          VelocityCell(vertical ? p_.Vv(layer) : p_.Vh(layer)));
   }
 
   Screen OverrideTable() {
@@ -374,10 +387,11 @@ class ProblemScreens {
     Print(6, 15, s_.ColorText,
           std::string(5, '\xC4') + std::string(5, ' ') + std::string(17, '\xC4') + std::string(5, ' ') +
               std::string(19, '\xC4'));
-    for (int l = 1; l <= p_.NumLayers; ++l)
-      Print(2 * l + 6, 16, s_.ColorText,
-            " " + std::to_string(l) + std::string(13, ' ') + VelocityCell(p_.Vv(l)) + std::string(19, ' ') +
-                VelocityCell(p_.Vh(l)));
+    for (int l = 1; l <= p_.NumLayers; ++l) {
+      Print(2 * l + 6, 16, s_.ColorText, " " + std::to_string(l));
+      DrawVelocity(l, true);
+      DrawVelocity(l, false);
+    }
     Print(22, 7, s_.ColorHint, "Use " + kDown + " " + kUp + ", Home or End keys to select the velocity to enter or change.");
     Print(24, 16, s_.ColorPrompt, "Press Esc when finished;");
     Print(24, 41, s_.ColorHint, "PgUp for previous screen.");
@@ -398,14 +412,13 @@ class ProblemScreens {
           editor::Peep(d_.shared);
           editor::ErrorSound(d_.shared);
           editor::PrintAt(18, 10, 15, 0, " Velocity must be in the range 0 to 99,999. Please try again. ");
+          DrawVelocity(layer, vertical);  // no digit of the refused entry stays
           continue;
         }
         editor::ClearLine(d_.shared, 18);
         v = e.value == 0 ? kNoValue : e.value;
       }
-      std::string cell = v == kNoValue ? " _____" : editor::NumberText(v) + " ";
-      if (cell.size() < 7) cell.insert(0, 7 - cell.size(), ' ');
-      Print(row, vertical ? 30 : 54, s_.ColorText, cell);
+      DrawVelocity(layer, vertical);
       const std::string& key = e.key;
       if (key == k_.KeyEnter || key == k_.KeyRight) vertical = false;
       else if (key == k_.KeyLeft) vertical = true;

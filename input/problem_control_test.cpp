@@ -59,6 +59,19 @@ TEST(ProblemControl, LayersRecountedAndNeverBelowTheAssigned) {
   }
 }
 
+// The scale labels are in the survey's units, as the review's are.
+TEST(ProblemControl, ScaleLabelsFollowTheUnits) {
+  for (const char* unit : {" ft", " m "}) {
+    pc::MemoryMachineScope pc;
+    auto d = Surveyed();
+    d->shared.UnitLabel = unit;
+    EXPECT_FALSE(Runs(*pc, *d, ""));
+    const bool metric = std::string(unit) == " m ";
+    EXPECT_EQ(Row(11).substr(1, 19), metric ? "Elev Scale,   m/col" : "Elev Scale,  ft/col");
+    EXPECT_EQ(Row(12).substr(1, 19), metric ? "Horiz Scale,  m/row" : "Horiz Scale, ft/row");
+  }
+}
+
 TEST(ProblemControl, HelpScreens) {
   pc::MemoryMachineScope pc;
   auto d = Surveyed();
@@ -123,6 +136,34 @@ TEST(ProblemControl, OverrideTable) {
   EXPECT_FALSE(Runs(*pc, *d, "NY{Enter}100000{Enter}"));
   EXPECT_EQ(Row(18).substr(9, 62), " Velocity must be in the range 0 to 99,999. Please try again. ");
   EXPECT_EQ(Row(20).substr(5, 36), "Enter horizontal velocity for Layer ");
+}
+
+// Layer 1's row after the entries: the velocities in columns 31-35 and
+// 55-59 and nothing else, whatever was typed, refused or cleared.
+TEST(ProblemControl, OverrideTableLeavesNoFragments) {
+  const auto row8 = [](const std::string& vv, const std::string& vh) {
+    std::string row(80, ' ');
+    row.replace(15, 2, " 1");
+    row.replace(35 - vv.size(), vv.size(), vv);
+    row.replace(59 - vh.size(), vh.size(), vh);
+    return row;
+  };
+  const struct {
+    const char* script;  // after the two questions; Down leaves layer 1
+    std::string row;
+  } cases[] = {
+      {"0{Enter}{Down}", row8("_____", "_____")},
+      {"100000{Enter}1500{Enter}{Down}", row8("1500", "_____")},  // refused first
+      {"1500{Enter}{Left}0{Enter}{Down}", row8("_____", "_____")},  // cleared again
+      {"{Enter}100000{Enter}{Enter}{Down}", row8("_____", "_____")},  // a refused Vh
+      {"1234.5{Enter}{Down}", row8("1234.5", "_____")},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = Surveyed();
+    EXPECT_FALSE(Runs(*pc, *d, std::string("NY") + c.script)) << c.script;
+    EXPECT_EQ(Row(8), c.row) << c.script;
+  }
 }
 
 TEST(ProblemControl, OverrideTablePage) {

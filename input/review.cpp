@@ -55,9 +55,7 @@ class Review {
     Add(text, " ");
     Add(heading, "PROBLEM CONTROL DATA");
     Add(heading, Lines(20));
-    std::string u = d_.shared.UnitLabel;
-    editor::TrimText(u);
-    if (u.size() == 1) u = " " + u;
+    const std::string u = editor::ScaleUnitText(d_.shared);
     Add(text, "S     L  V   PRINTER PLOT SCALES   D A T U M    O V E R R I D E            T O");
     Add(text, "p  E  a  O                                                                 r f L");
     Add(text, "r  x  y  v   Elev   Horiz  Time    P o i n t  1    P o i n t  2            a f D");

@@ -101,6 +101,7 @@ class Importer {
  private:
   enum class Outcome { Symbol, Questions, Done };
   void SpreadStart(int& status);
+  void DrawSpreadStart();  // the spread box (and "Ready for next spread:") on a clear screen
   bool AskSymbol();  // false: PgUp at spread 1
   Outcome AskFiles();
   bool PickAndRead(int f, int& note);  // false: the loop ends
@@ -140,13 +141,11 @@ void Importer::SpreadStart(int& status) {
     d_.work.PikTimeDecimals(k) = 0;
   }
   d_.work.ImportedGeos = 0;
-  editor::ClearScreen(s_);
   d_.SpreadHeader = "Spread   of" + editor::SignedNumberText(d_.problem.NumSpreads);
-  DrawSpreadBox(d_, 3);
+  DrawSpreadStart();
   if (spread_ == 1) {
     if (s_.SessionStage < 2) d_.OfferedSpreadSymbol = "A";
   } else {
-    PrintAt(2, 30, c_.ColorPrompt, c_.ColorBack, "Ready for next spread:");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       bool used = false;
       for (int e = 1; e < spread_; ++e) used = used || sp.SpreadSymbol(e) == std::string(1, letter);
@@ -158,6 +157,12 @@ void Importer::SpreadStart(int& status) {
   }
   sp.NumSps(spread_) = 0;
   sp.NumGeos(spread_) = 0;
+}
+
+void Importer::DrawSpreadStart() {
+  editor::ClearScreen(s_);
+  DrawSpreadBox(d_, 3);
+  if (spread_ > 1) PrintAt(2, 30, c_.ColorPrompt, c_.ColorBack, "Ready for next spread:");
 }
 
 bool Importer::AskSymbol() {
@@ -339,6 +344,9 @@ Importer::Outcome Importer::AskFiles() {
     if (key == k_.KeyUp) {
       sp.NumSps(spread_) = 0;
       set_.read.clear();
+      // The list of the dropped files goes: the symbol is asked on the
+      // spread's first screen again.
+      DrawSpreadStart();
       return Outcome::Symbol;
     }
     if (answer == "N") break;

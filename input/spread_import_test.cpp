@@ -215,6 +215,16 @@ TEST(SpreadImport, NamesOfTheFilesPicked) {
     EXPECT_EQ(r.d->spreads.NumSps(1), 0);
     EXPECT_EQ(r.d->spreads.NumGeos(1), 0);
   }
+  {  // Back at the symbol: the list of the dropped files is gone, the spread's
+     // first screen is drawn again.
+    const Import r = RunImport(*pc, "{Enter}{Enter}{Up}", {"ONE.PIK"}, 2);
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(Row(4).find("files imported"), std::string::npos) << Row(4);
+    EXPECT_EQ(Row(4).find("ONE.PIK"), std::string::npos) << Row(4);
+    EXPECT_EQ(Row(4).substr(33, 6), "Spread") << Row(4);
+    EXPECT_EQ(Row(2).substr(29, 22), "Ready for next spread:") << Row(2);
+    EXPECT_EQ(Row(6).substr(13, 20), "Enter spread symbol ");
+  }
 }
 
 TEST(SpreadImport, ReversedShotAndTheFolderBeforeTheImport) {

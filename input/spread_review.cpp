@@ -13,7 +13,8 @@
 namespace zel::input {
 namespace {
 
-constexpr int kMaxRows = 55;
+// Every geophone (48 typed and 2 inserted at the ends) and every SP has a row.
+constexpr int kMaxRows = kGeoLimit + kSpLimit;
 constexpr int kWindow = 16;
 constexpr int kPage = 10;
 constexpr int kTableColumn = 7;

@@ -70,9 +70,7 @@ class XShiftScreen {
       else if (key == k_.KeyEsc) {
         const int first = n_ > 1 ? OverlapCheck() : 0;
         if (first == 0 || warned) return;
-        editor::ClearLine(d_.shared, 24);
-        editor::PrintAt(24, 11, 15, 0, " You can't Esc until you change X-Shift to reduce overlap! ");
-        editor::WarningSound(d_.shared);
+        editor::WarnOfOverlap(d_.shared);
         s = first;
         warned = true;
         message = true;
@@ -116,26 +114,6 @@ class XShiftScreen {
     Print(11, 1, t, "\xC0" + Repeat(kH, 19) + "\xC1" + Repeat(kH, 17) + "\xC1" + Repeat(kH, 17) + "\xD9");
   }
 
-  std::string BarLine(int s, const XShiftScale& sc) {
-    const std::string num = d_.shared.GeoNumberText(s);
-    const int inner = std::max(
-        1, static_cast<int>(std::trunc((sp_.GeoXLoc(sp_.NumGeos(s), s) - sp_.GeoXLoc(1, s)) / sc.unit + 0.5)) - 2);
-    const std::string bar = "\x11" + Repeat(kH, inner) + "\x10";
-    const int start = static_cast<int>(std::trunc((X1(s) - sc.axisStart) / sc.unit + 1.5));
-    if (start < 1) {
-      const int visible = inner + start + 3;
-      if (visible <= 0) return num + " \x1B Off scale to the left";
-      std::string line = num + " " + bar.substr(bar.size() - std::min<std::size_t>(bar.size(), visible));
-      if (line.size() < 46) line += " \x1B Off scale to the left";
-      return line;
-    }
-    if (start > 74) return num + Repeat(' ', 48) + "Off scale to the right \x1A";
-    std::string line = num + Repeat(' ', start) + bar;
-    if (line.size() > 75) line.resize(75);
-    if (start > 25) line.replace(static_cast<std::size_t>(start - 24), 24, "Off scale to the right \x1A");
-    return line;
-  }
-
   void DrawDiagram() {
     const int t = c_.ColorText;
     Print(17 - n_, 1, t, "\xDA" + Repeat(kH, 78) + "\xBF");
@@ -148,21 +126,14 @@ class XShiftScreen {
       xMax = std::max(xMax, Xn(s));
     }
     const XShiftScale sc = ScaleOf(xMin, xMax);
-    for (int s = 1; s <= n_; ++s) Print(19 - n_ + s, 3, c_.ColorPrompt, BarLine(s, sc));
+    for (int s = 1; s <= n_; ++s)
+      Print(19 - n_ + s, 3, c_.ColorPrompt,
+            editor::XShiftBarLine(d_.shared.GeoNumberText(s), X1(s),
+                                  sp_.GeoXLoc(sp_.NumGeos(s), s) - sp_.GeoXLoc(1, s), sc));
     std::string ruler;
     for (int i = 0; i < 7; ++i) ruler += "+" + Repeat('-', 9);
     Print(20, 6, c_.ColorHeading, ruler + "+");
-    std::string labels;
-    for (int k = 0; k <= 7; ++k) {
-      std::string text = editor::SignedNumberText(sc.axisStart + k * sc.step);
-      const int m = static_cast<int>(text.size());
-      if (m < 10) text = Repeat(' ', 5 - (m + 1) / 2) + text + Repeat(' ', 5 - m / 2);
-      else text = editor::TrimText(text).substr(0, 10);
-      if (k == 0 && text.size() > 9) text = text.substr(text.size() - 9);
-      labels += text;
-    }
-    if (labels.size() > 77) labels.resize(77);
-    Print(21, 2, c_.ColorHeading, labels);
+    Print(21, 2, c_.ColorHeading, editor::XShiftTickLabels(sc));
     if (n_ > 1) OverlapCheck();
   }
 

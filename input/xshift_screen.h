@@ -8,8 +8,10 @@
 
 namespace zel::input {
 
-// Runs until Esc; Esc while spreads overlap warns and puts the cursor on
-// the first of them, a second Esc right after leaves all the same.
+// Runs until Esc; Esc while spreads overlap warns, saying that a second Esc
+// leaves, and puts the cursor on the first of them; a second Esc right
+// after leaves all the same. The diagram's bars, tick labels and the
+// warning are the editor's own routines.
 void EnterXShifts(InputData& d);
 
 // The diagram's scale, as the editor's X-shift screen draws it.

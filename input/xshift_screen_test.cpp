@@ -43,10 +43,12 @@ TEST(XShifts, OverlapAndRange) {
     real shift2;
     const char* row24;
   } cases[] = {
-      {"{Esc}", false, 0, " You can't Esc until you change X-Shift to reduce overlap! "},
+      {"{Esc}", false, 0, " Change X-Shift to reduce overlap, or press Esc again to leave. "},
       {"{Esc}{Esc}", true, 0, ""},        // a second Esc leaves all the same
       {"23{Esc}", true, 23, ""},           // a tenth of 230 beyond spread 1: no overlap
-      {"22.9{Esc}", false, 22.9f, " You can't Esc"},
+      {"22.9{Esc}", false, 22.9f, " Change X-Shift to reduce overlap"},
+      // Spread 2 drawn whole from column 36 of the diagram: no off-scale note.
+      {"300{Enter}", false, 300, ""},
       {"90000{Esc}", true, 90000, ""},
       {"90001{Enter}", false, 0, " X-Shift MUST be between -90,000 and 90,000. Please try again. "},
       {"300{Enter}-{Enter}.{Esc}", true, 300, ""},  // a lone "-" or "." keeps the shift
@@ -60,6 +62,7 @@ TEST(XShifts, OverlapAndRange) {
     if (*c.row24) {
       EXPECT_EQ(Row(24).substr(0, 79).find(c.row24) != std::string::npos, true) << c.script << Row(24);
     }
+    EXPECT_EQ(Row(19).find("Off scale"), std::string::npos) << c.script << Row(19);
   }
   // The overlap note on spread 2's row (row 10) from column 59.
   pc::MemoryMachineScope pc;

@@ -138,9 +138,14 @@ struct SharedItems {
   std::string PikDrive, PikPath;    // last chosen in the PIK picker
 };
 
+// The unit of the printer-plot scales in two columns, as the problem
+// control and review screens label them ("ft/col", " m/col"): " m" for a
+// metric survey, "ft" otherwise.
+inline std::string ScaleUnitText(const SharedItems& d) { return d.UnitLabel == " m " ? " m" : "ft"; }
+
 // ---- Problem items: title, control record, velocity overrides ----------------
 struct ProblemItems {
-  std::string Title;        // at most 78 characters, without the metric mark
+  std::string Title;        // at most 79 characters (78 when metric), without the metric mark
   std::string TitleAsRead;  // what PgUp on the title screen restores
   int16 NumSpreads = 0;     // 1..5
   int16 ExitNumber = 0;     // -6..+6

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/base/test_screen.h"
+#include "editor/base/test_survey.h"
 #include "editor/screens/test_survey.h"
 #include "platform/memory_machine.h"
 
@@ -32,6 +33,20 @@ TEST(ControlScreen, RecountOnEntryKeepsOnlyArrivalsZelmoReads) {
   pc->Type(Esc);
   EditControlData(*d);
   EXPECT_EQ(d->problem.NumLayers, 4);
+}
+
+// The scale labels name the units of the file read: a metric file's mark
+// after its title makes them metres, as its review and plot are.
+TEST(ControlScreen, ScaleLabelsFollowTheFilesUnits) {
+  for (const bool metric : {false, true}) {
+    std::string text = ExampleText("flat2.dat");
+    if (metric) text.insert(text.find('\r'), "\xFE");
+    auto d = DataSetOf(text);
+    pc::MemoryMachineScope pc;
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditControlData(*d); }));
+    EXPECT_EQ(RowText(11).substr(1, 19), metric ? "Elev Scale,   m/col" : "Elev Scale,  ft/col");
+    EXPECT_EQ(RowText(12).substr(1, 19), metric ? "Horiz Scale,  m/row" : "Horiz Scale, ft/row");
+  }
 }
 
 TEST(ControlScreen, FieldsPassedWithoutTypingKeepTheirValues) {

@@ -166,9 +166,9 @@ struct GeophoneScreen {
     }
     if (f == 3) { std::string t = NumberText(p.GeoYLoc(g, s())); return FixDecimals(1, t); }
     const int k = (f - 2) / 2;
-    if (f % 2 == 0) {
-      std::string t = NumberText(p.ArrivalTime(g, k, s()));
-      return FixDecimals(std::max<int>(1, p.TimeDecimals(k, s())), t);
+    if (f % 2 == 0) {  // as its cell shows it, within the time's five columns
+      std::string t = TimeCell(std::max<int>(1, p.TimeDecimals(k, s())), p.ArrivalTime(g, k, s()));
+      return TrimText(t);
     }
     return NumberText(p.LayerNo(g, k, s()));
   }

@@ -27,6 +27,9 @@ TEST(GeophoneScreen, TypedValuesPatchTheirWholeCell) {
       {4, "7.5", 25, 30, "   7.5"},
       {5, "3", 32, 32, "3"},
       {6, "9", 33, 38, "  9.00"},         // SP 2's times show two decimals
+      {4, "9999", 24, 30, "0  9999"},      // within its column, a blank after Y-Loc
+      {6, "9999", 32, 38, "1  9999"},      // and after SP 1's layer digit
+      {6, "117.7", 33, 38, " 117.7"},      // two decimals do not fit five columns
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
@@ -39,6 +42,20 @@ TEST(GeophoneScreen, TypedValuesPatchTheirWholeCell) {
     const std::string line = d->display.GeoLines(51);
     EXPECT_EQ(line.substr(c.first - 1, c.last - c.first + 1), c.cell) << c.typed;
     EXPECT_EQ(RowText(9).substr(c.first - 1, c.last - c.first + 1), c.cell) << c.typed;
+  }
+}
+
+// A held time of 9999 on an SP with two decimals is offered within the
+// time's five columns: nothing of Y-Loc or of SP 1's layer digit is covered.
+TEST(GeophoneScreen, ALongTimeIsOfferedWithinItsColumn) {
+  for (int field : {4, 6}) {
+    pc::MemoryMachineScope pc;
+    auto d = SmallSurvey();
+    d->spreads.ArrivalTime(1, field / 2 - 1, 1) = 9999;
+    RebuildSpreadLines(*d, 1);
+    for (int f = 1; f < field; ++f) TypeKeys({Right});
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditGeophones(*d); }));
+    EXPECT_EQ(RowText(9).substr(0, 40), d->display.GeoLines(51).substr(0, 40)) << field;
   }
 }
 

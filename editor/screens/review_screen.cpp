@@ -56,9 +56,7 @@ struct Review {
     const ColorRole h = &ScreenItems::ColorHeading, t = &ScreenItems::ColorText, v = &ScreenItems::ColorPrompt;
     const std::vector<int> overrides = DeriveOverrideLayers(d);
     std::string title = p.Title;  // the shown copy only is trimmed
-    std::string unit = sh().UnitLabel;
-    TrimText(unit);
-    if (unit.size() == 1) unit = " " + unit;
+    const std::string unit = ScaleUnitText(sh());
     Add(h, "TITLE FOR ZELx INPUT DATA SET");
     Add(h, Lines(29));
     Add(v, TrimText(title));

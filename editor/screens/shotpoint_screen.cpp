@@ -364,6 +364,7 @@ class ShotpointScreen {
   bool Full() {
     if (NumSps() < kSpLimit) return false;
     Peep(sh_);
+    ClearLine(sh_, 20);  // the reminder of an import or insertion may stand there
     Print(20, 10, s_.ColorPrompt, "There are already 7 SP's in this data set (maximum number is 7).");
     ClearLine(sh_, 22);
     Print(22, 16, s_.ColorText, "You must delete a SP before you can add a new one.");
@@ -433,6 +434,11 @@ class ShotpointScreen {
         std::string text = "0";
         real value = 0;
         EditNumber(sh_, e.row, e.right, e.width, 1, value, text, key);
+        // Esc or "?" at any prompt abandons the insertion, as the hint says.
+        if (key == k_.KeyEsc || key == k_.KeyHelp) {
+          DrawAll();
+          return Abandoned(key);
+        }
         if (value < f.low || value > f.high) {
           Peep(sh_);
           ClearLine(sh_, 24);
@@ -465,7 +471,6 @@ class ShotpointScreen {
           "All arrival times for your new shotpoint have been arbitrarily set to 1.0 ms.");
     Print(24, 25, s_.ColorHeading, sh_.text.HintEscMenu);
     messageShown_ = true;
-    if (key == k_.KeyEsc || key == k_.KeyHelp) return Abandoned(key);
     return true;
   }
 

@@ -206,10 +206,32 @@ TEST_F(Shotpoints, ManualInsertion) {
   SetUp();
   EXPECT_FALSE(Run("{CtrlIns}{Enter}16000{Enter}"));
   EXPECT_EQ(ScreenRow(24), Line({{22, "Elev must be between -1,000 and 15,000."}}));
-  // Esc at the symbol abandons without a change and leaves the screen.
-  SetUp();
-  ASSERT_TRUE(Run("{CtrlIns}{Esc}"));
-  EXPECT_EQ(Symbols(), "ABC");
+}
+
+TEST_F(Shotpoints, ManualInsertionAbandonedAtAnyPrompt) {
+  // Esc at any prompt leaves the screen, "?" shows the help page; no SP is
+  // inserted and nothing of the data set changes.
+  const struct {
+    const char* script;
+    bool leaves;
+  } cases[] = {
+      {"{CtrlIns}{Esc}", true},                                              // at the symbol
+      {"{CtrlIns}{Enter}{Esc}", true},                                       // at Surf Elev
+      {"{CtrlIns}{Enter}{Enter}55{Esc}", true},                              // at X-Loc, typed
+      {"{CtrlIns}{Enter}{Enter}55{Enter}{Enter}{Enter}{Enter}2.5{Esc}", true},  // at Fudge Time
+      {"{CtrlIns}{Enter}{Enter}16000{Enter}{Esc}", true},                    // after a refusal
+      {"{CtrlIns}{Enter}{Enter}55{Enter}?", false},                          // help at Y-Loc
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    const std::string before = WrittenForm(*d_);
+    EXPECT_EQ(Run(c.script), c.leaves) << c.script;
+    EXPECT_EQ(Symbols(), "ABC") << c.script;
+    EXPECT_EQ(WrittenForm(*d_), before) << c.script;
+    if (!c.leaves) {
+      EXPECT_EQ(ScreenRow(1).substr(25, 30), "HELP SCREEN FOR SHOTPOINT DATA") << c.script;
+    }
+  }
 }
 
 TEST_F(Shotpoints, SevenSpsRefuseInsAndCtrlIns) {
@@ -224,6 +246,17 @@ TEST_F(Shotpoints, SevenSpsRefuseInsAndCtrlIns) {
     EXPECT_EQ(ScreenRow(20), Line({{10, "There are already 7 SP's in this data set (maximum number is 7)."}}));
     EXPECT_EQ(ScreenRow(22), Line({{16, "You must delete a SP before you can add a new one."}}));
   }
+  // The seventh SP inserted by hand leaves the reminder on row 20; the
+  // refusal of an eighth replaces it whole.
+  SetUp();
+  p().NumSps(1) = 6;
+  for (int k = 4; k <= 6; ++k) {
+    p().SpSymbol(k, 1) = std::string(1, static_cast<char>('A' + k - 1));
+    p().SpXLoc(k, 1) = 200.0f + static_cast<float>(k);
+  }
+  EXPECT_FALSE(Run("{CtrlIns}{Enter}{Enter}300{Enter}{Enter}{Enter}{Enter}{Enter}{CtrlIns}"));
+  EXPECT_EQ(p().NumSps(1), 7);
+  EXPECT_EQ(ScreenRow(20), Line({{10, "There are already 7 SP's in this data set (maximum number is 7)."}}));
 }
 
 TEST_F(Shotpoints, ImportHandsOverToTheGeophoneItem) {

@@ -176,7 +176,7 @@ struct SpreadScreen {
   }
 
   // One prompt of the insertion: asked until its answer is accepted.
-  // Returns false when the symbol prompt was left with Esc or "?".
+  // Returns false when the prompt was left with Esc or "?".
   template <class Ask, class Accept>
   bool Prompt(int row, int column, const std::string& prompt, Ask ask, Accept accept) {
     PrintIn(sh(), row, column, &ScreenItems::ColorPrompt, prompt);
@@ -231,39 +231,66 @@ struct SpreadScreen {
     }
     ClearLine(sh(), 20);
     ClearLine(sh(), 22);
-    std::string symbol = FreeSymbol(), abandon;
-    const bool asked = Prompt(
-        20, 2, "Enter Symbol for New Spread:",
-        [&](std::string& key) {
-          InputChoice(sh(), 20, 30, 0, symbol, key);
-          if (key == k.KeyEsc || key == k.KeyHelp) abandon = key;
-          return abandon.empty();
-        },
-        [&] { return SymbolUsed(symbol, 0) ? Refusal{8, UsedMessage(symbol)} : Refusal{}; });
-    if (!asked) return abandon;
-    InsertSpreadSlot(d, pos, symbol);
-    SpreadItems& p = d.spreads;
+    ShowTextCursor(sh(), 20, 30);  // the marker hid it; the answers show it again
+    // Esc or "?" at any prompt abandons the insertion: the spreads stay as
+    // they were until the last answer is taken.
+    std::string abandon;
+    auto goesOn = [&](const std::string& key) {
+      if (key == k.KeyEsc || key == k.KeyHelp) abandon = key;
+      return abandon.empty();
+    };
+    std::string symbol = FreeSymbol();
+    if (!Prompt(
+            20, 2, "Enter Symbol for New Spread:",
+            [&](std::string& key) {
+              InputChoice(sh(), 20, 30, 0, symbol, key);
+              return goesOn(key);
+            },
+            [&] { return SymbolUsed(symbol, 0) ? Refusal{8, UsedMessage(symbol)} : Refusal{}; }))
+      return abandon;
     std::string sps = "1";
-    Prompt(20, 37, "Enter No. SP's:", [&](std::string& key) { InputChoice(sh(), 20, 52, 0, sps, key); return true; },
-           [&] { return DigitIn(sps, '1', '7') ? Refusal{} : Refusal{21, kSpsMessage}; });
+    if (!Prompt(
+            20, 37, "Enter No. SP's:",
+            [&](std::string& key) {
+              InputChoice(sh(), 20, 52, 0, sps, key);
+              return goesOn(key);
+            },
+            [&] { return DigitIn(sps, '1', '7') ? Refusal{} : Refusal{21, kSpsMessage}; }))
+      return abandon;
     RecountMostGeos(d);
     real geos = std::max<int16>(d.MostGeos, 6);
-    Prompt(20, 58, "Enter No. Geos:",
-           [&](std::string& key) { std::string text; EditNumber(sh(), 20, 76, 2, 0, geos, text, key); return true; },
-           [&] { return geos >= 6 && geos <= 50 ? Refusal{} : Refusal{21, kGeosMessage}; });
+    if (!Prompt(
+            20, 58, "Enter No. Geos:",
+            [&](std::string& key) {
+              std::string text;
+              EditNumber(sh(), 20, 76, 2, 0, geos, text, key);
+              return goesOn(key);
+            },
+            [&] { return geos >= 6 && geos <= 50 ? Refusal{} : Refusal{21, kGeosMessage}; }))
+      return abandon;
     real shift = 0;
-    Prompt(22, 16, "Enter X-Shift:",
-           [&](std::string& key) {
-             PrintAt(22, 30, sh().screen.ColorBack, sh().screen.ColorBack, std::string(6, ' '));
-             std::string text = sh().text.ZeroValueText;
-             EditNumber(sh(), 22, 36, 6, 1, shift, text, key);
-             return true;
-           },
-           [&] { return std::fabs(shift) <= kShiftLimit ? Refusal{} : Refusal{20, kShiftMessage}; });
-    p.XShift(pos) = shift;
+    if (!Prompt(
+            22, 16, "Enter X-Shift:",
+            [&](std::string& key) {
+              PrintAt(22, 30, sh().screen.ColorBack, sh().screen.ColorBack, std::string(6, ' '));
+              std::string text = sh().text.ZeroValueText;
+              EditNumber(sh(), 22, 36, 6, 1, shift, text, key);
+              return goesOn(key);
+            },
+            [&] { return std::fabs(shift) <= kShiftLimit ? Refusal{} : Refusal{20, kShiftMessage}; }))
+      return abandon;
     std::string xTrue = "0";
-    Prompt(22, 60, "Enter X-True:", [&](std::string& key) { InputChoice(sh(), 22, 73, 0, xTrue, key); return true; },
-           [&] { return xTrue == "0" || xTrue == "1" ? Refusal{} : Refusal{26, kTrueMessage}; });
+    if (!Prompt(
+            22, 60, "Enter X-True:",
+            [&](std::string& key) {
+              InputChoice(sh(), 22, 73, 0, xTrue, key);
+              return goesOn(key);
+            },
+            [&] { return xTrue == "0" || xTrue == "1" ? Refusal{} : Refusal{26, kTrueMessage}; }))
+      return abandon;
+    InsertSpreadSlot(d, pos, symbol);
+    SpreadItems& p = d.spreads;
+    p.XShift(pos) = shift;
     p.XTrue(pos) = xTrue;
     SetSpreadCounts(d, pos, sps[0] - '0', RoundToInteger(geos));
     d.SpreadIndex = static_cast<int16>(pos);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/base/test_screen.h"
+#include "editor/base/test_survey.h"
 #include "editor/screens/spread_slots.h"
 #include "editor/screens/test_survey.h"
 #include "platform/memory_machine.h"
@@ -104,6 +105,8 @@ TEST(SpreadScreen, InsertsASpreadWhereTheArrowStands) {
   EXPECT_FALSE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
   EXPECT_EQ(RowText(24).substr(7, 46), "Sorry, but you have already used the symbol A.");
   EXPECT_EQ(d->problem.NumSpreads, 2);
+  EXPECT_TRUE(pc->video.cursor.visible);  // the symbol is asked with the text cursor shown
+  EXPECT_EQ(pc->video.cursor.row, 20);
 
   TypeKeys({Ins, Home, Ins, Enter /* offered C */, std::string("2"), std::string("12"), Enter, Enter,
             std::string("1"), Enter, Esc});
@@ -117,15 +120,37 @@ TEST(SpreadScreen, InsertsASpreadWhereTheArrowStands) {
   EXPECT_EQ(d->MostGeos, 12);
   EXPECT_EQ(d->display.GeoLines(62).substr(0, 2), "12");
   EXPECT_FLOAT_EQ(s.ArrivalTime(1, 2, 2), 52.25f);
+  // The new spread's empty times have one decimal, not the two of the
+  // SP 2 that held its slot.
+  EXPECT_EQ(s.TimeDecimals(2, 1), 1);
+  EXPECT_EQ(d->display.GeoLines(51).substr(32, 8), "   0.0 0");
 }
 
 TEST(SpreadScreen, InsAndDelAbandonedOrRefused) {
-  {  // Esc at the symbol prompt: nothing changed, and the screen is left.
+  // Esc or "?" at any prompt of the insertion: nothing changed; Esc leaves
+  // the screen, "?" shows the help page.
+  const struct {
+    std::initializer_list<Typed> answers;  // after Ins, Home, Ins
+    bool leaves;
+  } abandoned[] = {
+      {{Esc}, true},                                            // at the symbol
+      {{Enter, Esc}, true},                                     // at No. SP's
+      {{Enter, Enter, Esc}, true},                              // at No. Geos
+      {{Enter, Enter, Enter, Esc}, true},                       // at X-Shift
+      {{Enter, Enter, Enter, std::string("12"), Enter, Esc}, true},  // at X-True
+      {{Enter, Enter, std::string("?")}, false},                // help at No. Geos
+  };
+  for (const auto& c : abandoned) {
     pc::MemoryMachineScope pc;
     auto d = SmallSurvey();
-    TypeKeys({Ins, Ins, Esc});
-    EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
-    EXPECT_EQ(d->problem.NumSpreads, 2);
+    const std::string before = WrittenForm(*d);
+    TypeKeys({Ins, Home, Ins});
+    TypeKeys(c.answers);
+    EXPECT_EQ(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }), c.leaves) << c.answers.size();
+    EXPECT_EQ(WrittenForm(*d), before) << c.answers.size();
+    if (!c.leaves) {
+      EXPECT_EQ(RowText(2).substr(22, 35), "HELP SCREEN FOR SPREAD CONTROL DATA");
+    }
   }
   {  // Del with one spread.
     pc::MemoryMachineScope pc;

@@ -79,6 +79,9 @@ void SetSpreadCounts(EditorData& d, int s, int sps, int geos) {
 void InsertSpreadSlot(EditorData& d, int p, const std::string& symbol) {
   for (int i = d.problem.NumSpreads; i >= p; --i) CopySpread(d, i + 1, i);
   ClearSpread(d, p);
+  // The new spread's empty times show with one decimal, not with those of
+  // the spread that held the slot before.
+  for (int k = 1; k <= kSpLimit; ++k) d.spreads.TimeDecimals(k, p) = 1;
   d.spreads.SpreadSymbol(p) = symbol;
   ++d.problem.NumSpreads;
 }

@@ -32,7 +32,8 @@ void CopySpread(EditorData& d, int to, int from);
 void SetSpreadCounts(EditorData& d, int s, int sps, int geos);
 
 // Makes room for a new spread at slot p (spreads p.. move up one slot) and
-// gives the empty slot the symbol; NumSpreads grows by 1.
+// gives the empty slot the symbol and one time decimal for each SP;
+// NumSpreads grows by 1.
 void InsertSpreadSlot(EditorData& d, int p, const std::string& symbol);
 
 // Removes spread s (the spreads after it move down one slot); NumSpreads

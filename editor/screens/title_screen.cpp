@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "datafile/data_file.h"
 #include "editor/base/helpers.h"
 #include "editor/screens/screen_text.h"
 
@@ -12,7 +13,12 @@ namespace {
 
 constexpr int kTitleRow = 5;
 constexpr int kFirstColumn = 2;
-constexpr int kTitleLimit = 78;  // so the metric mark after it stands by column 79
+
+// The title's room: the 79 columns the interpretation reads of the title
+// line, one less in a metric survey, whose mark follows the title.
+int TitleRoom(const EditorData& d) {
+  return datafile::kTitleColumns - (d.shared.UnitLabel == " m " ? 1 : 0);
+}
 
 void DrawPage(EditorData& d) {
   const SharedItems& sh = d.shared;
@@ -64,10 +70,10 @@ void ShowHelp(EditorData& d, const std::string& title) {
 
 // Puts character ch at pos, moving the rest right; a full title loses its
 // last character. The cursor moves on, but never past the last place.
-void InsertAt(std::string& title, int& pos, char ch) {
+void InsertAt(std::string& title, int& pos, char ch, int room) {
   title.insert(title.begin() + pos, ch);
-  if (static_cast<int>(title.size()) > kTitleLimit) title.resize(kTitleLimit);
-  pos = std::min(pos + 1, kTitleLimit - 1);
+  if (static_cast<int>(title.size()) > room) title.resize(static_cast<std::size_t>(room));
+  pos = std::min(pos + 1, room - 1);
 }
 
 }  // namespace
@@ -75,9 +81,10 @@ void InsertAt(std::string& title, int& pos, char ch) {
 void EditTitle(EditorData& d) {
   SharedItems& sh = d.shared;
   const KeyTexts& k = sh.keys;
+  const int room = TitleRoom(d);
   for (;;) {  // page, then editing from Title
     DrawPage(d);
-    std::string title = d.problem.Title.substr(0, kTitleLimit);
+    std::string title = d.problem.Title.substr(0, room);
     bool restart = false;
     while (!restart) {  // reset of the cursor
       int pos = 0;      // characters left of the cursor: column 2 + pos
@@ -108,13 +115,13 @@ void EditTitle(EditorData& d) {
           insert = !insert;
           redraw = false;
         } else if (key == k.KeyPgUp) {
-          title = d.problem.TitleAsRead.substr(0, kTitleLimit);
+          title = d.problem.TitleAsRead.substr(0, room);
           break;
         } else if (key == k.KeyHome) {
           pos = 0;
           redraw = false;
         } else if (key == k.KeyEnd) {
-          pos = std::clamp(n - 1, 0, kTitleLimit - 1);
+          pos = std::clamp(n - 1, 0, room - 1);
           redraw = false;
         } else if (key == k.KeyLeft) {
           if (pos > 0) --pos;
@@ -123,16 +130,16 @@ void EditTitle(EditorData& d) {
           // Past the last character a blank is added, within the title's room.
           if (pos < n - 1) {
             ++pos;
-          } else if (n < kTitleLimit) {
+          } else if (n < room) {
             title += ' ';
-            pos = std::min(pos + 1, kTitleLimit - 1);
+            pos = std::min(pos + 1, room - 1);
           }
         } else if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') {
           if (insert || pos >= n) {
-            InsertAt(title, pos, key[0]);
+            InsertAt(title, pos, key[0], room);
           } else {
             title[pos] = key[0];
-            if (pos == n - 1 && n < kTitleLimit) {
+            if (pos == n - 1 && n < room) {
               title += ' ';
               ++pos;
             } else if (pos < n - 1) {

@@ -17,6 +17,10 @@ namespace {
 constexpr real kShiftLimit = 90000;
 constexpr int kFieldLast = 19;   // the X-shift field covers columns 13..19
 constexpr int kFieldWidth = 7;
+constexpr std::size_t kBarLineColumns = 75;  // columns 3..77, inside the frame
+// The diagram's characters (code page 437): the bar's ends and line, the arrows of the notes.
+constexpr char kBarLeftEnd = '\x11', kBarRightEnd = '\x10', kBarLine = '\xC4';
+constexpr char kArrowLeft = '\x1B', kArrowRight = '\x1A';
 
 std::string Repeat(const std::string& s, int n) {
   std::string out;
@@ -80,45 +84,6 @@ struct XShiftScreen {
     unit = sc.unit;
   }
 
-  std::string BarLine(int s) {
-    const std::string label = sh().GeoNumberText(s);
-    const std::string left = std::string(1, '\x1B') + " Off scale to the left";
-    const std::string right = "Off scale to the right " + std::string(1, '\x1A');
-    const int inner = std::max(1, static_cast<int>(std::trunc(Length(s) / unit + 0.5f)) - 2);
-    const std::string bar = std::string(1, '\x11') + Line(inner) + std::string(1, '\x10');
-    const int start = static_cast<int>(std::trunc((X1(s) - axisStart) / unit + 1.5f));
-    if (start < 1) {
-      const int visible = inner + start + 3;
-      if (visible <= 0) return label + " " + left;
-      std::string line = label + " " + bar.substr(bar.size() - static_cast<std::size_t>(std::min<int>(visible, bar.size())));
-      if (line.size() < 46) line += " " + left;
-      return line;
-    }
-    if (start > 74) return label + std::string(48, ' ') + right;
-    std::string line = label + std::string(static_cast<std::size_t>(start), ' ') + bar;
-    // A bar cut at the right edge gets the note in the blanks before it.
-    if (line.size() > 75) {
-      line.resize(75);
-      if (start > 25) line.replace(static_cast<std::size_t>(start - 24 - 1), right.size(), right);
-    }
-    return line;
-  }
-
-  std::string TickLabels() {
-    std::string line;
-    for (int k = 0; k <= 7; ++k) {
-      std::string text = SignedNumberText(axisStart + static_cast<real>(k) * step);
-      const int m = static_cast<int>(text.size());
-      if (m < 10) text = std::string(static_cast<std::size_t>(5 - (m + 1) / 2), ' ') + text +
-                         std::string(static_cast<std::size_t>(5 - m / 2), ' ');
-      else text = TrimText(text).substr(0, 10);
-      if (k == 0 && text.size() > 9) text = text.substr(text.size() - 9);
-      line += text;
-    }
-    if (line.size() > 77) line.resize(77);
-    return line;
-  }
-
   void OverlapCheck() {
     overlaps = 0;
     firstOverlap = 0;
@@ -139,9 +104,12 @@ struct XShiftScreen {
     PrintIn(sh(), 22, 1, t, Box(3) + Line(78) + Box(8));
     PrintIn(sh(), 18 - n(), 2, t, n() > 1 ? "Spread Positions" : "Spread Position");
     Scale();
-    for (int s = 1; s <= n(); ++s) PrintIn(sh(), 19 - n() + s, 3, &ScreenItems::ColorPrompt, BarLine(s));
+    const XShiftScale sc{axisStart, step, unit};
+    for (int s = 1; s <= n(); ++s)
+      PrintIn(sh(), 19 - n() + s, 3, &ScreenItems::ColorPrompt,
+              XShiftBarLine(sh().GeoNumberText(s), X1(s), Length(s), sc));
     PrintIn(sh(), 20, 6, &ScreenItems::ColorHeading, Repeat("+---------", 7) + "+");
-    PrintIn(sh(), 21, 2, &ScreenItems::ColorHeading, TickLabels());
+    PrintIn(sh(), 21, 2, &ScreenItems::ColorHeading, XShiftTickLabels(sc));
     if (n() > 1) OverlapCheck();
   }
 
@@ -253,9 +221,7 @@ struct XShiftScreen {
         if (n() == 1 || warned) return;
         OverlapCheck();
         if (overlaps == 0) return;
-        ClearLine(sh(), 24);
-        PrintAlert(24, 11, " You can't Esc until you change X-Shift to reduce overlap! ");
-        WarningSound(sh());
+        WarnOfOverlap(sh());
         s = firstOverlap;
         warned = true;
         continue;
@@ -296,6 +262,51 @@ XShiftScale ScaleOf(real xMin, real xMax) {
     ends(axisEnd);
   }
   return sc;
+}
+
+std::string XShiftBarLine(const std::string& label, real x1, real length, const XShiftScale& sc) {
+  const std::string left = std::string(1, kArrowLeft) + " Off scale to the left";
+  const std::string right = "Off scale to the right " + std::string(1, kArrowRight);
+  const int inner = std::max(1, static_cast<int>(std::trunc(length / sc.unit + 0.5f)) - 2);
+  const std::string bar =
+      std::string(1, kBarLeftEnd) + std::string(static_cast<std::size_t>(inner), kBarLine) + kBarRightEnd;
+  const int start = static_cast<int>(std::trunc((x1 - sc.axisStart) / sc.unit + 1.5f));
+  if (start < 1) {
+    const int visible = inner + start + 3;
+    if (visible <= 0) return label + " " + left;
+    std::string line = label + " " + bar.substr(bar.size() - static_cast<std::size_t>(std::min<int>(visible, bar.size())));
+    if (line.size() < 46) line += " " + left;
+    return line;
+  }
+  if (start > 74) return label + std::string(48, ' ') + right;
+  std::string line = label + std::string(static_cast<std::size_t>(start), ' ') + bar;
+  // Only a bar cut at the right edge gets the note, in the blanks before it.
+  if (line.size() > kBarLineColumns) {
+    line.resize(kBarLineColumns);
+    if (start > 25) line.replace(static_cast<std::size_t>(start - 24 - 1), right.size(), right);
+  }
+  return line;
+}
+
+std::string XShiftTickLabels(const XShiftScale& sc) {
+  std::string line;
+  for (int k = 0; k <= 7; ++k) {
+    std::string text = SignedNumberText(sc.axisStart + static_cast<real>(k) * sc.step);
+    const int m = static_cast<int>(text.size());
+    if (m < 10) text = std::string(static_cast<std::size_t>(5 - (m + 1) / 2), ' ') + text +
+                       std::string(static_cast<std::size_t>(5 - m / 2), ' ');
+    else text = TrimText(text).substr(0, 10);
+    if (k == 0 && text.size() > 9) text = text.substr(text.size() - 9);
+    line += text;
+  }
+  if (line.size() > 77) line.resize(77);
+  return line;
+}
+
+void WarnOfOverlap(const SharedItems& d) {
+  ClearLine(d, 24);
+  PrintAlert(24, 11, " Change X-Shift to reduce overlap, or press Esc again to leave. ");
+  WarningSound(d);
 }
 
 void EditXShifts(EditorData& d) {

@@ -20,17 +20,6 @@ std::string Cell(int width, int trail, int decimals, real v) {
   return FormatNumber(width, trail, decimals, text);
 }
 
-// An arrival time's cell as the time will be written: with its SP's
-// decimals, fewer where the file's five-column field cannot hold them (a
-// time of 100 ms or more to the hundredth shows 117.7, not 117.70 run into
-// the layer digit before it).
-std::string TimeCell(int decimals, real t) {
-  for (int d = decimals; d > 1; --d) {
-    const std::string cell = Cell(6, 0, d, t);
-    if (cell.size() == 6 && cell[0] == ' ') return cell;
-  }
-  return Cell(6, 0, 1, t);
-}
 
 // The decimals of v's number text (0 for a whole number).
 int DecimalsOf(real v) {
@@ -76,6 +65,20 @@ void ResetSpreadSlots(EditorData& d) {
   }
 }
 
+std::string TimeCell(int decimals, real t) {
+  for (int d = decimals; d > 1; --d) {
+    const std::string cell = Cell(6, 0, d, t);
+    if (cell.size() == 6 && cell[0] == ' ') return cell;
+  }
+  const std::string cell = Cell(6, 0, 1, t);
+  if (cell[0] == ' ') return cell;
+  // A whole time of 1000 ms or more: its digits, without the decimal
+  // that would run it into the cell before.
+  const std::string whole = NumberText(t);
+  if (whole.size() < cell.size()) return std::string(cell.size() - whole.size(), ' ') + whole;
+  return cell;
+}
+
 std::string GeoDisplayLine(const EditorData& d, int g, int s) {
   const SpreadItems& p = d.spreads;
   std::string line = d.shared.GeoNumberText(g) + Cell(8, 1, 1, p.GeoElev(g, s));
@@ -91,9 +94,10 @@ std::string GeoDisplayLine(const EditorData& d, int g, int s) {
 
 void SetControlLabels(EditorData& d) {
   const std::string q = d.shared.text.QuoteText.empty() ? "\"" : d.shared.text.QuoteText;
+  const std::string unit = ScaleUnitText(d.shared);
   const std::string labels[16] = {
       "No. of Spreads",      "Exit Number",         "No. of Layers",       "No. of Vel Overrides",
-      "Elev Scale,  ft/col", "Horiz Scale, ft/row", "Time Scale,  ms/col", "Datum Pt 1,  Elev",
+      "Elev Scale,  " + unit + "/col", "Horiz Scale, " + unit + "/row", "Time Scale,  ms/col", "Datum Pt 1,  Elev",
       "  " + q + "   " + q + "  1,  X-Loc",         "Datum Pt 2,  Elev",
       "  " + q + "   " + q + "  2,  X-Loc",         "BLim",                "TLim",
       "Trace",               "OffSP",               "LDip"};

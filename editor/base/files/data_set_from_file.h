@@ -20,6 +20,12 @@ void ResetSpreadSlots(EditorData& d);
 // control labels; SessionStage becomes 1.
 void TakeRecords(EditorData& d, const datafile::DataFileRecords& records);
 
+// An arrival time's six-column cell, a blank before the time: with its
+// SP's decimals, fewer where the file's five-column field cannot hold them
+// (117.70 shows 117.7, 9999.0 shows 9999). Only a time of 1000 ms or more
+// with a fraction, which the screens cannot type, takes all six columns.
+std::string TimeCell(int decimals, real t);
+
 // The display line of geophone g of spread s, as the reader builds it:
 // label, elevation, X-Loc, Y-Loc and per SP the time (with that SP's
 // decimals) and layer digit, padded with blanks to 80 columns.
