@@ -132,7 +132,7 @@ real RightExtension(Model& m, int16 n, int16 sp, real xs) {
 }
 
 // Boundary n (length unit) below X xs from the pair of geophones of
-// spread t around it (or its end pair, extrapolated).
+// spread t around it.
 real FromGeophones(const Model& m, int16 n, int16 t, real xs) {
   const int16 count = m.NumGeos(t);
   if (count < 2) return m.GeoBoundaryElev(1, t, n);  // one geophone: its own value

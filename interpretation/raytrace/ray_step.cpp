@@ -68,8 +68,8 @@ class RayStep {
   bool SlopeFree() const { return bl_ == 0 && !held; }
   bool Crossing(int16 b, real a, real c, real x, real& xi);
   real Vv(int16 layer) const { return m_.Vv(cur_, layer); }
-  // True when geophones lie between the end of spread t and the start of
-  // the next: the boundary runs straight across that gap.
+  // True when a gap lies between the last geophone of spread t and the
+  // first of the next: the boundary runs straight across it.
   bool GapAfter(int16 t) const {
     return t < m_.NumSpreads && m_.GeoXLoc(m_.NumGeos(t), t) < m_.GeoXLoc(1, t + 1);
   }
@@ -119,8 +119,9 @@ class RayStep {
   int16 move_ = 0;  // -1 moving left, +1 moving right
 };
 
-// Elevation of boundary b = LL-1 at X = x, setting the segment, the spread
-// and the side flag; at the ends of the line also the end slope.
+// Elevation of boundary b = LL-1 at X = x, setting the segment (across a
+// gap between spreads: the line from one to the other), the spread and the
+// side flag; at the ends of the line also the end slope.
 real RayStep::StartElevation(real x) {
   const int16 b = LL_ - 1;
   gapLeft_ = 0;
@@ -289,8 +290,9 @@ void RayStep::EndFit(int16 b, real lastX) {
 }
 
 // Where the ray line Y = a*X + c from X = x meets boundary b: walks the
-// geophone segments and spreads until the crossing lies on the segment in
-// hand, or extends the end fits beyond the line. Leaves the slope in s.
+// geophone segments, the gaps between spreads and the spreads until the
+// crossing lies on the segment in hand, or extends the end fits beyond
+// the line. Leaves the slope in s.
 bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
   move_ = 0;
   xi = x;
