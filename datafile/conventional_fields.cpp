@@ -1,6 +1,7 @@
 // Reading of the fixed-column fields of Conventional data-file lines.
 #include "datafile/conventional_fields.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -180,6 +181,26 @@ bool ReadRealField(std::string_view line, std::size_t& pos, int w, int d, real& 
   return true;
 }
 
+bool FitsPrintedField(real v, PrintedField p) {
+  if (!std::isfinite(v)) return false;
+  if (p.width <= 0) return true;
+  // Rounded to d decimals, the digits and the point (and a minus sign)
+  // must fit in w columns.
+  const double scale = std::pow(10.0, p.decimals);
+  const double digits = std::floor(std::fabs(static_cast<double>(v)) * scale + 0.5);
+  const int room = p.width - 1 - (v < 0 ? 1 : 0);
+  return digits < std::pow(10.0, room);
+}
+
+std::string PrintedRangeText(PrintedField p) {
+  // The most nines the field holds, for each sign, as a number text.
+  const auto largest = [&p](int room) {
+    const std::string whole(static_cast<std::size_t>(std::max(room - p.decimals, 0)), '9');
+    return p.decimals > 0 ? whole + "." + std::string(static_cast<std::size_t>(p.decimals), '9') : whole;
+  };
+  return "a value here lies between -" + largest(p.width - 2) + " and " + largest(p.width - 1);
+}
+
 std::string ReadTextField(std::string_view line, std::size_t& pos, int w) {
   std::string text;
   for (int k = 0; k < w; ++k, ++pos) text.push_back(pos < line.size() ? line[pos] : ' ');
@@ -200,10 +221,12 @@ int16 ConventionalLine::Int(int w) {
   return static_cast<int16>(v);
 }
 
-real ConventionalLine::Real(int w, int d, int* decimals) {
+real ConventionalLine::Real(int w, int d, int* decimals, PrintedField printed) {
   const std::size_t start = pos_;
   real v = 0;
   if (!ReadRealField(line_, pos_, w, d, v, decimals)) throw FieldError(FieldText(start, w) + " is not a number");
+  if (!FitsPrintedField(v, printed))
+    throw FieldError(FieldText(start, w) + " is out of range: " + PrintedRangeText(printed));
   return v;
 }
 

@@ -40,6 +40,13 @@ bool ReadIntField(std::string_view line, std::size_t& pos, int w, long& value);
 bool ReadRealField(std::string_view line, std::size_t& pos, int w, int d, real& value,
                    int* decimals = nullptr);
 
+// True when the real v is a finite number that the report field p prints
+// without running out of columns (always, for a field of width 0).
+bool FitsPrintedField(real v, PrintedField p);
+
+// The reason a value that does not fit p is refused: the range it prints.
+std::string PrintedRangeText(PrintedField p);
+
 // Reads the Aw field at column pos as it stands (blanks included; commas
 // are text here) and moves pos past it; short lines are padded with blanks.
 std::string ReadTextField(std::string_view line, std::size_t& pos, int w);
@@ -52,8 +59,9 @@ class ConventionalLine {
 
   // Iw into a 16-bit count or flag.
   int16 Int(int w);
-  // Fw.d; decimals as for ReadRealField.
-  real Real(int w, int d, int* decimals = nullptr);
+  // Fw.d; decimals as for ReadRealField. A value the report field
+  // `printed` cannot print is refused.
+  real Real(int w, int d, int* decimals = nullptr, PrintedField printed = {});
   // A1.
   char Char();
   // Aw.

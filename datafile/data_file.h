@@ -43,4 +43,11 @@ inline constexpr real kNoValue = -99999.0f;
 // The two forms of the file.
 enum class Form { kConventional, kFreeField };
 
+// A report field Fw.d (width 0: the value is not printed): w columns, d
+// decimals, no zero before the point, "-" before a negative value.
+struct PrintedField {
+  int width = 0;
+  int decimals = 0;
+};
+
 }  // namespace zel::datafile

@@ -154,7 +154,7 @@ void FreeFieldRecord::Int(int16& target) {
   target = static_cast<int16>(v);
 }
 
-void FreeFieldRecord::Real(real& target, int* decimals) {
+void FreeFieldRecord::Real(real& target, int* decimals, PrintedField printed) {
   const Item item = NextItem();
   if (item.kind != Item::kValue) return;
   if (item.quoted) throw FieldError("'" + item.text + "' is text where a number belongs");
@@ -164,6 +164,8 @@ void FreeFieldRecord::Real(real& target, int* decimals) {
   if (!HasMantissaDigit(item.text) ||
       !ReadRealField(item.text, pos, static_cast<int>(item.text.size()), 0, v, decimals))
     throw FieldError("\"" + item.text + "\" is not a number");
+  if (!FitsPrintedField(v, printed))
+    throw FieldError("\"" + item.text + "\" is out of range: " + PrintedRangeText(printed));
   target = v;
 }
 

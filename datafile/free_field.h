@@ -39,8 +39,9 @@ class FreeFieldRecord {
 
   void Int(int16& target);
   // decimals, when given, gets the decimals the item carries (left as it
-  // was when the item is null).
-  void Real(real& target, int* decimals = nullptr);
+  // was when the item is null). A value the report field `printed`
+  // cannot print is refused.
+  void Real(real& target, int* decimals = nullptr, PrintedField printed = {});
   void Text(char& target);
 
  private:

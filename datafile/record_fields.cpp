@@ -16,8 +16,8 @@ void RecordFields::Int(int16& target, const FieldLayout& f) {
 }
 
 void RecordFields::Real(real& target, const FieldLayout& f, int* decimals) {
-  if (conv_) target = conv_->Real(f.width, f.decimals, decimals);
-  else if (f.InFreeField()) free_->Real(target, decimals);
+  if (conv_) target = conv_->Real(f.width, f.decimals, decimals, f.printed);
+  else if (f.InFreeField()) free_->Real(target, decimals, f.printed);
 }
 
 void RecordFields::Char(char& target, const FieldLayout& f) {

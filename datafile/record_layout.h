@@ -19,6 +19,9 @@ struct FieldLayout {
   int column;        // first column, from 1
   int width;         // columns read
   int decimals;      // implied decimals of a real written without a point
+  // The field in which zelmo's input tables print a real (printer file):
+  // a value it cannot print there is no survey's and is refused.
+  PrintedField printed{};
   // The spread letter that opens SP and geophone lines: a Free-Field
   // record does not carry it (nor the blank columns).
   bool conventionalOnly = false;
@@ -48,11 +51,11 @@ enum class ControlField {
 inline constexpr FieldLayout kControlRecord[] = {
     {"NumSpreads", kI, 1, 1, 0},      {"ExitNumber", kI, 2, 2, 0},  {"", kX, 4, 1, 0},
     {"NumLayers", kI, 5, 1, 0},       {"", kX, 6, 1, 0},            {"NumVelOverrides", kI, 7, 1, 0},
-    {"", kX, 8, 1, 0},                {"ElevScale", kF, 9, 4, 0},   {"", kX, 13, 1, 0},
-    {"HorizScale", kF, 14, 4, 0},     {"", kX, 18, 1, 0},           {"TimeScale", kF, 19, 4, 0},
-    {"", kX, 23, 1, 0},               {"Datum1Elev", kF, 24, 7, 1}, {"Datum1XLoc", kF, 31, 7, 1},
-    {"Datum2Elev", kF, 38, 7, 1},     {"Datum2XLoc", kF, 45, 7, 1}, {"Slope", kF, 52, 7, 4},
-    {"Intcpt", kF, 59, 7, 1},         {"BLim", kF, 66, 7, 2},       {"TLim", kF, 73, 4, 1},
+    {"", kX, 8, 1, 0},                {"ElevScale", kF, 9, 4, 0, {8, 1}},   {"", kX, 13, 1, 0},
+    {"HorizScale", kF, 14, 4, 0, {8, 1}},     {"", kX, 18, 1, 0},           {"TimeScale", kF, 19, 4, 0, {8, 1}},
+    {"", kX, 23, 1, 0},               {"Datum1Elev", kF, 24, 7, 1, {8, 1}}, {"Datum1XLoc", kF, 31, 7, 1, {8, 1}},
+    {"Datum2Elev", kF, 38, 7, 1, {8, 1}},     {"Datum2XLoc", kF, 45, 7, 1, {8, 1}}, {"Slope", kF, 52, 7, 4, {8, 4}},
+    {"Intcpt", kF, 59, 7, 1, {7, 1}},         {"BLim", kF, 66, 7, 2, {8, 2}},       {"TLim", kF, 73, 4, 1, {8, 1}},
     {"", kX, 77, 1, 0},               {"Trace", kI, 78, 1, 0},      {"OffSP", kI, 79, 1, 0},
     {"LDip", kI, 80, 1, 0},
 };
@@ -62,13 +65,13 @@ inline constexpr FieldLayout kControlRecord[] = {
 enum class OverrideField { Layer, Vv, Vh, kCount };
 inline constexpr int kOverridePairStride = 12;
 inline constexpr FieldLayout kOverrideRecord[] = {
-    {"Layer", kI, 1, 1, 0}, {"Vv", kF, 2, 6, 0}, {"Vh", kF, 8, 6, 0}};
+    {"Layer", kI, 1, 1, 0}, {"Vv", kF, 2, 6, 0, {7, 0}}, {"Vh", kF, 8, 6, 0, {7, 0}}};
 
 // ---- Spread record (20 columns).
 enum class SpreadField { SpreadSymbol, NumSps, NumGeos, XShift, Blank19, XTrue, kCount };
 inline constexpr FieldLayout kSpreadRecord[] = {
     {"SpreadSymbol", kA, 1, 1, 0}, {"NumSps", kI, 2, 3, 0}, {"NumGeos", kI, 5, 3, 0},
-    {"XShift", kF, 8, 11, 1},      {"", kX, 19, 1, 0},      {"XTrue", kI, 20, 1, 0},
+    {"XShift", kF, 8, 11, 1, {8, 1}},      {"", kX, 19, 1, 0},      {"XTrue", kI, 20, 1, 0},
 };
 
 // ---- SP record (42 columns).
@@ -76,9 +79,9 @@ enum class SpField {
   SpreadSymbol, Blank2, SpSymbol, Elev, XLoc, YLoc, Depth, UpholeT, FudgeT, Blank41, EndSp, kCount
 };
 inline constexpr FieldLayout kSpRecord[] = {
-    {"SpreadSymbol", kA, 1, 1, 0, true}, {"", kX, 2, 2, 0},        {"SpSymbol", kA, 4, 1, 0},
-    {"Elev", kF, 5, 7, 1},         {"XLoc", kF, 12, 7, 1},   {"YLoc", kF, 19, 7, 1},
-    {"Depth", kF, 26, 5, 1},       {"UpholeT", kF, 31, 5, 1}, {"FudgeT", kF, 36, 5, 1},
+    {"SpreadSymbol", kA, 1, 1, 0, {}, true}, {"", kX, 2, 2, 0},        {"SpSymbol", kA, 4, 1, 0},
+    {"Elev", kF, 5, 7, 1, {8, 1}},         {"XLoc", kF, 12, 7, 1, {9, 1}},   {"YLoc", kF, 19, 7, 1, {9, 1}},
+    {"Depth", kF, 26, 5, 1, {9, 1}},       {"UpholeT", kF, 31, 5, 1, {9, 1}}, {"FudgeT", kF, 36, 5, 1, {9, 1}},
     {"", kX, 41, 1, 0},            {"EndSp", kI, 42, 1, 0},
 };
 
@@ -87,8 +90,8 @@ inline constexpr FieldLayout kSpRecord[] = {
 enum class GeoField { SpreadSymbol, GeoNumber, Elev, XLoc, YLoc, T, BlankT, L, kCount };
 inline constexpr int kArrivalGroupStride = 7;
 inline constexpr FieldLayout kGeoRecord[] = {
-    {"SpreadSymbol", kA, 1, 1, 0, true}, {"GeoNumber", kI, 2, 3, 0}, {"Elev", kF, 5, 7, 1},
-    {"XLoc", kF, 12, 7, 1},        {"YLoc", kF, 19, 7, 1},     {"T", kF, 26, 5, 1},
+    {"SpreadSymbol", kA, 1, 1, 0, {}, true}, {"GeoNumber", kI, 2, 3, 0}, {"Elev", kF, 5, 7, 1, {8, 1}},
+    {"XLoc", kF, 12, 7, 1, {9, 1}},        {"YLoc", kF, 19, 7, 1, {9, 1}},     {"T", kF, 26, 5, 1, {7, 1}},
     {"", kX, 31, 1, 0},            {"L", kI, 32, 1, 0},
 };
 

@@ -132,7 +132,7 @@ real RightExtension(Model& m, int16 n, int16 sp, real xs) {
 }
 
 // Boundary n (length unit) below X xs from the pair of geophones of
-// spread t around it (or its end pair, extrapolated).
+// spread t around it.
 real FromGeophones(const Model& m, int16 n, int16 t, real xs) {
   const int16 count = m.NumGeos(t);
   if (count < 2) return m.GeoBoundaryElev(1, t, n);  // one geophone: its own value
@@ -156,9 +156,18 @@ real FromGeophones(const Model& m, int16 n, int16 t, real xs) {
                            m.GeoBoundaryElev(g2, t, n), xs);
 }
 
+// Boundary n (length unit) at X xs in the gap after spread t: the line
+// from its last geophone to the first geophone of spread t + 1.
+real AcrossGap(const Model& m, int16 n, int16 t, real xs) {
+  const int16 last = m.NumGeos(t);
+  return InterpolateLinear(m.GeoXLoc(last, t), m.GeoBoundaryElev(last, t, n), m.GeoXLoc(1, t + 1),
+                           m.GeoBoundaryElev(1, t + 1, n), xs);
+}
+
 // Boundary n (length unit) below SP sp of spread s: from the spread whose
-// geophones serve it, searched from s outwards, or from an extension
-// beyond the ends of the line of spreads.
+// geophones serve it, searched from s outwards, from the geophones on both
+// sides of a gap between two spreads, or from an extension beyond the ends
+// of the line of spreads.
 real SpBoundaryFromLine(Model& m, int16 n, int16 sp, int16 s) {
   const real xs = m.SpXLoc(sp, s);
   int16 t = s;
@@ -166,11 +175,13 @@ real SpBoundaryFromLine(Model& m, int16 n, int16 sp, int16 s) {
     while (xs < m.GeoXLoc(1, t)) {
       if (t == 1) return LeftExtension(m, n, sp, xs);
       --t;
+      if (xs > m.GeoXLoc(m.NumGeos(t), t)) return AcrossGap(m, n, t, xs);
     }
   } else if (xs > m.GeoXLoc(m.NumGeos(t), t)) {
     while (xs > m.GeoXLoc(m.NumGeos(t), t)) {
       if (t == m.NumSpreads) return RightExtension(m, n, sp, xs);
       ++t;
+      if (xs < m.GeoXLoc(1, t)) return AcrossGap(m, n, int16(t - 1), xs);
     }
   }
   return FromGeophones(m, n, t, xs);

@@ -103,6 +103,32 @@ TEST(ShotpointBoundary, DippingPlaneIsFollowedInsideAndBeyondTheLine) {
     }
 }
 
+// An SP in the gap between two spreads takes the line from the last
+// geophone before the gap to the first after it, whichever spread it
+// belongs to; the end pairs, which bend here, are not carried across.
+TEST(ShotpointBoundary, SpInTheGapTakesTheLineAcrossIt) {
+  Line line;
+  TwoSpreadsApart(line);  // spread A ends at X 230, spread B starts at 300
+  line.DefineGeophones(
+      1, [](real x) { return x == 230 ? 949.0f : x == 300 ? 948.0f : 950.0f; }, kV1);
+  int16 b = 1;
+  FILLIN(line.m, b);
+  ASSERT_EQ(b, 1);
+  const struct {
+    int16 sp, spread;
+    real x, elev;
+  } cases[] = {
+      {5, 1, 260, 949.0f - 30.0f / 70.0f},  // spread A's SP in the gap
+      {1, 2, 280, 949.0f - 50.0f / 70.0f},  // spread B's SP in the gap
+      {4, 1, 230, 949.0f},                   // on A's last geophone
+      {2, 2, 300, 948.0f},                   // on B's first geophone
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(line.m.SpXLoc(c.sp, c.spread), c.x);
+    EXPECT_NEAR(line.m.SpBoundaryElev(c.sp, c.spread, 1), c.elev, 1e-4) << "SP at X " << c.x;
+  }
+}
+
 // Before the line the boundary runs on from geophone 1 with the dip fitted
 // over its first geophones (at least six).
 TEST(ShotpointBoundary, LeftExtensionCarriesTheFittedDip) {

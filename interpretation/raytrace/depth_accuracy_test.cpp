@@ -31,12 +31,9 @@ constexpr double kDipToleranceExit3 = 0.03;
 // four or five layers that rounding alone moves the deep boundaries by up
 // to 0.3 length units.
 constexpr double kRoundedTimesTolerance = 0.01;
-// Below an SP the boundary is extrapolated when the SP lies beyond the
-// geophones (off the line, or in the gap between two spreads, from the end
-// pair of the spread reached first): noise of the neighbouring geophones is
-// carried out with it.
+// Below an SP beyond the ends of the line the boundary is extrapolated:
+// noise of the neighbouring geophones is carried out with it.
 constexpr double kSpFactor = 2;
-constexpr double kFlatSpTolerance = 0.02;       // fraction of the depth
 constexpr double kXLocTolerance = 0.05 + 1e-6;  // printed X-Locs against the true ones
 
 struct AccuracyCase {
@@ -85,6 +82,16 @@ SurveySpread Long(double offEnd) {
 Survey EndSpsInsideTwoSpreads(double offEnd) {
   return Spreads({FlatSpread('A', 0, 10, 24, 100, {-offEnd, 25, 115, 205, 355}, 1, 3),
                   FlatSpread('B', 240, 10, 24, 100, {115, 265, 355, 445, 470 + offEnd}, 1, 3)});
+}
+
+// Two spreads of 24 geophones 10 apart with a gap between them: spread A
+// from 0, spread B from 240 + gap. Each has its end SPs 5 outside its end
+// geophones, a centre SP and an off-the-end SP 145 beyond its outer end SP,
+// so that the inner end SPs stand in the gap.
+Survey SpreadsWithGap(double gap, double elev) {
+  const double b = 240 + gap;
+  return Spreads({FlatSpread('A', 0, 10, 24, elev, {-150, -5, 115, 235}, 1, 3),
+                  FlatSpread('B', b, 10, 24, elev, {b - 5, b + 115, b + 235, b + 380}, 0, 2)});
 }
 
 void Drape(Survey& survey, double amplitude, double wavelength) {
@@ -192,6 +199,20 @@ std::vector<AccuracyCase> Cases() {
   cases.push_back({"dip 3 degrees, 3 layers", Earth(3, {1.0, 2.5, 5.0}, {90, 50}, 3),
                    Spreads({FlatSpread('A', 0, 10, 48, 100,
                                        {-100, -10, 115, 235, 355, 480, 570})}),
+                   false});
+  // Gaps from a sixth of a spread's length to twice it.
+  const PlanarEarth dip2 = Earth(3, {1.1, 2.8, 6.5}, {988, 950}, 2);
+  for (double gap : {40, 120, 240, 500}) {
+    const std::string apart = std::to_string(static_cast<int>(gap)) + " ft gap";
+    cases.push_back({"two spreads, " + apart + ", end SPs outside", two, SpreadsWithGap(gap, 100)});
+    cases.push_back(
+        {"dip 2, 3 layers, two spreads, " + apart, dip2, SpreadsWithGap(gap, 1000), false});
+  }
+  // The off-the-end SPs of both spreads shot from the gap, 150 beyond the
+  // end geophones that face it.
+  cases.push_back({"dip 2, 3 layers, off-end SPs in a 240 ft gap", dip2,
+                   Spreads({FlatSpread('A', 0, 10, 24, 1000, {-5, 115, 235, 380}, 0, 2),
+                            FlatSpread('B', 480, 10, 24, 1000, {330, 475, 595, 715}, 1, 3)}),
                    false});
   {
     Survey s = Spreads({Standard()});
@@ -304,11 +325,13 @@ TEST(DepthAccuracy, PlanarEarthsThroughTheProgramAtEveryExitNumber) {
         EXPECT_LE(e.geoRel, kRoundedTimesTolerance) << where;
         EXPECT_LE(e.spRel, kRoundedTimesTolerance) << where;
       } else if (c.flat) {
-        if (exitNumber >= c.flatFromExit)
+        if (exitNumber >= c.flatFromExit) {
           EXPECT_LE(e.geoAbs, kFlatTolerance) << where;
-        else
+          EXPECT_LE(e.spAbs, kFlatTolerance) << where;
+        } else {
           EXPECT_LE(e.geoRel, kRoundedTimesTolerance) << where;
-        EXPECT_LE(e.spRel, kFlatSpTolerance) << where;
+          EXPECT_LE(e.spRel, kRoundedTimesTolerance) << where;
+        }
       } else {
         const double limit = exitNumber == 3 ? kDipToleranceExit3 : kDipTolerance;
         EXPECT_LE(e.geoRel, limit) << where;

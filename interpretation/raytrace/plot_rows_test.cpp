@@ -71,9 +71,10 @@ TEST(PlotRows, PlotsTooLongAreLeftOutAndTheRunEnds) {
   const Case cases[] = {
       // HorizScale .001 ft per row over the 120 ft of the line.
       {"fine scale", Flat2With(2, 14, ".001"), true},
-      // Geophone 12 at X 1.0E30: the layer-1 velocity is lost and the
-      // analysis stops at the velocity inversion.
-      {"geophone far off the line", Flat2With(18, 12, " 1.0E30"), false},
+      // Geophone 12 at X 1.0E+06 (a million feet; the reader refuses what
+      // the input table cannot print): the layer-1 velocity is lost and
+      // the analysis stops at the velocity inversion.
+      {"geophone far off the line", Flat2With(18, 12, "1.0E+06"), false},
   };
   for (const Case& c : cases) {
     FuzzRunSetup setup = DecodeFuzzSetup(0);

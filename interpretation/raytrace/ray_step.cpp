@@ -68,6 +68,31 @@ class RayStep {
   bool SlopeFree() const { return bl_ == 0 && !held; }
   bool Crossing(int16 b, real a, real c, real x, real& xi);
   real Vv(int16 layer) const { return m_.Vv(cur_, layer); }
+  // True when a gap lies between the last geophone of spread t and the
+  // first of the next: the boundary runs straight across it.
+  bool GapAfter(int16 t) const {
+    return t < m_.NumSpreads && m_.GeoXLoc(m_.NumGeos(t), t) < m_.GeoXLoc(1, t + 1);
+  }
+  // Ends (X and elevation of boundary b) of the boundary segment in hand:
+  // geophones g1 and g2 of the current spread, or across a gap the last
+  // geophone of spread gapLeft_ and the first of the next.
+  real SegX1() const {
+    return gapLeft_ != 0 ? m_.GeoXLoc(m_.NumGeos(gapLeft_), gapLeft_) : m_.GeoXLoc(g1_, cur_);
+  }
+  real SegX2() const { return gapLeft_ != 0 ? m_.GeoXLoc(1, gapLeft_ + 1) : m_.GeoXLoc(g2_, cur_); }
+  real SegE1(int16 b) const {
+    return gapLeft_ != 0 ? m_.GeoBoundaryElev(m_.NumGeos(gapLeft_), gapLeft_, b)
+                         : m_.GeoBoundaryElev(g1_, cur_, b);
+  }
+  real SegE2(int16 b) const {
+    return gapLeft_ != 0 ? m_.GeoBoundaryElev(1, gapLeft_ + 1, b) : m_.GeoBoundaryElev(g2_, cur_, b);
+  }
+  // Slope of boundary b on the segment in hand; the datum slope for a pair
+  // of geophones that stand as one point.
+  real SegmentSlope(int16 b) const {
+    const real d = SegX2() - SegX1();
+    return d <= kCloseGeophones ? m_.Slope : (SegE2(b) - SegE1(b)) / d;
+  }
   // The last segment, of time t (ms), ends at the source level at X = xs.
   // When it is the segment above the modelled boundary, the source level
   // takes the place of boundary L-2: the ray's upper end there, and no
@@ -89,14 +114,17 @@ class RayStep {
 
   int16 cur_ = 1;   // current spread
   int16 g1_ = 1, g2_ = 2;  // current boundary segment
+  int16 gapLeft_ = 0;      // not 0: the segment spans the gap after this spread
   int16 side_ = kInside;
   int16 move_ = 0;  // -1 moving left, +1 moving right
 };
 
-// Elevation of boundary b = LL-1 at X = x, setting the segment, the spread
-// and the side flag; at the ends of the line also the end slope.
+// Elevation of boundary b = LL-1 at X = x, setting the segment (across a
+// gap between spreads: the line from one to the other), the spread and the
+// side flag; at the ends of the line also the end slope.
 real RayStep::StartElevation(real x) {
   const int16 b = LL_ - 1;
+  gapLeft_ = 0;
   for (;;) {
     const int16 n = m_.NumGeos(cur_);
     if (x < m_.GeoXLoc(1, cur_)) {
@@ -120,7 +148,9 @@ real RayStep::StartElevation(real x) {
           --cur_;
           continue;
         }
-        break;  // extrapolate from geophones 1 and 2 of this spread
+        // Come from the spread before: x lies in the gap after it.
+        gapLeft_ = cur_ - 1;
+        break;
       }
       // Left of the first geophone of the line: the boundary continues at
       // the slope of its first geophones (also on a trace whose slope is
@@ -150,7 +180,9 @@ real RayStep::StartElevation(real x) {
           ++cur_;
           continue;
         }
-        break;  // extrapolate from the last two geophones of this spread
+        // Come from the spread after: x lies in the gap before it.
+        gapLeft_ = cur_;
+        break;
       }
       // Right of the last geophone of the line.
       if (bl_ == 0 && m_.LDip == 0) {
@@ -173,21 +205,18 @@ real RayStep::StartElevation(real x) {
     }
     break;
   }
-  return InterpolateLinear(m_.GeoXLoc(g1_, cur_), m_.GeoBoundaryElev(g1_, cur_, b),
-                           m_.GeoXLoc(g2_, cur_), m_.GeoBoundaryElev(g2_, cur_, b), x);
+  return InterpolateLinear(SegX1(), SegE1(b), SegX2(), SegE2(b), x);
 }
 
 // Slope of the start boundary at the start X, from the segment in hand.
 void RayStep::StartSlope() {
   if (!SlopeFree()) return;
   const int16 b = LL_ - 1;
-  const real d = m_.GeoXLoc(g2_, cur_) - m_.GeoXLoc(g1_, cur_);
-  if (d <= kCloseGeophones) {
+  if (SegX2() - SegX1() <= kCloseGeophones) {
     s = m_.Slope;
     return;
   }
-  if (side_ == kInside)
-    s = (m_.GeoBoundaryElev(g2_, cur_, b) - m_.GeoBoundaryElev(g1_, cur_, b)) / d;
+  if (side_ == kInside) s = SegmentSlope(b);
   s = LimitSlope(s);
 }
 
@@ -261,8 +290,9 @@ void RayStep::EndFit(int16 b, real lastX) {
 }
 
 // Where the ray line Y = a*X + c from X = x meets boundary b: walks the
-// geophone segments and spreads until the crossing lies on the segment in
-// hand, or extends the end fits beyond the line. Leaves the slope in s.
+// geophone segments, the gaps between spreads and the spreads until the
+// crossing lies on the segment in hand, or extends the end fits beyond
+// the line. Leaves the slope in s.
 bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
   move_ = 0;
   xi = x;
@@ -271,18 +301,15 @@ bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
   const int walkLimit = 4 * kSpreadLimit * kGeoLimit + 8;
   for (int walk = 0; walk < walkLimit; ++walk) {
     if (!slopeDone && SlopeFree()) {
-      const real d = m_.GeoXLoc(g2_, cur_) - m_.GeoXLoc(g1_, cur_);
-      if (d <= kCloseGeophones)
-        s = m_.Slope;
-      else if (side_ == kInside)
-        s = (m_.GeoBoundaryElev(g2_, cur_, b) - m_.GeoBoundaryElev(g1_, cur_, b)) / d;
+      if (SegX2() - SegX1() <= kCloseGeophones || side_ == kInside)
+        s = SegmentSlope(b);
       else
         EndFit(b, xi);
     }
     s = LimitSlope(s);
     slopeDone = false;
 
-    const real cb = m_.GeoBoundaryElev(g1_, cur_, b) - m_.GeoXLoc(g1_, cur_) * s;
+    const real cb = SegE1(b) - SegX1() * s;
     const real mm = a - s;
     int dir = 0;  // -1 move left, +1 move right, 0 accept
     if (std::fabs(mm) < kTiny) {
@@ -294,17 +321,25 @@ bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
         dir = I_ == 1 ? 1 : -1;
     } else {
       xi = (cb - c) / mm;
-      if (g1_ != g2_) {
-        if (m_.GeoXLoc(g1_, cur_) > xi)
+      if (g1_ != g2_ || gapLeft_ != 0) {
+        if (SegX1() > xi)
           dir = -1;
-        else if (m_.GeoXLoc(g2_, cur_) < xi)
+        else if (SegX2() < xi)
           dir = 1;
       }
     }
     if (dir == 0) return true;
     if (dir < 0) {
       if (move_ == 1) return true;
-      if (g1_ > 1) {
+      if (gapLeft_ != 0) {
+        // From the gap onto the last segment of the spread before it.
+        cur_ = gapLeft_;
+        gapLeft_ = 0;
+        const int16 n = m_.NumGeos(cur_);
+        g1_ = n - 1;
+        g2_ = n;
+        move_ = -1;
+      } else if (g1_ > 1) {
         g2_ = g1_;
         --g1_;
         move_ = -1;
@@ -313,6 +348,7 @@ bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
         const int16 n = m_.NumGeos(cur_);
         g1_ = n - 1;
         g2_ = n;
+        if (GapAfter(cur_)) gapLeft_ = cur_;
         move_ = -1;
       } else {
         move_ = 1;
@@ -323,11 +359,19 @@ bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
     } else {
       if (move_ == -1) return true;
       const int16 n = m_.NumGeos(cur_);
-      if (g2_ < n) {
+      if (gapLeft_ != 0) {
+        // From the gap onto the first segment of the spread after it.
+        cur_ = gapLeft_ + 1;
+        gapLeft_ = 0;
+        g1_ = 1;
+        g2_ = 2;
+        move_ = 1;
+      } else if (g2_ < n) {
         g1_ = g2_;
         ++g2_;
         move_ = 1;
       } else if (cur_ != m_.NumSpreads) {
+        if (GapAfter(cur_)) gapLeft_ = cur_;
         ++cur_;
         g1_ = 1;
         g2_ = 2;
@@ -389,12 +433,10 @@ bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
         break;
       }
       if (SlopeFree()) {
-        const real d = m_.GeoXLoc(g2_, cur_) - m_.GeoXLoc(g1_, cur_);
-        s = d <= kCloseGeophones
-                ? m_.Slope
-                : LimitSlope((m_.GeoBoundaryElev(g2_, cur_, b) - m_.GeoBoundaryElev(g1_, cur_, b)) / d);
+        s = SegmentSlope(b);
+        if (SegX2() - SegX1() > kCloseGeophones) s = LimitSlope(s);
       }
-      const real cb = m_.GeoBoundaryElev(g1_, cur_, b) - m_.GeoXLoc(g1_, cur_) * s;
+      const real cb = SegE1(b) - SegX1() * s;
       xi = x;
       yi = s * xi + cb;
       u = s;
@@ -418,7 +460,7 @@ bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
       // the spread where the crossing lies.
       vLayer = Vv(lambda);
       if (vLayer <= 0) return false;
-      yi = s * xi + (m_.GeoBoundaryElev(g1_, cur_, b) - m_.GeoXLoc(g1_, cur_) * s);
+      yi = s * xi + (SegE1(b) - SegX1() * s);
       if (std::fabs(a) < kTiny) a = a < 0 ? -kTiny : kTiny;
       s = LimitSlope(s);
       const real q = 1 - s / a;

@@ -510,3 +510,82 @@ TEST_F(RayStepTest, BracketingTraceHoldsTheStartBoundarysSlope) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// Two spreads with a gap: spread 1 geophones at X 0..110 over boundary 1
+// flat at 80, spread 2 at 200..310 over boundary 1 flat at 70; boundary 2
+// flat at 50 below both. Across the gap boundary 1 is the straight line
+// from (110, 80) to (200, 70), not the run of either spread's end pair.
+class RayStepGapTest : public RayStepTest {
+ protected:
+  static constexpr double kGapSlope = -10.0 / 90.0;
+
+  void SetUp() override {
+    RayStepTest::SetUp();
+    m->NumSpreads = 2;
+    m->NumLayers = 3;
+    m->NumSps(2) = 1;
+    m->NumGeos(2) = kGeos;
+    for (int s = 1; s <= 2; ++s) {
+      for (int g = 1; g <= kGeos; ++g) {
+        m->GeoXLoc(g, s) = static_cast<real>(200.0 * (s - 1) + 10.0 * (g - 1));
+        m->GeoElev(g, s) = 100;
+        m->GeoBoundaryElev(g, s, 1) = s == 1 ? 80 : 70;
+        m->GeoBoundaryElev(g, s, 2) = 50;
+      }
+      m->Vv(s, 1) = m->Vh(s, 1) = 1.0f;
+      m->Vv(s, 2) = m->Vh(s, 2) = 2.0f;
+      m->Vv(s, 3) = m->Vh(s, 3) = 4.0f;
+    }
+  }
+
+  static double GapBoundary(double x) { return 80 + kGapSlope * (x - 110); }
+};
+
+// A start X in the gap lies on the line across it: the head-wave ray of the
+// 2 ft/ms refractor leaves that line at 30 degrees to its normal and
+// reaches a geophone at X 160 from X 142.6.
+TEST_F(RayStepGapTest, StartInTheGapLiesOnTheLineAcrossIt) {
+  const double theta = std::asin(0.5), alpha = std::atan(kGapSlope);
+  const double dx = std::sin(theta - alpha), dz = std::cos(theta - alpha);
+  const double gx = 160;
+  const double length = (100 - GapBoundary(gx)) / (dz - kGapSlope * dx);
+  const double startX = gx - length * dx;
+  real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(startX + 3), el = 0, tl = 0;
+  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el, tl, 0);
+  EXPECT_NEAR(xl, startX, 0.3);
+  EXPECT_NEAR(el, GapBoundary(xl), 0.01);
+  EXPECT_NEAR(tl, length / 1.0, 0.2);
+}
+
+// A ray from boundary 2 below spread 2 (X 205) climbing towards -X at the
+// critical angle of layer 2 meets boundary 1 in the gap, on the line
+// across it, and is refracted there at that line's slope.
+TEST_F(RayStepGapTest, CrossingInTheGapLiesOnTheLineAcrossIt) {
+  const double start = 205, tan30 = std::tan(std::asin(0.5));
+  // Where the ray x = 205 - (z - 50) tan 30 meets the gap line.
+  const double xc = (start + 50 * tan30 - tan30 * (80 - kGapSlope * 110)) / (1 + tan30 * kGapSlope);
+  const double zc = GapBoundary(xc);
+  // Snell's law on the gap line: the component along it scales by V1/V2.
+  const double norm = std::hypot(1.0, kGapSlope);
+  const double tx = 1 / norm, tz = kGapSlope / norm, nx = -kGapSlope / norm, nz = 1 / norm;
+  const double d2x = -0.5, d2z = std::sqrt(0.75);
+  const double along = 0.5 * (d2x * tx + d2z * tz);
+  const double up = std::sqrt(1 - along * along);
+  const double d1x = along * tx + up * nx, d1z = along * tz + up * nz;
+  const double gx = xc + d1x * (100 - zc) / d1z;
+  const double upper = (100 - zc) / d1z / 1.0;
+  const double lower = (zc - 50) / d2z / 2.0;
+  real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(start), el = 0, tl = 0;
+  EXPECT_EQ(TraceRayStep(*m, 3, 3, 1, 1, 2, 2, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
+                         tl, 0),
+            RayOutcome::kCloseEnough);
+  EXPECT_NEAR(xll, xc, 0.01);
+  EXPECT_NEAR(ell, zc, 0.01);
+  EXPECT_NEAR(tl, lower + upper, 0.01);
+}
+
+}  // namespace
+}  // namespace zel

@@ -371,3 +371,54 @@ TEST(DataFileReader, UnreadableDataEndsTheRun) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// A value that the input tables cannot print in its field is no survey's:
+// the run ends naming the line and the field. Values at the edge of the
+// printed field, in either form, are kept and printed in full.
+TEST(DataFileReader, ValuesTheInputTablesCannotPrintAreRefused) {
+  struct Case {
+    char format;
+    int line;
+    std::string text;
+    const char* refusal;  // nullptr: kept
+  };
+  const std::string free = ReadExampleFile("flat2_free.dat");
+  const Case cases[] = {
+      // A time that fits the five columns but not the F7.1 of the table.
+      {'c', 9, "F  3  100.0   20.0    0.0 25.0 1 1E38 1 69.4 2",
+       "line 9 (geophone record 3 of spread 1), field T of SP 2: \" 1E38\" is out of range: a value "
+       "here lies between -9999.9 and 99999.9"},
+      {'f', 9, "3 100.0 20.0 0 25.0 1 1E38 1 69.4 2", "field T of SP 2: \"1E38\" is out of range"},
+      {'f', 9, "3 100.0 20.0 0 25.0 1 -10000 1 69.4 2", "field T of SP 2: \"-10000\" is out of range"},
+      {'f', 19, "12 100.0 1.0E7 0 76.0 2 55.0 1 5.0 1",
+       "field XLoc: \"1.0E7\" is out of range: a value here lies between -999999.9 and 9999999.9"},
+      {'f', 4, "'A' -100000 -5 0 0 0 0 1", "line 4 (SP record 1 of spread 1), field Elev"},
+      // At the edges of the printed fields: the Conventional five columns'
+      // largest time 99999 (9999.9 ms), and the 7 digits of a 32-bit real.
+      {'c', 9, "F  3  100.0   20.0    0.0 25.0 199999 1 69.4 2", nullptr},
+      {'f', 9, "3 -99999.9 20.0 999999.9 25.0 1 99999.9 1 -9999.9 2", nullptr},
+      {'f', 19, "12 100.0 9999999 0 76.0 2 55.0 1 5.0 1", nullptr},
+  };
+  for (const auto& c : cases) {
+    ReaderRun r(WithLine(c.format == 'c' ? Flat2() : free, c.line, c.text), c.format, "\n\n");
+    if (c.refusal == nullptr) {
+      r.Load();
+      EXPECT_FALSE(r.m().run.ReadFailed) << c.text;
+      EXPECT_EQ(r.Printer().find('*'), std::string::npos) << c.text << "\n" << r.Printer();
+      continue;
+    }
+    try {
+      r.Load();
+      ADD_FAILURE() << "kept: " << c.text;
+    } catch (const RunAbort& e) {
+      EXPECT_EQ(e.status, 1);
+      EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zel
