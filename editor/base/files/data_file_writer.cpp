@@ -92,15 +92,13 @@ class Writer {
           {"Geo", p.NumGeos(s), kGeophoneItem, [&](int g) { return p.GeoXLoc(g, s); }},
       };
       for (const Places& at : places) {
-        int given = 0;  // the last place before with an X-Loc
         for (int i = 1; i <= at.count; ++i) {
           const std::string here = std::string(at.name) + " " + NumberText(i);
           if (at.x(i) == kNoValue) return {here + spread + " has no X-Loc.", at.item};
-          if (given != 0 && at.x(i) < at.x(given))
-            return {"X-Loc's of " + here + " and " + at.name + " " + NumberText(given) + spread +
+          if (i > 1 && at.x(i) < at.x(i - 1))
+            return {"X-Loc's of " + here + " and " + at.name + " " + NumberText(i - 1) + spread +
                         " are out of sequence.",
                     at.item};
-          given = i;
         }
       }
     }
