@@ -15,6 +15,8 @@ namespace zel::datafile {
 struct TitleRecord {
   std::string Title;    // the title's own text, without the metric mark
   bool Metric = false;  // the survey is in metres (the mark follows the title)
+
+  friend bool operator==(const TitleRecord&, const TitleRecord&) = default;
 };
 
 struct ControlRecord {
@@ -29,12 +31,16 @@ struct ControlRecord {
   real BLim = 0;               // dip limit as a slope (0 means 0.5)
   real TLim = 0;               // ray-tracing time tolerance, ms (0 means 10.0)
   int16 Trace = 0, OffSP = 0, LDip = 0;  // flags 0 or 1
+
+  friend bool operator==(const ControlRecord&, const ControlRecord&) = default;
 };
 
 struct VelOverrideRecord {
   int16 Layer = 0;  // 1..5
   // Per spread (index s - 1): velocities per second; 0 or kNoValue for none.
   std::array<real, kSpreadLimit> Vv{}, Vh{};
+
+  friend bool operator==(const VelOverrideRecord&, const VelOverrideRecord&) = default;
 };
 
 struct SpreadRecord {
@@ -42,6 +48,8 @@ struct SpreadRecord {
   int16 NumSps = 0, NumGeos = 0;  // as read; the writer writes the counts it is given
   real XShift = 0;
   int16 XTrue = 0;  // 1: X-Locs are horizontal distances; 0: along the ground
+
+  friend bool operator==(const SpreadRecord&, const SpreadRecord&) = default;
 };
 
 struct SpRecord {
@@ -52,6 +60,8 @@ struct SpRecord {
   // The decimals this SP's arrival times are written with (at least 1;
   // a time that carries more keeps them). Not a field of the SP record.
   int16 TimeDecimals = 1;
+
+  friend bool operator==(const SpRecord&, const SpRecord&) = default;
 };
 
 struct GeoRecord {
@@ -60,6 +70,8 @@ struct GeoRecord {
   // written in the file, and its layer (0: none).
   std::array<real, kSpLimit> T{};
   std::array<int16, kSpLimit> L{};
+
+  friend bool operator==(const GeoRecord&, const GeoRecord&) = default;
 };
 
 // One spread: its record, its SPs in order, its geophones in order (the
@@ -68,6 +80,8 @@ struct SpreadRecords {
   SpreadRecord spread;
   std::vector<SpRecord> sps;
   std::vector<GeoRecord> geos;
+
+  friend bool operator==(const SpreadRecords&, const SpreadRecords&) = default;
 };
 
 struct DataFileRecords {
@@ -75,6 +89,8 @@ struct DataFileRecords {
   ControlRecord control;
   std::vector<VelOverrideRecord> overrides;
   std::vector<SpreadRecords> spreads;
+
+  friend bool operator==(const DataFileRecords&, const DataFileRecords&) = default;
 };
 
 }  // namespace zel::datafile

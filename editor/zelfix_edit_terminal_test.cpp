@@ -129,9 +129,9 @@ TEST(ZelfixEditsInTerminal, PickFileImportedWrittenAndInZelmosArrivalTable) {
   ASSERT_TRUE(t.WaitFor("Do you want to reverse the direction of any `PIK' files above? (Y/N): N"))
       << t.Screen();
   t.Keys("Enter");
-  // The new SP D stands between A and B, ordered by X-Loc.
+  // The new SP D stands between A and B, ordered by X-Loc, on the ground.
   ASSERT_TRUE(t.WaitFor("   A     100.0      -5.0     0.0     0.0     0.0     0.0    1\n"
-                        "            D       0.0      25.0     0.0     0.0     0.0     0.0\n"
+                        "            D     100.0      25.0     0.0     0.0     0.0     0.0\n"
                         "            B     100.0      55.0"))
       << t.Screen();
   t.Keys("Escape");
@@ -140,7 +140,7 @@ TEST(ZelfixEditsInTerminal, PickFileImportedWrittenAndInZelmosArrivalTable) {
   const std::vector<std::string> written = Lines(ReadFile(t.Dir() / "PIKED.ZEL"));
   ASSERT_GE(written.size(), 20u);
   EXPECT_EQ(written[2], "F  4 12        0.0 1");
-  EXPECT_EQ(RightTrimmed(written[4]), "F  D    0.0   25.0    0.0  0.0  0.0  0.0");
+  EXPECT_EQ(RightTrimmed(written[4]), "F  D  100.0   25.0    0.0  0.0  0.0  0.0");
   const std::string report = ZelmoReport(t.Dir(), "PIKED.ZEL");
   EXPECT_EQ(report.find("Data file line"), std::string::npos) << report;
   ASSERT_NE(report.find("  Geo  Elev     X-Loc    Y-Loc      SP A     SP D     SP B     SP C"), std::string::npos)

@@ -48,10 +48,11 @@ std::unique_ptr<editor::EditorData> EditorView(const InputData& d) {
   p.Trace = q.Trace;
   p.OffSP = q.OffSP;
   p.LDip = q.LDip;
-  // One pair per layer for every spread; layers above NumLayers hold none.
+  // One pair per layer for every spread; layers above NumLayers hold none,
+  // and none at all when the user answered that there are no overrides.
   for (int s = 1; s <= kSpreadLimit; ++s)
     for (int l = 1; l <= kLayerLimit; ++l) {
-      const bool used = l <= q.NumLayers;
+      const bool used = l <= q.NumLayers && q.NumVelOverrides != 0;
       p.Vv(s, l) = used ? q.Vv(l) : kNoValue;
       p.Vh(s, l) = used ? q.Vh(l) : kNoValue;
     }

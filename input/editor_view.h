@@ -22,8 +22,8 @@ std::string WrittenTitle(const std::string& held, bool metric);
 std::unique_ptr<editor::EditorData> EditorView(const InputData& d);
 
 // The records of the new data file: the values the user entered, the
-// overrides of layers 1..NumLayers that hold a velocity, each SP's time
-// decimals (1 when none).
+// overrides of layers 1..NumLayers that hold a velocity (none when
+// NumVelOverrides is 0), each SP's time decimals (1 when none).
 datafile::DataFileRecords RecordsOfInputData(const InputData& d);
 
 // The T-D plot of spread SpreadIndex alone (its layer numbers cleared

@@ -8,6 +8,7 @@
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/screen_io.h"
+#include "editor/base/sp_ground.h"
 #include "input/input_helpers.h"
 #include "input/ruler.h"
 
@@ -383,12 +384,8 @@ void DefaultSpElevations(InputData& d) {
   InputSpreads& sp = d.spreads;
   const int s = d.SpreadIndex, n = sp.NumGeos(s);
   for (int k = 1; k <= sp.NumSps(s); ++k) {
-    const int g = d.work.SpRefGeo(k);
-    const bool right = d.work.SpSide(k) == "RIGHT";
-    real elevation = 0;
-    if (!right && g == 1) elevation = sp.GeoElev(1, s);
-    else if (right && g == n) elevation = sp.GeoElev(n, s);
-    else elevation = (sp.GeoElev(g, s) + sp.GeoElev(right ? g + 1 : g - 1, s)) / 2;
+    const editor::SpReference at{d.work.SpRefGeo(k), d.work.SpSide(k) == "RIGHT"};
+    const real elevation = editor::GroundElevationAtSp(n, at, [&](int g) { return sp.GeoElev(g, s); });
     sp.SpElev(k, s) = elevation;
     sp.SpElevText(k, s) = OneDecimalText(elevation);
   }

@@ -59,9 +59,9 @@ TEST(InputMain, ANewDataSetStartsWithoutTheLastOnesSpreads) {
     EXPECT_EQ(d->spreads.LeftEndSp(1), 1);
   }
   pc::MemoryMachineScope again;
-  // No X-shift, defaults kept, no overrides, slope corrected; not written,
-  // another data set.
-  const auto d = RunMain(*again, oneSpread + "{Esc}NNY" "N{Esc}Y");
+  // No X-shift, defaults kept, no overrides, slope corrected; dropped
+  // unwritten (Esc, Y), another data set.
+  const auto d = RunMain(*again, oneSpread + "{Esc}NNY" "N{Esc}YY");
   EXPECT_EQ(Row(8).substr(6, 30), "Please type the PROBLEM TITLE ");
   EXPECT_EQ(d->spreads.NumSps(1), 0);
   EXPECT_EQ(d->spreads.SpreadSymbol(1), " ");

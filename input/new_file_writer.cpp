@@ -65,12 +65,16 @@ class NewFileWriter {
     if (answer == d_.shared.text.AnswerYes) ReviewData(d_);
   }
 
-  // Names until one is written or the user skips with Esc; the default
-  // name is always empty. Returns whether the file was written.
+  // Names until one is written or the user drops the data set (Esc, then
+  // Y); the default name is always empty. Returns whether the file was
+  // written.
   bool AskAndWrite() {
     for (;;) {
       Print(2, 2, s_.ColorPrompt, "Enter the name of the file to write to disk: ");
-      if (steps_.EditName("") == k_.KeyEsc) return false;
+      if (steps_.EditName("") == k_.KeyEsc) {
+        if (DropAsked()) return false;
+        continue;
+      }
       const editor::WriteName w =
           editor::ResolveWriteName(steps_.Name(), "", d_.shared.StartDir, d_.shared.install.DataExt);
       if (!w.accepted) {
@@ -87,6 +91,20 @@ class NewFileWriter {
   }
 
   void ClearLine(int row) { editor::ClearLine(d_.shared, row); }
+
+  // Esc at the name: one stray key must not lose the typed data set, so
+  // it is dropped only on Y; otherwise the name is asked again.
+  bool DropAsked() {
+    editor::WarningSound(d_.shared);
+    steps_.ClearRows(3, 6);
+    Print(4, 11, s_.ColorHeading, "This data set is not written to disk yet.");
+    const std::string ask = "Do you want to drop it without writing it? (Y/N): ";
+    Print(6, 11, s_.ColorPrompt, ask);
+    std::string answer = "N", key;
+    input::InputChoice(d_.shared, 6, 11 + static_cast<int>(ask.size()), 1, answer, key);
+    steps_.ClearRows(3, 6);
+    return key != k_.KeyEsc && answer == d_.shared.text.AnswerYes;
+  }
 
   // Written or skipped: make another data file?
   void AskClosing(bool written) {

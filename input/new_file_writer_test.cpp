@@ -239,13 +239,17 @@ TEST(NewFileWriter, NameDialogue) {
     const char* row22;   // the closing line
     int status;
   } cases[] = {
-      {"N{Esc}Y", false, false, "    File NOT written to disk.", kStepOn},
+      {"N{Esc}YY", false, false, "    File NOT written to disk.", kStepOn},  // Esc, then Y drops it
+      // Any other answer to the drop question asks the name again.
+      {"N{Esc}Nsurvey{Enter}N", false, true, "SURVEY.ZEL written to disk.", kSayGoodbye},
+      {"N{Esc}{Esc}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", kSayGoodbye},
+      {"N{Esc}{Enter}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", kSayGoodbye},
       {"Nsurvey{Enter}YY", true, true, "SURVEY.ZEL written to disk.", kStepOn},  // Y overwrites
       {"Y{Esc}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", kSayGoodbye},  // reviewed first
-      {"Nsurvey{Enter}N{Esc}N", true, false, "    File NOT written to disk.", kSayGoodbye},
+      {"Nsurvey{Enter}N{Esc}YN", true, false, "    File NOT written to disk.", kSayGoodbye},
       // Esc at the overwrite question asks another name.
       {"Nsurvey{Enter}{Esc}other{Enter}N", true, false, "OTHER.ZEL written to disk.", kSayGoodbye},
-      {"N{Enter}{Esc}N", false, false, "    File NOT written to disk.", kSayGoodbye},  // no name
+      {"N{Enter}{Esc}YN", false, false, "    File NOT written to disk.", kSayGoodbye},  // no name
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
@@ -257,8 +261,20 @@ TEST(NewFileWriter, NameDialogue) {
     EXPECT_NE(Row(22).find(c.row22), std::string::npos) << c.script << ": " << Row(22);
     if (c.existing) {
       EXPECT_EQ(pc->ReadHostFile("SURVEY.ZEL") != "old", c.written) << c.script;
+    } else if (c.written) {
+      const datafile::ReadOutcome back = datafile::ReadDataFile(pc->ReadHostFile("SURVEY.ZEL"));
+      EXPECT_TRUE(back.Ok()) << c.script << ": " << back.Message();
     }
   }
+}
+
+// Esc at the name asks before the data set is dropped.
+TEST(NewFileWriter, EscAtTheNameAsksBeforeDropping) {
+  pc::MemoryMachineScope pc;
+  Survey t;
+  EXPECT_FALSE(RunWriter(*pc, *t.d, "N{Esc}").ended);
+  EXPECT_EQ(Row(4).rfind("          This data set is not written to disk yet.   ", 0), 0u) << Row(4);
+  EXPECT_EQ(Row(6).rfind("          Do you want to drop it without writing it? (Y/N):  N   ", 0), 0u) << Row(6);
 }
 
 TEST(NewFileWriter, FailedWriteAsksAgainAndKeepsTheFolder) {
@@ -276,8 +292,7 @@ TEST(NewFileWriter, RefusedRecordIsReported) {
   pc::MemoryMachineScope pc;
   Survey t;
   t.d->spreads.SpElev(2, 1) = kNoValue;  // a value the data set does not hold
-  const Written w = RunWriter(*pc, *t.d, "Nsurvey{Enter}{Esc}N");
-  ASSERT_TRUE(w.ended);
+  EXPECT_FALSE(RunWriter(*pc, *t.d, "Nsurvey{Enter}").ended);  // the name asked again
   EXPECT_EQ(pc->ReadHostFile("SURVEY.ZEL"), "");
   EXPECT_NE(Row(4).find("was not written"), std::string::npos) << Row(4);
 }

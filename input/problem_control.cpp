@@ -359,7 +359,12 @@ class ProblemScreens {
     std::string answer = "N", key;
     input::InputChoice(d_.shared, 6, 66, 1, answer, key);
     if (key == k_.KeyPgUp) return Screen::kControlQuestion;
-    if (answer == d_.shared.text.AnswerNo) return Recount();
+    if (answer == d_.shared.text.AnswerNo) {
+      // No overrides: none is written, whatever the table held before a
+      // step back (it keeps them, should the answer become Y again).
+      p_.NumVelOverrides = 0;
+      return Screen::kSlope;
+    }
     return Screen::kOverrideTable;
   }
 

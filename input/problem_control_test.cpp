@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "datafile/record_reader.h"
+#include "datafile/record_writer.h"
 #include "editor/base/test_screen.h"
+#include "input/editor_view.h"
 #include "input/review.h"
 #include "input/test_input.h"
 
@@ -119,7 +122,9 @@ TEST(ProblemControl, OverrideTable) {
       {"NY{Enter}2000{Down}{Esc}Y", kNoValue, 2000, kNoValue, 1},   // Enter on an empty Vv moves on
       {"NY99999{Down}100000{Enter}-5{Enter}0{Esc}Y", 99999, kNoValue, kNoValue, 1},  // refused twice, 0 clears
       {"NY1500{Down}3000{Esc}Y", 1500, kNoValue, 3000, 2},          // Esc stores the typed velocity first
-      {"NY1500{PgUp}NNY", 1500, kNoValue, kNoValue, 1},             // so does PgUp
+      {"NY1500{PgUp}NY{Esc}Y", 1500, kNoValue, kNoValue, 1},        // so does PgUp
+      {"NY1500{PgUp}NNY", 1500, kNoValue, kNoValue, 0},             // then N: none (kept for a Y)
+      {"NY1500{PgUp}NN{PgUp}Y{Esc}Y", 1500, kNoValue, kNoValue, 1}, // and Y again brings them back
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
@@ -129,6 +134,13 @@ TEST(ProblemControl, OverrideTable) {
     EXPECT_FLOAT_EQ(d->problem.Vh(1), c.vh1) << c.script;
     EXPECT_FLOAT_EQ(d->problem.Vv(2), c.vv2) << c.script;
     EXPECT_EQ(d->problem.NumVelOverrides, c.count) << c.script;
+    // The file holds what the answers said, read back by zelmo's rules.
+    const datafile::WrittenFile file = datafile::WriteDataFile(RecordsOfInputData(*d));
+    ASSERT_TRUE(file.Ok()) << c.script;
+    const datafile::ReadOutcome back = datafile::ReadDataFile(file.text);
+    ASSERT_TRUE(back.Ok()) << back.Message();
+    EXPECT_EQ(back.records.overrides.size(), static_cast<std::size_t>(c.count)) << c.script;
+    EXPECT_EQ(back.records.control.NumVelOverrides, c.count) << c.script;
   }
   // A refused velocity: the message on row 18, the same Vh again.
   pc::MemoryMachineScope pc;

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "datafile/data_file.h"
+#include "datafile/records.h"
 #include "editor/base/table.h"
 
 namespace zel::editor {
@@ -195,6 +196,9 @@ struct EditorData {
   int16 MostGeos = 0;
   std::string DataFileName;
   int ScreenStatus = 0;
+  // The data set as last read from or written to disk, in its written
+  // form: what the exit question compares with to tell unwritten edits.
+  datafile::DataFileRecords RecordsOnDisk;
 };
 
 }  // namespace zel::editor

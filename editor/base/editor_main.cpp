@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editor/base/files/data_file_writer.h"
+#include "editor/base/files/data_set_to_file.h"
 #include "editor/base/startup/goodbye.h"
 #include "editor/base/helpers.h"
 #include "editor/base/files/load_data_file.h"
@@ -161,6 +162,12 @@ NextStage ConfirmExit(EditorData& d) {
   if (sh.install.BriefMode != 0) return NextStage::kGoodbye;
   const ScreenItems& s = sh.screen;
   PrintAt(12, 16, s.ColorPrompt, s.ColorBack, "Do you really want to EXIT from ZELFIX? (Y/N):");
+  // Edits that no file holds are named before they are dropped.
+  if (sh.SessionStage != 0 && HasUnwrittenEdits(d)) {
+    const std::string name = d.DataFileName.substr(d.DataFileName.find_last_of("\\:") + 1);
+    PrintAt(14, 16, s.ColorHeading, s.ColorBack, "Your changes to " + name + " are not written to disk;");
+    PrintAt(15, 16, s.ColorHeading, s.ColorBack, "they will be lost if you exit now.");
+  }
   std::string answer = "Y", key;
   InputChoice(sh, 12, 62, 1, answer, key);
   if (answer == sh.text.AnswerYes) return NextStage::kGoodbye;

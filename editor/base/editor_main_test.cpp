@@ -178,6 +178,43 @@ TEST(MainMenu, ItemEightWithoutGraphicsSaysWhyThereIsNoPlot) {
   EXPECT_EQ(after.Row(24), kMenuScreen[23]);
 }
 
+// The exit question names edits that no file holds: a title changed and
+// not written; none after a write, none without a change, none when the
+// change was undone.
+TEST(EditorRun, ExitQuestionSaysUnwrittenChangesWillBeLost) {
+  auto ch = [](char c) { return pc::KeyForChar(static_cast<std::uint8_t>(c)); };
+  const std::vector<Key> retitle = {ch('1'), keys::Home, ch('Q'), keys::Esc};
+  const std::vector<Key> undo = {ch('1'), keys::Home, keys::Del, keys::Esc};
+  const std::vector<Key> leave = {keys::Esc, ch('n')};  // Esc, then No to another file
+  std::vector<Key> write = {ch('x'), keys::CtrlEnd, ch('n'), ch('e'), ch('w'), keys::Enter, ch('n')};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<Key>> steps;
+    bool told;
+  };
+  const std::vector<Case> cases = {
+      {"a changed title", {retitle, leave}, true},
+      {"nothing changed", {leave}, false},
+      {"the change written", {retitle, write}, false},
+      {"the change undone", {retitle, undo, leave}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc::MemoryMachineOptions options;
+    options.display = "mono";
+    EditorScreen screen(options);
+    screen.PutFile("flat2.zel", ExampleFile("flat2.dat"));
+    screen.Type({keys::PgDn, ch(' '), keys::Enter, keys::Enter});  // a key after the no-plot warning
+    screen.TypeText("flat2");
+    screen.Type({keys::Enter});
+    for (const auto& step : c.steps) screen.Type(step);
+    EXPECT_FALSE(screen.Run([&] { EditorMain(); }));  // waits at the exit question
+    EXPECT_EQ(screen.Row(12), "               Do you really want to EXIT from ZELFIX? (Y/N): Y");
+    EXPECT_EQ(screen.Row(14), c.told ? "               Your changes to FLAT2.ZEL are not written to disk;" : "");
+    EXPECT_EQ(screen.Row(15), c.told ? "               they will be lost if you exit now." : "");
+  }
+}
+
 // A whole run: start-up without ZEL.PRM (the parameter screen, PgDn, a key
 // after the warning that there is no plot), the picker (drive and path by
 // Enter, the name typed), the menu, X, a new name, No to another file, Yes

@@ -57,11 +57,31 @@ void SortSpsByXLoc(EditorData& d, int s) {
   std::vector<SpSlot> sps = TakeSps(d, s);
   std::stable_sort(sps.begin(), sps.end(),
                    [](const SpSlot& a, const SpSlot& b) { return a.SpXLoc < b.SpXLoc; });
-  PutSps(d, s, sps);
+  // Only the places in use change: what a lowered count dropped stays.
+  for (int k = 1; k <= static_cast<int>(sps.size()); ++k) PutSp(d, s, k, sps[static_cast<std::size_t>(k - 1)]);
   const int16 current = d.SpreadIndex;
   d.SpreadIndex = static_cast<int16>(s);
   BuildGeoLines(d);
   d.SpreadIndex = current;
+}
+
+void EmptyGeophone(EditorData& d, int g, int s) {
+  SpreadItems& p = d.spreads;
+  p.GeoElev(g, s) = p.GeoYLoc(g, s) = 0;
+  p.GeoXLoc(g, s) = kNoValue;
+  for (int k = 1; k <= kSpLimit; ++k) {
+    p.ArrivalTime(g, k, s) = 0;
+    p.LayerNo(g, k, s) = 0;
+  }
+}
+
+void DropPlacesBeyondCounts(EditorData& d) {
+  const SpreadItems& p = d.spreads;
+  for (int s = 1; s <= kSpreadLimit; ++s) {
+    const int sps = std::clamp<int>(p.NumSps(s), 0, kSpLimit), geos = std::clamp<int>(p.NumGeos(s), 0, kGeoLimit);
+    for (int k = sps + 1; k <= kSpLimit; ++k) PutSp(d, s, k, SpSlot{});
+    for (int g = geos + 1; g <= kGeoLimit; ++g) EmptyGeophone(d, g, s);
+  }
 }
 
 void BuildGeoLines(EditorData& d) {

@@ -38,6 +38,16 @@ void PutSps(EditorData& d, int s, const std::vector<SpSlot>& sps);
 // with it; the display lines are rebuilt.
 void SortSpsByXLoc(EditorData& d, int s);
 
+// Geophone place g of spread s empty, as a data file read leaves a place
+// beyond its count: elevation and Y-Loc 0, no X-Loc (NoValue), no times and
+// no layers at any SP place.
+void EmptyGeophone(EditorData& d, int g, int s);
+
+// The SP and geophone places beyond each spread's counts emptied: what a
+// lowered count dropped is kept only until the data set is written, so
+// that a count raised afterwards brings empty places.
+void DropPlacesBeyondCounts(EditorData& d);
+
 // Rebuilds the display lines of the current spread (SpreadIndex) from the
 // data set: one line per geophone 1..NumGeos, the layout the reader builds.
 void BuildGeoLines(EditorData& d);

@@ -8,6 +8,7 @@
 
 #include "datafile/record_reader.h"
 #include "datafile/record_writer.h"
+#include "editor/base/files/data_file_writer.h"
 #include "editor/base/files/data_set_to_file.h"
 #include "editor/base/test_screen.h"
 #include "editor/base/test_survey.h"
@@ -15,6 +16,7 @@
 #include "editor/screens/geophone_screen.h"
 #include "editor/screens/override_screen.h"
 #include "editor/screens/review_screen.h"
+#include "editor/screens/shotpoint_screen.h"
 #include "editor/screens/spread_screen.h"
 #include "editor/screens/test_survey.h"
 #include "editor/screens/title_screen.h"
@@ -83,6 +85,42 @@ TEST(EditSession, EveryScreensChangeReachesTheFile) {
            std::string("   2    99.5     10.0       .0     15.0 1"),
        })
     EXPECT_NE(report.find(shown), std::string::npos) << shown;
+}
+
+// The SP count of flat2 lowered and raised past what it held (3 -> 2 -> 4):
+// the writer refuses the SP without an X-Loc and writes nothing; given a
+// symbol and an X-Loc on the SP screen, the file is written with SP C whole
+// again, and zelmo's reader takes it.
+TEST(EditSession, RaisedSpCountWrittenOnceTheNewSpIsGiven) {
+  pc::MemoryMachineScope pc;
+  auto d = DataSetOf(ExampleText("flat2.dat"));
+  d->shared.install.DataExt = "DAT";
+  int status = -99;
+  TypeKeys({Right, std::string("2"), Right, Left, std::string("4"), Right, Esc});
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+  TypeKeys({CtrlEnd, std::string("raised"), Enter, Enter});
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { WriteDataFile(*d, status); }));
+  EXPECT_EQ(status, kWriteNothing);
+  EXPECT_EQ(pc->ReadHostFile("RAISED.DAT"), "");
+  // SP 4: symbol D, X-Loc 70; it takes its place between B and C.
+  TypeKeys({Down, Down, Down, std::string("D"), Right, Right, std::string("70"), Enter, Esc});
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { EditShotpoints(*d); }));
+  TypeKeys({CtrlEnd, std::string("raised"), Enter, std::string("N")});
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { WriteDataFile(*d, status); }));
+  EXPECT_EQ(status, kWriteLeave);
+  const datafile::ReadOutcome back = datafile::ReadDataFile(pc->ReadHostFile("RAISED.DAT"));
+  ASSERT_TRUE(back.Ok()) << back.Message();
+  const datafile::SpreadRecords& f = back.records.spreads[0];
+  ASSERT_EQ(f.sps.size(), 4u);
+  std::string symbols;
+  for (const auto& sp : f.sps) symbols += sp.SpSymbol;
+  EXPECT_EQ(symbols, "ABDC");
+  EXPECT_FLOAT_EQ(f.sps[2].XLoc, 70);
+  EXPECT_FLOAT_EQ(f.sps[3].XLoc, 115);
+  EXPECT_EQ(f.sps[3].EndSp, 2);
+  EXPECT_FLOAT_EQ(f.geos[0].T[3], 76.0f);  // C's time at geophone 1, kept
+  EXPECT_EQ(f.geos[0].L[3], 2);
+  EXPECT_FLOAT_EQ(f.geos[0].T[2], 0);      // D has no arrivals yet
 }
 
 }  // namespace

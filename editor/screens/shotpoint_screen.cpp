@@ -232,12 +232,8 @@ class ShotpointScreen {
     if (entryValue_ == held) return true;
     held = entryValue_;
     if (field_ == kXLocField && NumSps() > 1) {
-      const int k = sp_;
-      const bool before = k > 1 && p_.SpXLoc(k - 1, Spread()) > held;
-      const bool after = k < NumSps() && p_.SpXLoc(k + 1, Spread()) != kNoValue &&
-                         p_.SpXLoc(k + 1, Spread()) < held;
       const real x = held;
-      if (before || after) SortSpsByXLoc(d_, Spread());
+      if (!XLocsInOrder()) SortSpsByXLoc(d_, Spread());
       for (int j = 1; j <= NumSps(); ++j) {
         if (p_.SpXLoc(j, Spread()) == x) {
           sp_ = j;
@@ -248,6 +244,19 @@ class ShotpointScreen {
       return false;
     }
     DrawCell(sp_, field_);
+    return true;
+  }
+
+  // Whether the SPs of the spread that have an X-Loc stand in X-Loc order
+  // (an SP without one, as a raised count adds, is passed over).
+  bool XLocsInOrder() const {
+    real last = kNoValue;
+    for (int k = 1; k <= NumSps(); ++k) {
+      const real x = p_.SpXLoc(k, Spread());
+      if (x == kNoValue) continue;
+      if (x < last) return false;
+      last = x;
+    }
     return true;
   }
 

@@ -86,15 +86,16 @@ TEST_F(WrittenSurvey, ImportedTimesReachZelmosArrivalTable) {
   std::vector<std::string> report;
   for (std::string line; std::getline(in, line);) report.push_back(line);
 
-  // The SP table: six SPs in X-Loc order, the end SPs still A and C.
+  // The SP table: six SPs in X-Loc order, the end SPs still A and C, the
+  // imported ones on the ground of flat2 (100).
   const auto sps = std::find_if(report.begin(), report.end(), [](const std::string& l) {
     return l.find("SP   Elev     X-Loc") != std::string::npos;
   });
   ASSERT_NE(sps, report.end());
   const std::vector<std::vector<std::string>> wantSps = {
-      {"A", "100.0", "-5.0", ".0", ".0", ".0", ".0", "1"}, {"D", ".0", "25.0", ".0", ".0", ".0", ".0", "0"},
-      {"E", ".0", "45.0", ".0", ".0", ".0", ".0", "0"},    {"B", "100.0", "55.0", ".0", ".0", ".0", ".0", "0"},
-      {"F", ".0", "85.0", ".0", ".0", ".0", ".0", "0"},    {"C", "100.0", "115.0", ".0", ".0", ".0", ".0", "2"}};
+      {"A", "100.0", "-5.0", ".0", ".0", ".0", ".0", "1"}, {"D", "100.0", "25.0", ".0", ".0", ".0", ".0", "0"},
+      {"E", "100.0", "45.0", ".0", ".0", ".0", ".0", "0"},    {"B", "100.0", "55.0", ".0", ".0", ".0", ".0", "0"},
+      {"F", "100.0", "85.0", ".0", ".0", ".0", ".0", "0"},    {"C", "100.0", "115.0", ".0", ".0", ".0", ".0", "2"}};
   for (std::size_t k = 0; k < wantSps.size(); ++k) EXPECT_EQ(Words(sps[2 + static_cast<long>(k)]), wantSps[k]);
 
   // The arrival table: per geophone g (X = 10 (g - 1)) the times of A, D,

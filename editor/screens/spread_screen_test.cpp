@@ -79,7 +79,7 @@ TEST(SpreadScreen, TypedEntries) {
     if (c.field == 3) {
       EXPECT_EQ(s.NumGeos(1), 50);
       EXPECT_EQ(d->MostGeos, 50);
-      EXPECT_FLOAT_EQ(s.GeoXLoc(50, 1), 0);
+      EXPECT_EQ(s.GeoXLoc(50, 1), kNoValue);  // given by the user later
     }
     if (c.field == 4) {
       EXPECT_FLOAT_EQ(s.XShift(1), 90000);
@@ -87,15 +87,44 @@ TEST(SpreadScreen, TypedEntries) {
   }
 }
 
-TEST(SpreadScreen, SpCountLoweredAndRaisedShowsNoOldTimes) {
+// One mistyped count loses nothing: SPs and geophones a lowered count drops
+// come back whole when it is raised again; places that never held data
+// come empty (no symbol, no X-Loc), shown as blanks.
+TEST(SpreadScreen, CountsLoweredAndRaisedAgainLoseNothing) {
+  pc::MemoryMachineScope pc;
+  auto d = DataSetOf(ExampleText("flat2.dat"));
+  const std::string line4 = d->display.GeoLines(54);
+  // flat2: SPs 3 -> 2 -> 4, geophones 12 -> 8 -> 12.
+  TypeKeys({Right, std::string("2"), Right, Left, std::string("4"), Right, std::string("8"), Enter, Left,
+            std::string("12"), Enter, Esc});
+  EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
+  const SpreadItems& s = d->spreads;
+  EXPECT_EQ(s.NumSps(1), 4);
+  EXPECT_EQ(s.NumGeos(1), 12);
+  EXPECT_EQ(s.SpSymbol(3, 1), "C");
+  EXPECT_FLOAT_EQ(s.SpXLoc(3, 1), 115);
+  EXPECT_EQ(s.EndSp(3, 1), "2");
+  for (int g = 1; g <= 12; ++g) EXPECT_EQ(s.LayerNo(g, 3, 1), g <= 6 ? 2 : 1) << g;
+  EXPECT_FLOAT_EQ(s.ArrivalTime(12, 3, 1), 5);
+  EXPECT_FLOAT_EQ(s.GeoXLoc(12, 1), 110);
+  EXPECT_FLOAT_EQ(s.ArrivalTime(12, 1, 1), 76);
+  EXPECT_EQ(s.SpSymbol(4, 1), " ");
+  EXPECT_EQ(s.SpXLoc(4, 1), kNoValue);
+  EXPECT_FLOAT_EQ(s.ArrivalTime(1, 4, 1), 0);
+  // The display line: the kept cells as before, the new SP's empty.
+  EXPECT_EQ(d->display.GeoLines(54).substr(0, 56), line4.substr(0, 48) + "   0.0 0");
+  EXPECT_EQ(RowText(11).substr(31, 1), "4");
+}
+
+TEST(SpreadScreen, RaisedGeophoneCountBringsPlacesWithoutValues) {
   pc::MemoryMachineScope pc;
   auto d = SmallSurvey();
-  TypeKeys({Right, std::string("1"), std::string("2"), Esc});
+  TypeKeys({Right, Right, std::string("8"), Enter, Esc});
   EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
-  EXPECT_EQ(d->spreads.NumSps(1), 2);
-  EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(1, 2, 1), 0);
-  EXPECT_EQ(d->spreads.SpSymbol(2, 1), " ");
-  EXPECT_EQ(d->display.GeoLines(51).substr(32, 8), "  0.00 0");
+  EXPECT_EQ(d->spreads.NumGeos(1), 8);
+  EXPECT_EQ(d->spreads.GeoXLoc(7, 1), kNoValue);
+  // No X-Loc is shown as blanks, never as a number.
+  EXPECT_EQ(d->display.GeoLines(57).substr(0, 24), " 7     0.0           0.0");
 }
 
 TEST(SpreadScreen, InsertsASpreadWhereTheArrowStands) {

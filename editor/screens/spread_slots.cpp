@@ -13,20 +13,10 @@ namespace {
 // A velocity the interpretation treats as not given: none, or 0.
 bool Blank(real v) { return v == kNoValue || v == 0.0f; }
 
-void ClearGeophone(EditorData& d, int g, int s) {
-  SpreadItems& p = d.spreads;
-  p.GeoElev(g, s) = p.GeoXLoc(g, s) = p.GeoYLoc(g, s) = 0;
-  for (int k = 1; k <= kSpLimit; ++k) {
-    p.ArrivalTime(g, k, s) = 0;
-    p.LayerNo(g, k, s) = 0;
-  }
-}
-
 }  // namespace
 
 void ClearShotpoint(EditorData& d, int k, int s) {
   SpSlot empty;
-  empty.SpXLoc = 0;
   empty.TimeDecimals = d.spreads.TimeDecimals(k, s);
   PutSp(d, s, k, empty);
 }
@@ -35,7 +25,7 @@ void ClearSpread(EditorData& d, int s) {
   SpreadItems& p = d.spreads;
   for (int k = 1; k <= kSpLimit; ++k) ClearShotpoint(d, k, s);
   for (int g = 1; g <= kGeoLimit; ++g) {
-    ClearGeophone(d, g, s);
+    EmptyGeophone(d, g, s);
     d.display.GeoLines(kGeoLimit * s + g) = d.shared.GeoNumberText(g) + std::string(78, ' ');
   }
   if (s != 1)
@@ -68,8 +58,6 @@ void CopySpread(EditorData& d, int to, int from) {
 
 void SetSpreadCounts(EditorData& d, int s, int sps, int geos) {
   SpreadItems& p = d.spreads;
-  for (int k = std::min<int>(sps, p.NumSps(s)) + 1; k <= kSpLimit; ++k) ClearShotpoint(d, k, s);
-  for (int g = std::min<int>(geos, p.NumGeos(s)) + 1; g <= kGeoLimit; ++g) ClearGeophone(d, g, s);
   p.NumSps(s) = static_cast<int16>(sps);
   p.NumGeos(s) = static_cast<int16>(geos);
   RebuildSpreadLines(d, s);

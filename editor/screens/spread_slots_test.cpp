@@ -2,6 +2,8 @@
 // lowered and raised again, deletion of spread 1 and its velocities.
 #include "editor/screens/spread_slots.h"
 
+#include "editor/base/sp_slots.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/screens/test_survey.h"
@@ -24,22 +26,31 @@ TEST(SpreadSlots, CopyTakesEverySpGeophoneAndLayerPlace) {
   EXPECT_EQ(d->problem.Vh(1, 2), kNoValue);
 }
 
-TEST(SpreadSlots, LoweredCountsLeaveNothingForARaisedCountToShow) {
+// A lowered count keeps the dropped places until the data set is written:
+// raised again, the count brings them back; DropPlacesBeyondCounts (the
+// writer's) empties them, and a count raised after it brings empty places.
+TEST(SpreadSlots, DroppedPlacesKeptUntilWritten) {
   auto d = SmallSurvey();
   SpreadItems& s = d->spreads;
   SetSpreadCounts(*d, 1, 1, 4);
+  EXPECT_EQ(d->display.GeoLines(55), " 5" + std::string(85, ' '));
+  SetSpreadCounts(*d, 1, 2, 6);
+  EXPECT_EQ(s.SpSymbol(2, 1), "2");
+  EXPECT_FLOAT_EQ(s.ArrivalTime(5, 2, 1), 12.25f);
+  EXPECT_FLOAT_EQ(s.GeoXLoc(5, 1), 40);
+  EXPECT_EQ(d->display.GeoLines(55).substr(24, 16), "  50.0 1 12.25 2");
+  SetSpreadCounts(*d, 1, 1, 4);
+  DropPlacesBeyondCounts(*d);
   SetSpreadCounts(*d, 1, 2, 6);
   EXPECT_EQ(s.SpSymbol(2, 1), " ");
   EXPECT_EQ(s.EndSp(2, 1), " ");
+  EXPECT_EQ(s.SpXLoc(2, 1), kNoValue);
   for (int g = 1; g <= 6; ++g) EXPECT_FLOAT_EQ(s.ArrivalTime(g, 2, 1), 0) << g;
   EXPECT_FLOAT_EQ(s.ArrivalTime(5, 1, 1), 0);
-  EXPECT_FLOAT_EQ(s.GeoXLoc(5, 1), 0);  // 0, never NoValue shown as a number
+  EXPECT_EQ(s.GeoXLoc(5, 1), kNoValue);
   EXPECT_FLOAT_EQ(s.ArrivalTime(4, 1, 1), 40);
-  // Places a raised count adds come empty, not as NoValue read as a number.
-  SetSpreadCounts(*d, 1, 2, 9);
-  EXPECT_FLOAT_EQ(s.GeoXLoc(9, 1), 0);
-  // The display line follows the raised count: two SP cells, no stale times.
-  EXPECT_EQ(d->display.GeoLines(55).substr(0, 40), " 5     0.0     0.0   0.0   0.0 0  0.00 0");
+  // The display line: no X-Loc as blanks, the empty SP's cell.
+  EXPECT_EQ(d->display.GeoLines(55).substr(0, 40), " 5     0.0           0.0   0.0 0   0.0 0");
 }
 
 TEST(SpreadSlots, DeletingSpread1KeepsWhatZelmoUsedForTheSpreadLeft) {

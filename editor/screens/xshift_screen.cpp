@@ -43,9 +43,16 @@ struct XShiftScreen {
   int n() const { return d.problem.NumSpreads; }
   std::string Box(int i) const { return d.shared.text.BoxChar(i); }  // by place in kBoxCodes
   std::string Line(int count) const { return Repeat(Box(6), count); }
+  // The last geophone with an X-Loc: those a raised count just added have
+  // none yet.
+  int LastPlaced(int s) const {
+    int g = d.spreads.NumGeos(s);
+    while (g > 1 && d.spreads.GeoXLoc(g, s) == kNoValue) --g;
+    return g;
+  }
   real X1(int s) const { return d.spreads.GeoXLoc(1, s) + d.spreads.XShift(s); }
-  real Xn(int s) const { return d.spreads.GeoXLoc(d.spreads.NumGeos(s), s) + d.spreads.XShift(s); }
-  real Length(int s) const { return d.spreads.GeoXLoc(d.spreads.NumGeos(s), s) - d.spreads.GeoXLoc(1, s); }
+  real Xn(int s) const { return d.spreads.GeoXLoc(LastPlaced(s), s) + d.spreads.XShift(s); }
+  real Length(int s) const { return d.spreads.GeoXLoc(LastPlaced(s), s) - d.spreads.GeoXLoc(1, s); }
   int TableRow(int s) const { return 10 - n() + s; }
 
   void SpreadRow(int s) {
@@ -53,7 +60,7 @@ struct XShiftScreen {
     const SpreadItems& p = d.spreads;
     PrintIn(sh(), TableRow(s), 1, &ScreenItems::ColorText,
             bar + " " + SignedNumberText(s) + "    " + p.SpreadSymbol(s) + Number(10, 1, 1, p.XShift(s)) + bar +
-                Number(7, 0, 1, p.GeoXLoc(1, s)) + Number(9, 0, 1, p.GeoXLoc(p.NumGeos(s), s)) + " " + bar +
+                Number(7, 0, 1, p.GeoXLoc(1, s)) + Number(9, 0, 1, p.GeoXLoc(LastPlaced(s), s)) + " " + bar +
                 Number(7, 0, 1, X1(s)) + Number(9, 0, 1, Xn(s)) + " " + bar);
   }
 

@@ -122,6 +122,29 @@ TEST(XShiftScreen, TitleAndTableRowsFollowTheNumberOfSpreads) {
   }
 }
 
+// Geophones a raised count just added have no X-Loc yet: the spread is
+// shown as its placed geophones make it, never with NoValue as a number.
+TEST(XShiftScreen, GeophonesWithoutAnXLocLeaveTheSpreadAsItWas) {
+  std::vector<std::string> rows[2];
+  for (int raised = 0; raised <= 1; ++raised) {
+    pc::MemoryMachineScope pc;
+    auto d = SmallSurvey();
+    if (raised) {
+      d->spreads.NumGeos(1) = 8;
+      d->spreads.GeoXLoc(7, 1) = d->spreads.GeoXLoc(8, 1) = kNoValue;
+    }
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditXShifts(*d); }));
+    for (int row = 1; row <= 25; ++row) rows[raised].push_back(RowText(row));
+  }
+  for (std::size_t r = 0; r < 25; ++r) {
+    EXPECT_EQ(rows[1][r].find("99999"), std::string::npos) << rows[1][r];
+    // The table heading names the most geophones (8 now); the rest is alike.
+    if (rows[0][r].find("Geo 1") == std::string::npos) {
+      EXPECT_EQ(rows[1][r], rows[0][r]) << r + 1;
+    }
+  }
+}
+
 TEST(XShiftScreen, PageGolden) {
   pc::MemoryMachineScope pc;
   auto d = SmallSurvey();  // spread A 0..50, spread B 60..110, no shifts

@@ -2,15 +2,20 @@
 // entry, the overwrite and closing questions, and the writing itself.
 #include "editor/base/files/data_file_writer.h"
 
+#include <functional>
+
 #include "editor/base/files/data_set_to_file.h"
 #include "editor/base/files/write_steps.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
+#include "editor/base/sp_slots.h"
 #include "editor/base/services/screen_services.h"
 #include "editor/base/startup/text_constants.h"
 
 namespace zel::editor {
 namespace {
+
+constexpr int kShotpointItem = 5, kGeophoneItem = 6;  // main-menu items that mend X-Locs
 
 class Writer {
  public:
@@ -42,7 +47,7 @@ class Writer {
         steps_.Refuse(w.reason);
         continue;
       }
-      if (!WriteDespiteXLocOrder()) {
+      if (!ReadableByZelmo()) {
         status_ = kWriteNothing;
         return;
       }
@@ -53,42 +58,69 @@ class Writer {
       }
       if (a == WriteSteps::Answer::kOtherName) continue;
       if (!steps_.Write(w, RecordsOfDataSet(d_))) continue;
-      // Only now the name and a typed directory are the data set's.
+      // Only now the name and a typed directory are the data set's, and
+      // what lowered counts dropped is gone with the written file.
       if (w.typedDirectory) d_.shared.StartDir = w.directory;
       d_.DataFileName = w.fullName;
+      DropPlacesBeyondCounts(d_);
+      d_.RecordsOnDisk = RecordsAsWritten(d_);
       AskClosing(w);
       return;
     }
   }
 
  private:
-  // Geophones whose X-Locs go down along a spread make a file zelmo will
-  // not read. The user is told which before anything is written and may
-  // still write it (unfinished work is saved) on Y; N or Esc goes back to
-  // the menu, where the geophone screen mends the X-Locs. True: write.
-  bool WriteDespiteXLocOrder() {
+  // The first fault of the SP or geophone X-Locs that would make the file
+  // one zelmo refuses and zelfix cannot open again: an X-Loc not given, or
+  // X-Locs going down along a spread. Empty when there is none; else the
+  // fault and the main-menu item that mends it.
+  struct XLocFault {
+    std::string what;
+    int item = 0;
+  };
+  XLocFault FirstXLocFault() const {
     const SpreadItems& p = d_.spreads;
     for (int s = 1; s <= d_.problem.NumSpreads; ++s) {
-      for (int g = 2; g <= p.NumGeos(s); ++g) {
-        const real before = p.GeoXLoc(g - 1, s), here = p.GeoXLoc(g, s);
-        if (before == kNoValue || here == kNoValue || here >= before) continue;
-        WarningSound(d_.shared);
-        steps_.ClearRows(3, 6);
-        steps_.Print(4, 2, s_.ColorHeading,
-                     "Warning: X-Loc's of Geo " + NumberText(g) + " and Geo " + NumberText(g - 1) +
-                         " of Spread " + p.SpreadSymbol(s) + " are out of sequence.");
-        steps_.Print(5, 2, s_.ColorHint,
-                     "ZELMO will not read the file until they are mended (Item 6, MAIN MENU).");
-        const std::string ask = "Do you want to write it anyway? (Y/N): ";
-        steps_.Print(6, 11, s_.ColorPrompt, ask);
-        std::string answer = "N", key;
-        InputChoice(d_.shared, 6, 11 + static_cast<int>(ask.size()), 1, answer, key);
-        if (key == k_.KeyEsc || answer != d_.shared.text.AnswerYes) return false;
-        steps_.ClearRows(3, 6);
-        return true;
+      const std::string spread = " of Spread " + p.SpreadSymbol(s);
+      struct Places {
+        const char* name;
+        int count, item;
+        std::function<real(int)> x;
+      };
+      const Places places[] = {
+          {"SP", p.NumSps(s), kShotpointItem, [&](int k) { return p.SpXLoc(k, s); }},
+          {"Geo", p.NumGeos(s), kGeophoneItem, [&](int g) { return p.GeoXLoc(g, s); }},
+      };
+      for (const Places& at : places) {
+        for (int i = 1; i <= at.count; ++i) {
+          const std::string here = std::string(at.name) + " " + NumberText(i);
+          if (at.x(i) == kNoValue) return {here + spread + " has no X-Loc.", at.item};
+          if (i > 1 && at.x(i) < at.x(i - 1))
+            return {"X-Loc's of " + here + " and " + at.name + " " + NumberText(i - 1) + spread +
+                        " are out of sequence.",
+                    at.item};
+        }
       }
     }
-    return true;
+    return {};
+  }
+
+  // True when the file can be written; otherwise the user is told what
+  // stands in the way and where to mend it, nothing is written, and a key
+  // leads back to the menu.
+  bool ReadableByZelmo() {
+    const XLocFault fault = FirstXLocFault();
+    if (fault.what.empty()) return true;
+    WarningSound(d_.shared);
+    steps_.ClearRows(3, 6);
+    steps_.Print(4, 2, s_.ColorHeading, "Warning: " + fault.what);
+    steps_.Print(5, 2, s_.ColorHint,
+                 "ZELMO will not read the file until it is mended (Item " + NumberText(fault.item) +
+                     ", MAIN MENU).");
+    steps_.Print(6, 11, s_.ColorPrompt, "Nothing was written. " + d_.shared.text.HintAnyKey);
+    std::string key;
+    WaitKey(key);
+    return false;
   }
 
   // Written; edit another file?

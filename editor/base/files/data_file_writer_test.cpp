@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "datafile/record_reader.h"
+#include "editor/base/files/data_set_to_file.h"
 #include "editor/base/files/load_data_file.h"
 #include "editor/base/test_editor_screen.h"
 
@@ -245,13 +247,6 @@ TEST_F(Writing, FailuresToldAndNothingChanged) {
 
 // A data set the file cannot hold (an X-Loc without a value) is not
 // written: the reason is told and nothing is created.
-TEST_F(Writing, ValueWithoutANumberIsNeverWritten) {
-  d().spreads.GeoXLoc(3, 1) = kNoValue;
-  EXPECT_EQ(Write(Typed("nov")), -99);
-  EXPECT_NE(screen_.Row(4).find("NOV.ZEL was not written: line 9"), std::string::npos) << screen_.Row(4);
-  EXPECT_FALSE(std::filesystem::exists(screen_.pc().DriveCRoot() + "/NOV.ZEL"));
-}
-
 // A typed directory becomes the default directory, and the name the next
 // default, only once the file is written there.
 TEST_F(Writing, TypedDirectoryKeptOnlyAfterAWrite) {
@@ -267,46 +262,77 @@ TEST_F(Writing, TypedDirectoryKeptOnlyAfterAWrite) {
   EXPECT_EQ(screen_.Row(22), "                            L1.ZEL written to disk.");
 }
 
-// Geophone X-Locs that go down along a spread: the writer warns before
-// writing, names the geophones and the spread, and writes only on Y; N and
-// Esc go back to the menu with nothing written. Equal X-Locs pass.
-TEST_F(Writing, XLocsOutOfSequenceWarnedBeforeWriting) {
+// X-Locs zelmo refuses (not given, or going down along a spread), of SPs or
+// geophones: the writer says which and where they are mended, writes
+// nothing and goes back to the menu after a key. Equal X-Locs pass.
+TEST_F(Writing, XLocsZelmoRefusesAreToldAndNothingIsWritten) {
   struct Case {
     const char* what;
-    Key answer;
-    bool written;
-    int status;
+    std::function<void(SpreadItems&)> fault;
+    std::string row4, row5;
   };
+  const std::string sp = " ZELMO will not read the file until it is mended (Item 5, MAIN MENU).";
+  const std::string geo = " ZELMO will not read the file until it is mended (Item 6, MAIN MENU).";
   const std::vector<Case> cases = {
-      {"Y writes it all the same", Ch('y'), true, -99},
-      {"N goes back to the menu", Ch('n'), false, kWriteNothing},
-      {"Enter takes the offered N", keys::Enter, false, kWriteNothing},
-      {"Esc goes back to the menu", keys::Esc, false, kWriteNothing},
+      {"a geophone going back", [](SpreadItems& p) { p.GeoXLoc(5, 1) = 29.0f; },
+       " Warning: X-Loc's of Geo 5 and Geo 4 of Spread F are out of sequence.", geo},
+      {"a geophone without an X-Loc", [](SpreadItems& p) { p.GeoXLoc(3, 1) = kNoValue; },
+       " Warning: Geo 3 of Spread F has no X-Loc.", geo},
+      {"an SP left of the one before", [](SpreadItems& p) { p.SpXLoc(3, 1) = 50.0f; },
+       " Warning: X-Loc's of SP 3 and SP 2 of Spread F are out of sequence.", sp},
+      {"an SP without an X-Loc", [](SpreadItems& p) { p.SpXLoc(2, 1) = kNoValue; },
+       " Warning: SP 2 of Spread F has no X-Loc.", sp},
   };
-  d().spreads.GeoXLoc(5, 1) = 29.0f;  // geophone 4 stands at 30
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(screen_.pc().DriveCRoot() + "/OUT.ZEL");
+    ASSERT_TRUE(screen_.Run([&] { ASSERT_TRUE(ReadIntoDataSet(d(), "FLAT2.ZEL")); }));
+    c.fault(d().spreads);
     std::vector<Key> keys = Typed("out");
-    const std::vector<Key> asked = keys;
-    keys.push_back(c.answer);
-    EXPECT_EQ(Write(asked), -99);
-    EXPECT_EQ(screen_.Row(4), " Warning: X-Loc's of Geo 5 and Geo 4 of Spread F are out of sequence.");
-    EXPECT_EQ(screen_.Row(5), " ZELMO will not read the file until they are mended (Item 6, MAIN MENU).");
-    EXPECT_EQ(screen_.Row(6), "          Do you want to write it anyway? (Y/N):  N");
+    EXPECT_EQ(Write(keys), -99);
+    EXPECT_EQ(screen_.Row(4), c.row4);
+    EXPECT_EQ(screen_.Row(5), c.row5);
+    EXPECT_EQ(screen_.Row(6), "          Nothing was written. Press any key to continue.");
+    keys.push_back(Ch('y'));
+    EXPECT_EQ(Write(keys), kWriteNothing);
     EXPECT_FALSE(std::filesystem::exists(screen_.pc().DriveCRoot() + "/OUT.ZEL"));
-    EXPECT_EQ(Write(keys), c.status);
-    EXPECT_EQ(std::filesystem::exists(screen_.pc().DriveCRoot() + "/OUT.ZEL"), c.written);
-    EXPECT_EQ(d().DataFileName, c.written ? "C:\\OUT.ZEL" : "C:\\FLAT2.ZEL");
-    if (c.written) {
-      EXPECT_EQ(screen_.Row(22), "                           OUT.ZEL written to disk.");
-      d().DataFileName = "C:\\FLAT2.ZEL";
-    }
+    EXPECT_EQ(d().DataFileName, "C:\\FLAT2.ZEL");
   }
-  // Equal X-Locs are in sequence: no question.
+  // Equal X-Locs are in sequence.
   d().spreads.GeoXLoc(5, 1) = 30.0f;
+  d().spreads.SpXLoc(2, 1) = -5.0f;
   EXPECT_EQ(Write(Typed("out")), -99);
   EXPECT_EQ(screen_.Row(22), "                           OUT.ZEL written to disk.");
+  EXPECT_TRUE(datafile::ReadDataFile(Host("OUT.ZEL")).Ok());
+}
+
+// Whatever the checks before it miss, a file zelmo's reader would refuse
+// is not written: here a spread without SPs.
+TEST_F(Writing, WhatZelmoCannotReadIsNeverWritten) {
+  d().spreads.NumSps(1) = 0;
+  EXPECT_EQ(Write(Typed("nosp")), -99);
+  EXPECT_EQ(screen_.Row(4).rfind(" NOSP.ZEL was not written: ZELMO could not read it: line 3", 0), 0u)
+      << screen_.Row(4);
+  EXPECT_FALSE(std::filesystem::exists(screen_.pc().DriveCRoot() + "/NOSP.ZEL"));
+}
+
+// After a write the file holds what the data set holds: places a lowered
+// count dropped are gone, so raising the count again brings empty ones.
+TEST_F(Writing, AWriteDropsWhatLoweredCountsKept) {
+  SpreadItems& p = d().spreads;
+  p.NumSps(1) = 2;
+  p.NumGeos(1) = 11;
+  EXPECT_EQ(Write(Typed("two")), -99);
+  EXPECT_EQ(screen_.Row(22), "                           TWO.ZEL written to disk.");
+  const datafile::ReadOutcome back = datafile::ReadDataFile(Host("TWO.ZEL"));
+  ASSERT_TRUE(back.Ok()) << back.Message();
+  EXPECT_EQ(back.records.spreads[0].sps.size(), 2u);
+  EXPECT_EQ(back.records.spreads[0].geos.size(), 11u);
+  EXPECT_EQ(p.SpSymbol(3, 1), " ");
+  EXPECT_EQ(p.SpXLoc(3, 1), kNoValue);
+  EXPECT_EQ(p.GeoXLoc(12, 1), kNoValue);
+  EXPECT_FLOAT_EQ(p.ArrivalTime(12, 1, 1), 0);
+  EXPECT_FLOAT_EQ(p.ArrivalTime(1, 3, 1), 0);
+  EXPECT_FALSE(HasUnwrittenEdits(d()));
 }
 
 }  // namespace

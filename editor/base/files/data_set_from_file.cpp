@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/base/files/data_set_to_file.h"
 #include "editor/base/number_text.h"
 
 namespace zel::editor {
@@ -183,6 +184,7 @@ void TakeRecords(EditorData& d, const datafile::DataFileRecords& records) {
   }
   SetControlLabels(d);
   d.shared.SessionStage = 1;
+  d.RecordsOnDisk = RecordsAsWritten(d);
 }
 
 }  // namespace zel::editor

@@ -17,7 +17,8 @@ void ResetSpreadSlots(EditorData& d);
 // Fills the data set from a file's records, read whole and without fault:
 // title and units (from the file's metric mark), control items and their
 // texts, overrides, every spread, MostGeos, the display lines and the
-// control labels; SessionStage becomes 1.
+// control labels; SessionStage becomes 1 and RecordsOnDisk holds the data
+// set as read.
 void TakeRecords(EditorData& d, const datafile::DataFileRecords& records);
 
 // An arrival time's six-column cell, a blank before the time: with its

@@ -47,7 +47,7 @@ bool ArrivalKept(const EditorData& d, int g, int k, int s) {
   return t > 0.0f;
 }
 
-void RecountLayers(EditorData& d) {
+int16 CountedLayers(const EditorData& d) {
   int16 layers = kMinLayers;
   const SpreadItems& p = d.spreads;
   for (int s = 1; s <= std::min<int>(d.problem.NumSpreads, kSpreadLimit); ++s)
@@ -55,8 +55,10 @@ void RecountLayers(EditorData& d) {
       for (int g = 1; g <= std::min<int>(p.NumGeos(s), kGeoLimit); ++g)
         if (ArrivalKept(d, g, k, s) && p.LayerNo(g, k, s) <= kLayerLimit)
           layers = std::max(layers, p.LayerNo(g, k, s));
-  d.problem.NumLayers = layers;
+  return layers;
 }
+
+void RecountLayers(EditorData& d) { d.problem.NumLayers = CountedLayers(d); }
 
 void ReformatControlTexts(EditorData& d) {
   ProblemItems& pr = d.problem;
@@ -146,5 +148,13 @@ datafile::DataFileRecords RecordsOfDataSet(const EditorData& d) {
   }
   return out;
 }
+
+datafile::DataFileRecords RecordsAsWritten(const EditorData& d) {
+  datafile::DataFileRecords records = RecordsOfDataSet(d);
+  records.control.NumLayers = CountedLayers(d);
+  return records;
+}
+
+bool HasUnwrittenEdits(const EditorData& d) { return RecordsAsWritten(d) != d.RecordsOnDisk; }
 
 }  // namespace zel::editor

@@ -12,6 +12,10 @@ namespace zel::editor {
 // once the SP's fudge time is added.
 bool ArrivalKept(const EditorData& d, int g, int k, int s);
 
+// The larger of 2 and the highest layer (1-5) of any arrival zelmo keeps in
+// the spreads in use: the number of layers the writer writes.
+int16 CountedLayers(const EditorData& d);
+
 // NumLayers := the larger of 2 and the highest layer (1-5) of any arrival
 // zelmo keeps in the spreads in use (a time set to 0 deletes its arrival).
 void RecountLayers(EditorData& d);
@@ -25,5 +29,14 @@ void ReformatControlTexts(EditorData& d);
 // every layer that any spread gives a velocity (so NumVelOverrides is the
 // number of records written), each SP's time decimals.
 datafile::DataFileRecords RecordsOfDataSet(const EditorData& d);
+
+// The records as the writer would write them now (the number of layers
+// recounted): equal to RecordsOnDisk when nothing was changed since the
+// file was read or written.
+datafile::DataFileRecords RecordsAsWritten(const EditorData& d);
+
+// Whether the data set holds edits that are on no disk: it differs from
+// what was last read or written.
+bool HasUnwrittenEdits(const EditorData& d);
 
 }  // namespace zel::editor

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "datafile/record_reader.h"
 #include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
@@ -185,6 +186,9 @@ bool WriteSteps::Write(const WriteName& w, const datafile::DataFileRecords& reco
   std::string why;
   if (!file.Ok()) {
     why = file.refusals.front().Message();
+  } else if (const datafile::ReadOutcome back = datafile::ReadDataFile(file.text); !back.Ok()) {
+    // Never a file that zelmo refuses and zelfix cannot open again.
+    why = "ZELMO could not read it: " + back.Message();
   } else if (const int code = pc::Current().files().ReplaceFile(w.fullName, file.text); code != 0) {
     why = WhyNotWritten(code);
   }

@@ -44,7 +44,8 @@ class WriteSteps {
   void Refuse(const std::string& reason);
   // An existing file is replaced only on Y.
   Answer AskOverwrite(const WriteName& w);
-  // Every line made first, then written to a temporary file that replaces
+  // Every line made first and read back by zelmo's reader (a file it would
+  // refuse is not written), then written to a temporary file that replaces
   // the target only when it is whole. A failure is told with its reason.
   bool Write(const WriteName& w, const datafile::DataFileRecords& records);
 

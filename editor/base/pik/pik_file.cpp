@@ -94,11 +94,25 @@ std::string LineFault(std::string_view line) {
   return {};
 }
 
+// Whether the field names infinity or "not a number" (inf, nan, in any
+// case, after an optional sign): words a picking program may leave where
+// it had no number, which the number rule would read as 0.
+bool NamesNoNumber(std::string_view text) {
+  std::string word;
+  for (char c : text)
+    if (c != ' ' && c != '\t') word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.erase(0, 1);
+  return word.rfind("inf", 0) == 0 || word.rfind("nan", 0) == 0;
+}
+
 // Reads the number of a field into value; the message when it does not fit
-// a real, empty otherwise.
+// a real or is no number at all (inf, nan), empty otherwise.
 std::string ReadField(std::string_view line, Columns c, const char* label, float& value,
                       std::int16_t* decimals = nullptr) {
   const std::string_view text = Field(line, c);
+  if (NamesNoNumber(text))
+    return std::string(label) + " \"" + std::string(Trimmed(text)) + "\" (columns " + std::to_string(c.first) +
+           "-" + std::to_string(c.last) + ") is not a number";
   const TextNumber n = ReadTextNumber(text);
   if (!n.Fits)
     return std::string(label) + " \"" + std::string(Trimmed(text)) +

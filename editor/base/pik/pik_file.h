@@ -61,7 +61,8 @@ struct PikReadResult {
 // regular file, a file beyond kPikFileLimit bytes or with a line beyond
 // kPikLineLimit characters, control characters (tab aside) before the end
 // of the file, a header under 32 characters, no geophone line, more than
-// maxGeophones of them, and a number beyond the range of a 32-bit real.
+// maxGeophones of them, a number beyond the range of a 32-bit real, and
+// "inf" or "nan" where a number stands.
 PikReadResult ReadPikFile(const std::string& path, int maxGeophones);
 
 // ReadPikFile of the file the user picked as `name` at host path `host`: a

@@ -270,6 +270,7 @@ class Import {
       WarningSound(sh_);
       PrintAt(20, 27, s_.ColorBarFore, s_.ColorBarBack, " WARNING: Inconsistent data! ");
     }
+    DroppedPicksNote();
     // The data set keeps its units: a file in the other unit is said so.
     if (std::any_of(shots_.begin(), shots_.end(), [](const PikShot& p) { return p.MarkUnits; })) {
       std::string units = sh_.UnitLabel;
@@ -277,6 +278,25 @@ class Import {
             "Marked units differ from the data file's (" + TrimText(units) +
                 "): locations are not converted.");
     }
+  }
+
+  // The spread takes picks for its own geophones only: files with picks
+  // beyond its last geophone are said so on row 19.
+  void DroppedPicksNote() {
+    const int n = d_.spreads.NumGeos(spread_);
+    std::vector<const PikShot*> longer;
+    for (const PikShot& shot : shots_)
+      if (shot.File.NumGeos > n) longer.push_back(&shot);
+    if (longer.empty()) return;
+    const std::string geos = std::to_string(n);
+    const std::string note =
+        longer.size() == 1
+            ? longer[0]->Name + ": " + std::to_string(longer[0]->File.NumGeos) + " picks for " + geos +
+                  " Geos; picks " + std::to_string(n + 1) + "-" + std::to_string(longer[0]->File.NumGeos) +
+                  " will not be imported."
+            : std::to_string(longer.size()) + " files have picks beyond Geo " + geos +
+                  " of the spread; those will not be imported.";
+    Print(19, 3, s_.ColorHint, note.substr(0, 78));
   }
 
   // A Y/N question at row 22; true for Y.

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "datafile/record_reader.h"
+#include "datafile/record_writer.h"
+#include "editor/base/files/data_set_to_file.h"
 #include "editor/base/pik/pik_picker.h"
 #include "editor/base/test_screen.h"
 #include "editor/base/test_survey.h"
@@ -264,6 +267,61 @@ TEST_F(PikImport, PickerPagesAndPgUpAtThePrompts) {
     EXPECT_EQ(SpanAttribute(22, 19, 44), heading) << c.keys;
     EXPECT_EQ(Row(20), std::string(80, ' ')) << c.keys;
   }
+}
+
+}  // namespace
+}  // namespace zel::editor
+
+namespace zel::editor {
+namespace {
+
+// An imported shot stands on the ground the geophones around it give, as
+// zelnu offers it: beyond an end that geophone's elevation, else the mean
+// of the two geophones it stands between (at a geophone, that one and the
+// next). flat2's geophones at X 0, 10, .. 110 get elevations 100 + 2 g.
+TEST_F(PikImport, ImportedShotStandsOnTheGroundAroundIt) {
+  const struct {
+    float spLoc;
+    real elevation;
+  } cases[] = {
+      {25, 107},    // between geophones 3 (106) and 4 (108)
+      {-10, 102},   // left of geophone 1
+      {0, 102},     // at geophone 1
+      {60, 115},    // at geophone 7 (114), with geophone 8 (116)
+      {110, 124},   // at geophone 12
+      {130, 124},   // right of geophone 12
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spLoc);
+    SetUp();
+    for (int g = 1; g <= 12; ++g) d_->spreads.GeoElev(g, 1) = static_cast<real>(100 + 2 * g);
+    pc_->WriteHostFile("PIKS/SHOT.PIK", PikText(c.spLoc, " ft", "FLAT2   ", EvenLines(12, 10, 1, 1)));
+    ASSERT_TRUE(Import(kToPiks + "SHOT{Enter}N{Enter}{Enter}{Enter}"));
+    int k = 1;
+    while (d_->spreads.SpSymbol(k, 1) != d_->display.PikSym(1)) ++k;
+    EXPECT_FLOAT_EQ(d_->spreads.SpElev(k, 1), c.elevation);
+    // The file written of it holds that elevation, read by zelmo's rules.
+    const datafile::ReadOutcome back = datafile::ReadDataFile(datafile::WriteDataFile(RecordsAsWritten(*d_)).text);
+    ASSERT_TRUE(back.Ok()) << back.Message();
+    EXPECT_FLOAT_EQ(back.records.spreads[0].sps[static_cast<std::size_t>(k - 1)].Elev, c.elevation);
+  }
+}
+
+// Picks beyond the spread's last geophone are said so in the table; the
+// spread takes those of its own geophones.
+TEST_F(PikImport, PicksBeyondTheSpreadAreToldInTheTable) {
+  pc_->WriteHostFile("PIKS/LONG.PIK", PikText(25, " ft", "FLAT2   ", EvenLines(24, 10, 1, 1)));
+  EXPECT_FALSE(Import(kToPiks + "LONG{Enter}N"));
+  EXPECT_EQ(Row(19), "  LONG.PIK: 24 picks for 12 Geos; picks 13-24 will not be imported." + std::string(13, ' '));
+  ASSERT_TRUE(Import(kToPiks + "LONG{Enter}N{Enter}{Enter}{Enter}"));
+  EXPECT_EQ(d_->spreads.NumSps(1), 4);
+  EXPECT_FLOAT_EQ(d_->spreads.ArrivalTime(12, 2, 1), 12);
+  // Two such files: counted.
+  SetUp();
+  pc_->WriteHostFile("PIKS/LONG.PIK", PikText(25, " ft", "FLAT2   ", EvenLines(24, 10, 1, 1)));
+  pc_->WriteHostFile("PIKS/LONGER.PIK", PikText(35, " ft", "FLAT2   ", EvenLines(13, 10, 1, 1)));
+  EXPECT_FALSE(Import(kToPiks + "LONG{Enter}{Enter}LONGER{Enter}N"));
+  EXPECT_EQ(Row(19), "  2 files have picks beyond Geo 12 of the spread; those will not be imported.   ");
 }
 
 }  // namespace

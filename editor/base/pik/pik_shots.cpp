@@ -7,6 +7,7 @@
 #include "datafile/field_writer.h"
 #include "datafile/record_layout.h"
 #include "editor/base/fitted_text.h"
+#include "editor/base/sp_ground.h"
 #include "editor/base/sp_slots.h"
 
 namespace zel::editor {
@@ -118,10 +119,14 @@ bool MergeShots(EditorData& d, int s, const std::vector<PikShot>& shots) {
   std::vector<SpSlot> sps = TakeSps(d, s);
   if (sps.size() + shots.size() > static_cast<std::size_t>(kSpLimit)) return false;
   const int numGeos = d.spreads.NumGeos(s);
+  const auto xLoc = [&](int g) { return d.spreads.GeoXLoc(g, s); };
+  const auto elevation = [&](int g) { return d.spreads.GeoElev(g, s); };
   for (const PikShot& shot : shots) {
     SpSlot sp;
     sp.SpSymbol = shot.Symbol;
     sp.SpXLoc = shot.File.SpLoc;
+    // The ground there, as zelnu offers it for an SP.
+    sp.SpElev = GroundElevationAtSp(numGeos, ReferenceOfXLoc(numGeos, sp.SpXLoc, xLoc), elevation);
     sp.TimeDecimals = std::max<int16>(1, shot.File.TimeDecimals);
     for (int g = 1; g <= numGeos && g <= static_cast<int>(shot.File.Geophones.size()); ++g)
       sp.ArrivalTime[static_cast<std::size_t>(g - 1)] =

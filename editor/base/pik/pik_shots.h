@@ -62,8 +62,9 @@ real PickAsFileHoldsIt(real time, int decimals);
 // The shots added to spread s as new SPs, all SPs in X-Loc order (an
 // existing SP before an imported one at the same X-Loc), each existing SP
 // keeping everything of its own (end-SP mark included); an imported SP has
-// its shot location, zeros for elevation, Y-Loc, depth, uphole and fudge
-// time, no end-SP mark, the shot's time decimals, the times of geophones
+// its shot location, the ground elevation there (GroundElevationAtSp, as
+// zelnu offers it), zeros for Y-Loc, depth, uphole and fudge time, no
+// end-SP mark, the shot's time decimals, the times of geophones
 // 1..NumGeos (0 where the file has no line) and no layers. The display
 // lines of the spread are rebuilt. False, and nothing changed, when the
 // spread would hold more than 7 SPs.

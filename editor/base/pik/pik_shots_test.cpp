@@ -56,7 +56,7 @@ TEST(PikShots, ExampleShotsMergeAmongTheSpreadsSps) {
   EXPECT_EQ(p.LayerNo(10, 2, 1), 0);
   EXPECT_EQ(p.TimeDecimals(2, 1), 2);
   EXPECT_EQ(p.TimeDecimals(4, 1), 1);
-  EXPECT_EQ(p.SpElev(2, 1), 0.0f);
+  EXPECT_EQ(p.SpElev(2, 1), 100.0f);  // flat2's ground around X 25
   // The display lines follow: geophone 10, SP D (cell 2) with its two decimals.
   EXPECT_EQ(d->display.GeoLines(60).substr(32, 8), " 59.38 0");
   EXPECT_EQ(d->display.GeoLines(60).substr(48, 8), "  35.0 1");

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "editor/screens/plot/td_plot_layout.h"
 #include "editor/screens/plot/test_plot_survey.h"
 
 namespace zel::editor {
@@ -117,6 +118,35 @@ TEST(PlotCursor, StartsOnAPointTheFrameShows) {
   t.fudge[1] = t.fudge[2] = -1000;
   EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).g, 1);
   EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).s, 2);
+}
+
+}  // namespace
+}  // namespace zel::editor
+
+namespace zel::editor {
+namespace {
+
+// A count just raised: the new SP has no X-Loc and the new geophones none
+// either. The frame stands on the placed SPs and geophones alone, as it did
+// before the count was raised.
+TEST(PlotFrame, PlacesWithoutAnXLocDoNotStretchTheFrame) {
+  EditorData d = test::PlotSurvey();
+  const SpreadFrame before = FrameOfSpread(TimesOfSpread(d, 1));
+  const int geos = d.spreads.NumGeos(1), sps = d.spreads.NumSps(1);
+  d.spreads.NumGeos(1) = static_cast<int16>(geos + 2);
+  d.spreads.GeoXLoc(geos + 1, 1) = d.spreads.GeoXLoc(geos + 2, 1) = kNoValue;
+  d.spreads.NumSps(1) = static_cast<int16>(sps + 1);
+  d.spreads.SpXLoc(sps + 1, 1) = kNoValue;
+  const SpreadTimes t = TimesOfSpread(d, 1);
+  EXPECT_EQ(t.numGeos, geos);
+  const SpreadFrame after = FrameOfSpread(t);
+  EXPECT_FLOAT_EQ(after.frameXMin, before.frameXMin);
+  EXPECT_FLOAT_EQ(after.frameXMax, before.frameXMax);
+  // Also when the SP without an X-Loc stands first.
+  SpreadTimes first = t;
+  first.spX[sps + 1] = first.spX[1];
+  first.spX[1] = kNoValue;
+  EXPECT_FLOAT_EQ(FrameOfSpread(first).frameXMin, before.frameXMin);
 }
 
 }  // namespace

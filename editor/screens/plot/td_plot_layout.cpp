@@ -28,18 +28,21 @@ SpreadFrame FrameOfSpread(const SpreadTimes& t) {
     for (int g = last; g >= 1; --g)
       if (t.HasArrival(g, k) && t.geoX[g] >= t.spX[k]) f.nearGeoRight[k] = g;
   }
+  // An SP without an X-Loc yet (a count just raised) has no place to widen
+  // the frame to.
+  auto placed = [&](int k) { return t.spX[k] != kNoValue; };
   f.leftPlotSp = 1;
   for (int k = 1; k <= t.numSps; ++k)
-    if (t.spX[k] <= t.geoX[1]) f.leftPlotSp = k;
+    if (placed(k) && t.spX[k] <= t.geoX[1]) f.leftPlotSp = k;
   f.rightPlotSp = t.numSps;
   for (int k = t.numSps; k >= 1; --k)
-    if (t.spX[k] >= t.geoX[last]) f.rightPlotSp = k;
+    if (placed(k) && t.spX[k] >= t.geoX[last]) f.rightPlotSp = k;
   int margin = Fix((t.geoX[last] - t.geoX[1]) / 24 + 0.5f);
   if (margin < 1) margin = 1;
   f.frameXMin = t.geoX[1] - static_cast<real>(margin);
-  if (t.spX[f.leftPlotSp] < f.frameXMin) f.frameXMin = t.spX[f.leftPlotSp];
+  if (placed(f.leftPlotSp) && t.spX[f.leftPlotSp] < f.frameXMin) f.frameXMin = t.spX[f.leftPlotSp];
   f.frameXMax = t.geoX[last] + static_cast<real>(margin);
-  if (t.spX[f.rightPlotSp] > f.frameXMax) f.frameXMax = t.spX[f.rightPlotSp];
+  if (placed(f.rightPlotSp) && t.spX[f.rightPlotSp] > f.frameXMax) f.frameXMax = t.spX[f.rightPlotSp];
   f.span = static_cast<real>(std::abs(Fix(f.frameXMax - f.frameXMin + 0.5f)));
   return f;
 }
