@@ -157,17 +157,23 @@ NextStage RunMainMenu(EditorData& d) {
   }
 }
 
+// Names the edits that no file holds, two rows below a question that would
+// drop them; `what` says how ("exit now", "edit another file").
+static void WarnOfUnwrittenEdits(const EditorData& d, int row, const std::string& what) {
+  const SharedItems& sh = d.shared;
+  if (sh.SessionStage == 0 || !HasUnwrittenEdits(d)) return;
+  const ScreenItems& s = sh.screen;
+  const std::string name = d.DataFileName.substr(d.DataFileName.find_last_of("\\:") + 1);
+  PrintAt(row + 2, 16, s.ColorHeading, s.ColorBack, "Your changes to " + name + " are not written to disk;");
+  PrintAt(row + 3, 16, s.ColorHeading, s.ColorBack, "they will be lost if you " + what + ".");
+}
+
 NextStage ConfirmExit(EditorData& d) {
   SharedItems& sh = d.shared;
   if (sh.install.BriefMode != 0) return NextStage::kGoodbye;
   const ScreenItems& s = sh.screen;
   PrintAt(12, 16, s.ColorPrompt, s.ColorBack, "Do you really want to EXIT from ZELFIX? (Y/N):");
-  // Edits that no file holds are named before they are dropped.
-  if (sh.SessionStage != 0 && HasUnwrittenEdits(d)) {
-    const std::string name = d.DataFileName.substr(d.DataFileName.find_last_of("\\:") + 1);
-    PrintAt(14, 16, s.ColorHeading, s.ColorBack, "Your changes to " + name + " are not written to disk;");
-    PrintAt(15, 16, s.ColorHeading, s.ColorBack, "they will be lost if you exit now.");
-  }
+  WarnOfUnwrittenEdits(d, 12, "exit now");
   std::string answer = "Y", key;
   InputChoice(sh, 12, 62, 1, answer, key);
   if (answer == sh.text.AnswerYes) return NextStage::kGoodbye;
@@ -181,9 +187,12 @@ NextStage AskEditAnother(EditorData& d) {
   ClearScreen(sh);
   const std::string question = "Do you want to edit another `" + sh.install.DataExt + "' file? (Y/N):";
   PrintAt(10, 16, s.ColorPrompt, s.ColorBack, question);
+  WarnOfUnwrittenEdits(d, 10, "edit another file");
   std::string answer = "Y", key;
   InputChoice(sh, 10, 62, 1, answer, key);
   if (answer == sh.text.AnswerYes) return NextStage::kLoad;
+  ClearLine(sh, 12);  // the note, if any, gives way to the exit question
+  ClearLine(sh, 13);
   PrintAt(10, 16, s.ColorText, s.ColorBack, question);
   return NextStage::kExitQuestion;
 }

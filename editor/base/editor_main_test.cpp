@@ -213,6 +213,20 @@ TEST(EditorRun, ExitQuestionSaysUnwrittenChangesWillBeLost) {
     EXPECT_EQ(screen.Row(14), c.told ? "               Your changes to FLAT2.ZEL are not written to disk;" : "");
     EXPECT_EQ(screen.Row(15), c.told ? "               they will be lost if you exit now." : "");
   }
+  // The question that would read another file names them too.
+  pc::MemoryMachineOptions options;
+  options.display = "mono";
+  EditorScreen screen(options);
+  screen.PutFile("flat2.zel", ExampleFile("flat2.dat"));
+  screen.Type({keys::PgDn, ch(' '), keys::Enter, keys::Enter});
+  screen.TypeText("flat2");
+  screen.Type({keys::Enter});
+  screen.Type(retitle);
+  screen.Type({keys::Esc});
+  EXPECT_FALSE(screen.Run([&] { EditorMain(); }));  // waits at the edit-another question
+  EXPECT_EQ(screen.Row(10), "               Do you want to edit another `ZEL' file? (Y/N): Y");
+  EXPECT_EQ(screen.Row(12), "               Your changes to FLAT2.ZEL are not written to disk;");
+  EXPECT_EQ(screen.Row(13), "               they will be lost if you edit another file.");
 }
 
 // A whole run: start-up without ZEL.PRM (the parameter screen, PgDn, a key
