@@ -38,7 +38,6 @@ constexpr FieldRule kFields[4] = {
     {40, 7, -10000, 100000, 6, " Distance MUST be in the range -10,000 and 100,000. Please try again. "},
     {51, 7, -1000, 1000, 7, " Y-Offset MUST be in the range -1,000 to 1,000. Please try again. "},
     {62, 6, -10, 1000, 5, " Depth must be in the range -10 (air shot) to 1,000. Please try again. "}};
-constexpr int kTextColumn[4] = {14, 25, 36, 47};
 
 void SwapSps(InputData& d, int s, int a, int b) {
   InputSpreads& p = d.spreads;

@@ -18,7 +18,6 @@ namespace zel::editor {
 namespace {
 
 constexpr int kFirstSpRow = 11;  // SP k stands on row 10 + k
-constexpr int kLastSpRow = 17;
 constexpr int kMessageRow = 22;
 constexpr int kMessageColour = 15, kMessageBack = 0;
 constexpr int kGeophoneItem = 6;

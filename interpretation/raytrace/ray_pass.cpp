@@ -282,10 +282,17 @@ void SpreadPass::ReduceArrivals(int16 side, int16 sArr, int16 G1, int16 G2, cons
       WriteRow(sArr, g, side, B_, m_.FirstLayer, m_.GeoXLoc(g, spread_), m_.GeoElev(g, spread_),
                m_.GeoRayX(g, spread_, side), m_.GeoRayElev(g, spread_, side),
                m_.GeoRayTime(g, spread_, side), 0, 0, 0);
-      TraceRayStep(m_, L_, B_, m_.FirstLayer, sArr, spread_, side, m_.GeoXLoc(g, spread_),
-                   m_.GeoElev(g, spread_), m_.GeoRayX(g, spread_, side),
-                   m_.GeoRayElev(g, spread_, side), m_.GeoRayTime(g, spread_, side),
-                   m_.RayScratch(2), m_.RayScratch(3), m_.RayScratch(4), m_.SpreadDip(spread_));
+      const RayStepResult r = TraceRayStep(
+          m_, {.L = L_, .LL = B_, .L0 = m_.FirstLayer, .sp = sArr, .spread = spread_, .I = side,
+               .x0 = m_.GeoXLoc(g, spread_), .e0 = m_.GeoElev(g, spread_),
+               .xll = m_.GeoRayX(g, spread_, side), .tll = m_.GeoRayTime(g, spread_, side),
+               .xl = m_.RayScratch(2), .tl = m_.RayScratch(4), .bl = m_.SpreadDip(spread_)});
+      m_.GeoRayX(g, spread_, side) = r.xll;
+      m_.GeoRayElev(g, spread_, side) = r.ell;
+      m_.GeoRayTime(g, spread_, side) = r.tll;
+      m_.RayScratch(2) = r.xl;
+      m_.RayScratch(3) = r.el;
+      m_.RayScratch(4) = r.tl;
     }
     const real dgeo = (m_.GeoXLoc(g, spread_) - m_.GeoRayX(g, spread_, side)) * sigma;
     m_.ArrivalTime(g, sArr, spread_) =
@@ -304,9 +311,16 @@ void SpreadPass::FirstPassSide(int16 side, int16 G1, int16 G2, SpRayLevel& ray) 
     const real shot = m_.ShotElev(s, spread_);
     WriteRow(s, m_.NoGeophone, SpDirection(side), B_, m_.SpSourceLayer(s, spread_), spX, shot,
              ray.xlls, ray.ells, ray.tlls, 0, 0, 0);
-    TraceRayStep(m_, L_, B_, m_.SpSourceLayer(s, spread_), s, spread_, SpDirection(side), spX, shot,
-                 ray.xlls, ray.ells, ray.tlls, m_.RayScratch(2), m_.RayScratch(3),
-                 m_.RayScratch(4), m_.SpreadDip(spread_));
+    const RayStepResult r = TraceRayStep(
+        m_, {.L = L_, .LL = B_, .L0 = m_.SpSourceLayer(s, spread_), .sp = s, .spread = spread_,
+             .I = SpDirection(side), .x0 = spX, .e0 = shot, .xll = ray.xlls, .tll = ray.tlls,
+             .xl = m_.RayScratch(2), .tl = m_.RayScratch(4), .bl = m_.SpreadDip(spread_)});
+    ray.xlls = r.xll;
+    ray.ells = r.ell;
+    ray.tlls = r.tll;
+    m_.RayScratch(2) = r.xl;
+    m_.RayScratch(3) = r.el;
+    m_.RayScratch(4) = r.tl;
     ray.Dsp = (ray.xlls - spX) * Sigma(side);
   }
   ReduceArrivals(side, s, G1, G2, ray);
@@ -414,9 +428,17 @@ void SpreadPass::LaterPassSide(int16 side, int16 G1, int16 G2) {
     WriteRow(s, m_.NoGeophone, SpDirection(side), L_, m_.SpSourceLayer(s, spread_), spX, shot,
              m_.SpRayX(s, spread_, side), m_.SpRayElev(s, spread_, side), 0, endX, endElev,
              m_.SpRayTime(s, spread_, side));
-    TraceRayStep(m_, L_, L_, m_.SpSourceLayer(s, spread_), s, spread_, SpDirection(side), spX, shot,
-                 m_.SpRayX(s, spread_, side), m_.SpRayElev(s, spread_, side), m_.RayScratch(1),
-                 endX, endElev, m_.SpRayTime(s, spread_, side), m_.SpreadDip(spread_));
+    const RayStepResult r = TraceRayStep(
+        m_, {.L = L_, .LL = L_, .L0 = m_.SpSourceLayer(s, spread_), .sp = s, .spread = spread_,
+             .I = SpDirection(side), .x0 = spX, .e0 = shot, .xll = m_.SpRayX(s, spread_, side),
+             .tll = m_.RayScratch(1), .xl = endX, .tl = m_.SpRayTime(s, spread_, side),
+             .bl = m_.SpreadDip(spread_)});
+    m_.SpRayX(s, spread_, side) = r.xll;
+    m_.SpRayElev(s, spread_, side) = r.ell;
+    m_.RayScratch(1) = r.tll;
+    endX = r.xl;
+    endElev = r.el;
+    m_.SpRayTime(s, spread_, side) = r.tl;
   }
   GeophoneEndPoints(side, s, G1, G2);
   Residuals(side, s, G1, G2);
@@ -443,10 +465,17 @@ void SpreadPass::GeophoneEndPoints(int16 side, int16 sArr, int16 G1, int16 G2) {
         WriteRow(sArr, g, side, L_, m_.FirstLayer, m_.GeoXLoc(g, spread_), m_.GeoElev(g, spread_),
                  m_.GeoRayX(g, spread_, side), m_.GeoRayElev(g, spread_, side), 0, sideX, sideElev,
                  m_.GeoSideTime(g, side));
-        TraceRayStep(m_, L_, L_, m_.FirstLayer, m_.CurSp, spread_, side, m_.GeoXLoc(g, spread_),
-                     m_.GeoElev(g, spread_), m_.GeoRayX(g, spread_, side),
-                     m_.GeoRayElev(g, spread_, side), m_.RayScratch(1), sideX, sideElev,
-                     m_.GeoSideTime(g, side), m_.SpreadDip(spread_));
+        const RayStepResult r = TraceRayStep(
+            m_, {.L = L_, .LL = L_, .L0 = m_.FirstLayer, .sp = m_.CurSp, .spread = spread_,
+                 .I = side, .x0 = m_.GeoXLoc(g, spread_), .e0 = m_.GeoElev(g, spread_),
+                 .xll = m_.GeoRayX(g, spread_, side), .tll = m_.RayScratch(1), .xl = sideX,
+                 .tl = m_.GeoSideTime(g, side), .bl = m_.SpreadDip(spread_)});
+        m_.GeoRayX(g, spread_, side) = r.xll;
+        m_.GeoRayElev(g, spread_, side) = r.ell;
+        m_.RayScratch(1) = r.tll;
+        sideX = r.xl;
+        sideElev = r.el;
+        m_.GeoSideTime(g, side) = r.tl;
       };
       trace();
       if (m_.ShotCase == kShotBelowModel) {

@@ -531,12 +531,21 @@ void WriteOutcomeLine(Model& m, RayOutcome outcome, real xll, real ell, real tll
 
 }  // namespace
 
-RayOutcome TraceRayStep(Model& m, int16 L, int16 LL, int16 L0, int16 sp, int16 spread, int16 I,
-                        real x0, real e0, real& xll, real& ell, real& tll, real& xl, real& el,
-                        real& tl, real bl) {
+RayStepResult TraceRayStep(Model& m, const RayStepRequest& request) {
+  const int16 L = request.L, LL = request.LL;
+  RayStepResult result{.outcome = RayOutcome::kFirstApprox,
+                       .xll = request.xll,
+                       .ell = 0,
+                       .tll = request.tll,
+                       .xl = request.xl,
+                       .el = 0,
+                       .tl = request.tl};
+  real &xll = result.xll, &ell = result.ell, &tll = result.tll, &xl = result.xl, &el = result.el,
+       &tl = result.tl;
   const real tolerance = IsMetric(m) ? kMetricTolerance : kFeetTolerance;
   const bool geometric = tll >= kSentinel;
-  RayStep step(m, L, LL, L0, sp, spread, I, x0, e0, bl, geometric);
+  RayStep step(m, L, LL, request.L0, request.sp, request.spread, request.I, request.x0, request.e0,
+               request.bl, geometric);
 
   // The fallback result: the inputs, later the best ray after the first.
   real xll0 = xll, tll0 = tll, xl0 = xl, tl0 = tl, ell0 = 0, el0 = 0;
@@ -649,7 +658,8 @@ RayOutcome TraceRayStep(Model& m, int16 L, int16 LL, int16 L0, int16 sp, int16 s
   }
   if (TraceOn(m)) WriteOutcomeLine(m, outcome, xll, ell, tll, xl, el, tl, step.s);
   if (geometric) tll = 0;
-  return outcome;
+  result.outcome = outcome;
+  return result;
 }
 
 void AdjustRayEndPoint(real x0, real& x, real z0, real& z, real va, real vb, real dt) {

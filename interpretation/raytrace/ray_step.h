@@ -15,19 +15,33 @@ enum class RayOutcome {
   kFirstApprox,   // no usable convergence: the best later ray, else the inputs
 };
 
-// Finds by shooting the ray from boundary LL-1 (LL = L-1: from boundary
-// L-2; LL = L: from the modelled boundary L-1) that reaches the source
-// (x0, e0) in layer L0, leaving its start boundary at the critical angle of
-// the refractor L (or, with tll >= Sentinel on input, in the direction of
-// SP sp's shot). Outputs: (xll, ell) where the ray crosses boundary L-2 and
-// tll the time above it (ms); (xl, el) the ray's start and tl its time to
-// the source (ms). xll is the trial start when LL = L-1, xl when LL = L;
-// the inputs are the fallback result. I = 2 reverses the ray's horizontal
-// sense. bl is the boundary slope to use (0: from the boundary points).
-// With Trace set the "Ray" lines and the outcome line go to the printer file.
-RayOutcome TraceRayStep(Model& m, int16 L, int16 LL, int16 L0, int16 sp, int16 spread, int16 I,
-                        real x0, real e0, real& xll, real& ell, real& tll, real& xl, real& el,
-                        real& tl, real bl);
+// One ray search: the refractor L, the boundary LL-1 the ray starts on
+// (LL = L-1: boundary L-2; LL = L: the modelled boundary L-1), the source
+// (x0, e0) in layer L0, SP sp of the spread, the direction I (2 reverses
+// the ray's horizontal sense) and the boundary slope bl to use (0: from the
+// boundary points). The starting values are also the fallback result: xll
+// the trial start when LL = L-1, xl when LL = L; tll >= Sentinel asks for a
+// start in the direction of SP sp's shot.
+struct RayStepRequest {
+  int16 L = 0, LL = 0, L0 = 0, sp = 0, spread = 0, I = 0;
+  real x0 = 0, e0 = 0;
+  real xll = 0, tll = 0, xl = 0, tl = 0;
+  real bl = 0;
+};
+
+// What the search found: (xll, ell) where the ray crosses boundary L-2 and
+// tll the time above it (ms; 0 after a start in the shot's direction);
+// (xl, el) the ray's start and tl its time to the source (ms).
+struct RayStepResult {
+  RayOutcome outcome = RayOutcome::kFirstApprox;
+  real xll = 0, ell = 0, tll = 0, xl = 0, el = 0, tl = 0;
+};
+
+// Finds by shooting the ray from boundary LL-1 that reaches the source,
+// leaving its start boundary at the critical angle of the refractor L (or
+// in the direction of the shot). With Trace set the "Ray" lines and the
+// outcome line go to the printer file.
+RayStepResult TraceRayStep(Model& m, const RayStepRequest& request);
 
 // Moves the point (x, z) along the straight segment from (x0, z0) so that
 // its travel time changes by dt (ms): va is the segment's velocity, vb the

@@ -44,6 +44,24 @@ std::vector<RayRow> RayRows(const std::string& printer) {
   return rays;
 }
 
+// One search whose starting values are taken from, and whose six results
+// are written back to, xll .. tl, as the ray-tracing pass keeps them in the
+// model's fields.
+RayOutcome TraceInPlace(Model& m, int16 L, int16 LL, int16 L0, int16 sp, int16 spread, int16 I,
+                        real x0, real e0, real& xll, real& ell, real& tll, real& xl, real& el,
+                        real& tl, real bl) {
+  const RayStepResult r = TraceRayStep(m, {.L = L, .LL = LL, .L0 = L0, .sp = sp, .spread = spread,
+                                           .I = I, .x0 = x0, .e0 = e0, .xll = xll, .tll = tll,
+                                           .xl = xl, .tl = tl, .bl = bl});
+  xll = r.xll;
+  ell = r.ell;
+  tll = r.tll;
+  xl = r.xl;
+  el = r.el;
+  tl = r.tl;
+  return r.outcome;
+}
+
 // One spread of 12 geophones 10 ft apart from X = 0 on a flat surface at
 // 100; boundary 1 the plane 80 + slope * X; layer 1 at 1 ft/ms over a
 // refractor at 2 ft/ms (critical angle 30 degrees).
@@ -119,7 +137,7 @@ TEST_P(RayStepCases, ConvergesOnTheAnalyticRay) {
   double startX = 0, time = 0;
   AnalyticRay(gx, startX, time);
   real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(startX + c.startMiss), el = 0, tl = 0;
-  const RayOutcome outcome = TraceRayStep(*m, 2, 2, 1, 1, 1, 1, static_cast<real>(gx),
+  const RayOutcome outcome = TraceInPlace(*m, 2, 2, 1, 1, 1, 1, static_cast<real>(gx),
                                           static_cast<real>(kSurface), xll, ell, tll, xl, el, tl, 0);
   EXPECT_EQ(outcome, c.outcome);
   const double tolerance = std::fabs(c.startMiss) < 0.5 ? std::fabs(c.startMiss) + 0.01 : 0.05;
@@ -151,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RayStepTest, FlatRayTimeIsTheStraightSegmentTime) {
   TraceOn();
   real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(50 - 20 / std::sqrt(3.0)), el = 0, tl = 0;
-  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0),
+  EXPECT_EQ(TraceInPlace(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0),
             RayOutcome::kCloseEnough);
   EXPECT_NEAR(tl, 40 / std::sqrt(3.0), 1e-3);  // 20 ft at 30 degrees, 1 ft/ms
   EXPECT_EQ(CountOf(printer, "Ray 1"), 1);
@@ -166,7 +184,7 @@ TEST_F(RayStepTest, NoCriticalAngleReturnsTheInputs) {
   m->Vh(1, 2) = 1.0f;
   TraceOn();
   real xll = 7, ell = 0, tll = 3, xl = 41, el = 0, tl = 21;
-  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0),
+  EXPECT_EQ(TraceInPlace(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0),
             RayOutcome::kFirstApprox);
   EXPECT_EQ(xll, 7);
   EXPECT_EQ(tll, 3);
@@ -188,7 +206,7 @@ TEST_F(RayStepTest, UpperLayerFasterThanTheOneBelowGivesUpWithoutNaN) {
   m->Vh(1, 3) = 2.0f;
   m->Vv(1, 3) = 2.0f;
   real xll = 11, ell = 0, tll = 0, xl = 30, el = 0, tl = 5;
-  EXPECT_EQ(TraceRayStep(*m, 3, 3, 1, 1, 1, 1, 60, 100, xll, ell, tll, xl, el, tl, 0),
+  EXPECT_EQ(TraceInPlace(*m, 3, 3, 1, 1, 1, 1, 60, 100, xll, ell, tll, xl, el, tl, 0),
             RayOutcome::kFirstApprox);
   EXPECT_EQ(xl, 30);
   EXPECT_EQ(tl, 5);
@@ -198,7 +216,7 @@ TEST_F(RayStepTest, UpperLayerFasterThanTheOneBelowGivesUpWithoutNaN) {
 
 TEST_F(RayStepTest, GeometricStartReturnsTimeAboveAsZero) {
   real xll = 0, ell = 0, tll = kSentinel, xl = 40, el = 0, tl = 0;
-  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0);
+  TraceInPlace(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl, 0);
   EXPECT_EQ(tll, 0);
   EXPECT_FALSE(std::isnan(xl));
   EXPECT_GT(tl, 0);
@@ -211,7 +229,7 @@ TEST_F(RayStepTest, StartBeyondTheLineUsesTheLimitedEndSlope) {
     m->GeoBoundaryElev(g, 1, 1) = static_cast<real>(20 + 0.8 * 10 * (g - 1));
   real xll = 0, ell = 0, tll = 0, xl = 120, el = 0, tl = 0;
   m->Vh(1, 2) = 1.0f;  // no head wave: the start elevation is returned as is
-  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 150, 200, xll, ell, tll, xl, el, tl, 0);
+  TraceInPlace(*m, 2, 2, 1, 1, 1, 1, 150, 200, xll, ell, tll, xl, el, tl, 0);
   EXPECT_NEAR(el, 20 + 0.8 * 110 + 0.5 * 10, 1e-3);
 }
 
@@ -246,7 +264,7 @@ TEST_P(OffLineStarts, TakeTheBoundaryBelowTheSps) {
   m->Vh(1, 2) = 1.0f;  // no head wave: the start point and slope are returned
   TraceOn();
   real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(c.startX), el = 0, tl = 0;
-  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 0, 100, xll, ell, tll, xl, el, tl, 0);
+  TraceInPlace(*m, 2, 2, 1, 1, 1, 1, 0, 100, xll, ell, tll, xl, el, tl, 0);
   EXPECT_NEAR(el, c.elevation, 1e-3);
   const auto at = printer.find("First approx");
   ASSERT_NE(at, std::string::npos) << printer;
@@ -269,7 +287,7 @@ TEST_F(RayStepTest, DatumSlopeWithLDipAtTheLineEnd) {
   m->Slope = 0.02f;
   real xll = 0, ell = 0, tll = 0, xl = -20, el = 0, tl = 0;
   m->Vh(1, 2) = 1.0f;
-  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 0, 100, xll, ell, tll, xl, el, tl, 0);
+  TraceInPlace(*m, 2, 2, 1, 1, 1, 1, 0, 100, xll, ell, tll, xl, el, tl, 0);
   EXPECT_NEAR(el, 80 - 0.02 * 20, 1e-4);
 }
 
@@ -282,7 +300,7 @@ TEST_F(RayStepTest, NoConvergenceWithinFiveTracesFallsBackToTheBestLaterRay) {
   for (int g = 1; g <= kGeos; ++g) m->GeoBoundaryElev(g, 1, 1) = zigzag[g - 1];
   TraceOn();
   real xll = 1, ell = 0, tll = 2, xl = 65, el = 0, tl = 3;
-  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 60, 100, xll, ell, tll, xl, el, tl, 0),
+  EXPECT_EQ(TraceInPlace(*m, 2, 2, 1, 1, 1, 1, 60, 100, xll, ell, tll, xl, el, tl, 0),
             RayOutcome::kFirstApprox);
   const std::vector<RayRow> rays = RayRows(printer);
   ASSERT_EQ(rays.size(), 5u) << printer;
@@ -314,7 +332,7 @@ TEST_F(RayStepTest, NoConvergenceWithinFiveTracesFallsBackToTheBestLaterRay) {
 TEST_F(RayStepTest, HorizontalRayInTheSourceLayerGivesUp) {
   // A boundary slope of -1/tan(30 degrees) turns the critical ray flat.
   real xll = 5, ell = 0, tll = 0, xl = 40, el = 0, tl = 9;
-  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl,
+  EXPECT_EQ(TraceInPlace(*m, 2, 2, 1, 1, 1, 1, 50, 100, xll, ell, tll, xl, el, tl,
                          static_cast<real>(-std::sqrt(3.0))),
             RayOutcome::kFirstApprox);
   EXPECT_EQ(xl, 40);
@@ -331,7 +349,7 @@ TEST_F(RayStepTest, CrossingBeyondTheLineWithTheEndSpFirstStaysInBounds) {
   m->Vv(1, 2) = m->Vh(1, 2) = 2.0f;
   m->Vv(1, 3) = m->Vh(1, 3) = 4.0f;
   real xll = 0, ell = 0, tll = 0, xl = 5, el = 0, tl = 0;
-  TraceRayStep(*m, 3, 3, 1, 1, 1, 2, -40, 100, xll, ell, tll, xl, el, tl, 0);
+  TraceInPlace(*m, 3, 3, 1, 1, 1, 2, -40, 100, xll, ell, tll, xl, el, tl, 0);
   EXPECT_FALSE(std::isnan(xl));
   EXPECT_FALSE(std::isnan(tl));
   EXPECT_FALSE(std::isnan(xll));
@@ -384,7 +402,7 @@ TEST_F(RayStepTest, TracesBeyondTheLineEndStartOnTheExtendedBoundary) {
   m->GeoBoundaryElev(1, 1, 1) = 72;
   TraceOn();
   real xll = 0, ell = 0, tll = 0, xl = 13, el = 0, tl = 0;
-  EXPECT_EQ(TraceRayStep(*m, 2, 2, 1, 1, 1, 2, -40, 100, xll, ell, tll, xl, el, tl, 0),
+  EXPECT_EQ(TraceInPlace(*m, 2, 2, 1, 1, 1, 2, -40, 100, xll, ell, tll, xl, el, tl, 0),
             RayOutcome::kInterpExtrp);
   const double fitSlope = 4.0 / 35.0;
   auto extended = [&](double x) { return 72 + x * fitSlope; };
@@ -451,7 +469,7 @@ TEST_F(RayStepTest, SegmentAndRefractionTakeTheSpreadWhereTheCrossingLies) {
   const double up1 = 20 / std::cos(i1), across1 = 20 * std::tan(i1);
   const double gx = 105 + across2 + across1;
   real xll = 0, ell = 0, tll = 0, xl = 105, el = 0, tl = 0;
-  EXPECT_EQ(TraceRayStep(*m, 3, 3, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
+  EXPECT_EQ(TraceInPlace(*m, 3, 3, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
                          tl, 0),
             RayOutcome::kCloseEnough);
   EXPECT_NEAR(xl, 105, 0.01);
@@ -494,7 +512,7 @@ TEST_F(RayStepTest, BracketingTraceHoldsTheStartBoundarysSlope) {
   const double trueStart = (crossing - 39.5 * std::tan(climb)) / (1 + 0.5 * std::tan(climb));
   const double gx = crossing + 0.5 * std::tan(i1);
   real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(trueStart + 15), el = 0, tl = 0;
-  EXPECT_EQ(TraceRayStep(*m, 3, 3, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
+  EXPECT_EQ(TraceInPlace(*m, 3, 3, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
                          tl, 0),
             RayOutcome::kInterpExtrp);
   const std::vector<RayRow> rays = RayRows(printer);

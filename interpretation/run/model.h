@@ -48,16 +48,25 @@ inline constexpr real kSentinel = 999999.0f;
 constexpr int G = kGeoLimit, P = kSpLimit, S = kSpreadLimit, L = kLayerLimit,
               B = kBoundaryLimit, D = kSides;
 
+// A fixed text of N blanks.
+template <int N>
+constexpr FixedText<N> BlankText() {
+  FixedText<N> text;
+  text.c.fill(' ');
+  return text;
+}
+
 struct RunFiles {
-  FixedText<kNameLength> BlankName;
+  static constexpr FixedText<kNameLength> BlankName = BlankText<kNameLength>();
   FixedText<kNameLength> InputFileName;
   FixedText<kNameLength> PrintFileName;
-  char LetterB = 0;
-  char LetterC = 0;
+  // The letters of the dialogue's answers and the on values of the switches.
+  static constexpr char LetterB = 'b';
+  static constexpr char LetterC = 'c';
   char DataFormat = 0;  // 'c' Conventional, 't' Free-Field
-  char LetterP = 0;
-  char LetterT = 0;
-  char LetterX = 0;
+  static constexpr char LetterP = 'p';
+  static constexpr char LetterT = 't';
+  static constexpr char LetterX = 'x';
   char OutputType = 0;  // 'p' printer file, 'b' both, 't' screen
 };
 
@@ -82,12 +91,12 @@ struct IterateFlagBlock {
 
 struct ControlInts {
   int16 Side = 0;
-  int16 FirstLayer = 0;
+  static constexpr int16 FirstLayer = 1;  // the source layer of geophone rays
   int16 OverrideAssigned = 0;
   int16 RayPass = 0;
   int16 ExitNumber = 0;
   int16 XTrue = 0;
-  int16 NoGeophone = 0;
+  static constexpr int16 NoGeophone = 0;  // the geophone of an SP's trace rows
   int16 CurSp = 0;
   int16 FirstSp = 0;
   int16 EndSp = 0;
@@ -98,24 +107,18 @@ struct ControlInts {
   int16 Layer = 0;
   int16 CurBoundary = 0;
   int16 CurLayer = 0;
-  int16 SideLoop = 0;
   int16 CurSpread = 0;
-  int16 SpLimit = 0;
-  int16 GeoLimit = 0;
-  int16 LayerLimit = 0;
-  int16 BoundaryLimit = 0;
-  int16 SpreadLimit = 0;
   int16 NegativeExit = 0;
   int16 NumVelOverrides = 0;
 };
 
 struct TextConsts {
-  char BlankChar = 0;
-  char QuestionMark = 0;
+  static constexpr char BlankChar = ' ';
+  static constexpr char QuestionMark = '?';
   FixedText<kPrinterPlotWidth> PrinterPlotLine;
   FixedText<kScreenPlotWidth> ScreenPlotLine;
-  FixedText<7> PlotSymbols;  // ':' '+' '#' '-' 's' '*' '>'
-  FixedText<kLayerLimit> LayerDigits;
+  static constexpr FixedText<7> PlotSymbols{{':', '+', '#', '-', 's', '*', '>'}};
+  static constexpr FixedText<kLayerLimit> LayerDigits{{'1', '2', '3', '4', '5'}};
   FixedText<kTitleLength> Title;
   FixedText<3> UnitLabel;
 };
@@ -213,8 +216,6 @@ struct RayEndPoints {
   Table<real, G, P, S> EndPointElev;
   Table<real, P, S, B, D> SpEndPointX;
   Table<real, P, S, B, D> SpEndPointElev;
-  Table<real, P> SpEndPointDepth;
-  Table<real, G, P> GeoEndPointDepth;
 };
 
 struct EndPointMarks {
@@ -222,28 +223,18 @@ struct EndPointMarks {
   Table<char, P, S, B, D> SpPointMark;
 };
 
+// The remaining input values and work values of the problem that
+// InitProblem leaves as the previous problem left them.
 struct ModelWork {
   real Intcpt = 0;
-  Table<real, P> SpDirectVelocity;
-  real Sentinel = 0;
+  static constexpr real Sentinel = kSentinel;
   Table<real, S> SpreadDip;
   real DeltaX = 0;
-  Table<real, 4> RayScratch;
   real MeanElev = 0;
   real Datum1Elev = 0;
   real Datum2Elev = 0;
   Table<real, G, S> GeoDatumElev;
-  Table<real, P, S> SpDatumElev;
-  Table<real, G, S, D> GeoRayElev;
-  Table<real, G, D> GeoDatumY;
-  Table<real, G, D> GeoSideElev;
   Table<real, G> WindowMeanElev;
-  Table<real, P, S, D> SpRayElev;
-  Table<real, G, S> CorrectedGeoXLoc;
-  Table<real, G, S, D> GeoRayX;
-  Table<real, G, D> GeoSideX;
-  Table<real, G> WindowMeanX;
-  Table<real, P, S, D> SpRayX;
   real PointCount = 0;
   real CountAll = 0;
   real CountSpread = 0;
@@ -251,29 +242,48 @@ struct ModelWork {
   real SumAll = 0;
   real SumSpread = 0;
   real SumSp = 0;
+  real TLim = 0;
+  Table<real, P> SpDatumCorr;
+  real UpperVelocity = 0;
+  real MeanX = 0;
+  real Datum1XLoc = 0;
+  real Datum2XLoc = 0;
+  real LastXLoc = 0;
+  Table<real, G, S> GeoYLoc;
+  Table<real, B> BoundaryDepth;
+  Table<real, P> SpEndPointDepth;
+  Table<real, G, P> GeoEndPointDepth;
+};
+
+// The per-SP input tables and the work tables of the datum correction and
+// the depth model, cleared before each problem.
+struct WorkTables {
+  Table<real, P> SpDirectVelocity;
+  Table<real, 4> RayScratch;
+  Table<real, P, S> SpDatumElev;
+  Table<real, G, S, D> GeoRayElev;
+  Table<real, G, D> GeoDatumY;
+  Table<real, G, D> GeoSideElev;
+  Table<real, P, S, D> SpRayElev;
+  Table<real, G, S> CorrectedGeoXLoc;
+  Table<real, G, S, D> GeoRayX;
+  Table<real, G, D> GeoSideX;
+  Table<real, G> WindowMeanX;
+  Table<real, P, S, D> SpRayX;
   Table<real, G, D> GeoDatumTime;
   Table<real, P, S> FudgeTime;
   Table<real, G, S, D> GeoRayTime;
-  real TLim = 0;
   Table<real, G, P, S> GeoUpperTime;
   Table<real, G, D> GeoSideTime;
   Table<real, P, S, D> SpRayTime;
   Table<real, P, S> UpholeTime;
   Table<real, G> GeoDatumCorr;
-  Table<real, P> SpDatumCorr;
   Table<real, G, P, S> DirectVelocity;
-  real UpperVelocity = 0;
-  real MeanX = 0;
   Table<real, G, D> GeoDatumDistance;
-  real Datum1XLoc = 0;
-  real Datum2XLoc = 0;
   Table<real, G, D> GeoDatumX;
-  real LastXLoc = 0;
   Table<real, S> XShift;
   Table<real, G> GeoUpperOffset;
-  Table<real, G, S> GeoYLoc;
   Table<real, P, S> SpYLoc;
-  Table<real, B> BoundaryDepth;
   Table<real, P, S> ShotDepth;
 };
 
@@ -309,39 +319,20 @@ struct RayGeometry {
 };
 
 struct WorkIndices {
-  int16 GeoRaySide = 0;
   int16 Layer1Pass = 0;
-  int16 SpRaySide = 0;
   int16 LastSp = 0;
-  int16 SpIndexArg = 0;
   int16 TimeSp = 0;
   int16 EdgeEntrySp = 0;
   int16 PhantomDone = 0;
-  int16 WindowFirstGeo = 0;
   int16 RangeFirstGeo = 0;
-  int16 WindowLastGeo = 0;
   int16 RangeLastGeo = 0;
-  int16 GeoIndexArg = 0;
   int16 NeighbourGeo = 0;
-  int16 EndSpRightGeo = 0;
-  int16 EndSpLeftGeo = 0;
-  int16 LayerArg = 0;
-  int16 SpreadArg = 0;
 };
 
 struct RayTraceInts {
   int16 ShotCase = 0;
   int16 PassesLeft = 0;
-  int16 OtherSp = 0;
   int16 UpperBoundary = 0;
-  int16 AuxCounter = 0;
-  int16 LayerFound = 0;
-};
-
-// Per-ray and per-pass values of the depth-model driver and the
-// ray-tracing pass; named where those routines describe them.
-struct RayTraceWork {
-  real Work[19] = {};
 };
 
 // Run-level values of the problem loop, kept for the whole run.
@@ -395,16 +386,17 @@ struct Model : RunFiles,
                RayEndPoints,
                EndPointMarks,
                ModelWork,
+               WorkTables,
                RayGeometry,
                WorkIndices,
-               RayTraceInts,
-               RayTraceWork {
+               RayTraceInts {
   RunState run;
   RunIo io;
 };
 
-// Sets the constants and clears the arrays before each problem; leaves the
-// fields that carry over from one problem to the next untouched.
+// Clears the per-problem blocks and tables and sets the flags before each
+// problem; leaves the fields that carry over from one problem to the next
+// untouched.
 void InitProblem(Model& m);
 
 }  // namespace zel

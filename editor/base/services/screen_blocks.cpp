@@ -7,7 +7,7 @@
 namespace zel {
 namespace {
 
-constexpr int kUp = 1, kDown = 2, kRight = 3, kLeft = 4;
+[[maybe_unused]] constexpr int kUp = 1, kDown = 2, kRight = 3, kLeft = 4;  // kUp: any other code
 
 pc::Cell CellOf(int ch, int attribute) {
   return pc::Cell{static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(attribute)};
