@@ -572,7 +572,7 @@ TEST_F(RayStepGapTest, StartInTheGapLiesOnTheLineAcrossIt) {
   const double length = (100 - GapBoundary(gx)) / (dz - kGapSlope * dx);
   const double startX = gx - length * dx;
   real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(startX + 3), el = 0, tl = 0;
-  TraceRayStep(*m, 2, 2, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el, tl, 0);
+  TraceInPlace(*m, 2, 2, 1, 1, 1, 1, static_cast<real>(gx), 100, xll, ell, tll, xl, el, tl, 0);
   EXPECT_NEAR(xl, startX, 0.3);
   EXPECT_NEAR(el, GapBoundary(xl), 0.01);
   EXPECT_NEAR(tl, length / 1.0, 0.2);
@@ -597,7 +597,7 @@ TEST_F(RayStepGapTest, CrossingInTheGapLiesOnTheLineAcrossIt) {
   const double upper = (100 - zc) / d1z / 1.0;
   const double lower = (zc - 50) / d2z / 2.0;
   real xll = 0, ell = 0, tll = 0, xl = static_cast<real>(start), el = 0, tl = 0;
-  EXPECT_EQ(TraceRayStep(*m, 3, 3, 1, 1, 2, 2, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
+  EXPECT_EQ(TraceInPlace(*m, 3, 3, 1, 1, 2, 2, static_cast<real>(gx), 100, xll, ell, tll, xl, el,
                          tl, 0),
             RayOutcome::kCloseEnough);
   EXPECT_NEAR(xll, xc, 0.01);
