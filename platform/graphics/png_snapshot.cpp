@@ -2,11 +2,14 @@
 // read back as rgb for the tests that compare what was drawn.
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/graphics/graphics.h"
+#include "platform/host/replace_host_file.h"
 
 namespace zel::graphics {
 
@@ -23,16 +26,27 @@ bool WritePng(const Framebuffer& fb, const std::string& path, std::string& error
     colourMap[3 * a + 1] = static_cast<png_byte>(fb.palette[a] >> 8);
     colourMap[3 * a + 2] = static_cast<png_byte>(fb.palette[a]);
   }
-  // Written under a temporary name and renamed, so a reader never sees half a frame.
-  const std::string temporary = path + ".tmp";
-  if (!png_image_write_to_file(&image, temporary.c_str(), 0, fb.pixels.data(), fb.width, colourMap.data())) {
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, fb.pixels.data(), fb.width, colourMap.data())) {
     error = "cannot write " + path + ": " + image.message;
-    std::remove(temporary.c_str());
     return false;
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": rename failed";
-    std::remove(temporary.c_str());
+  std::vector<png_byte> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, fb.pixels.data(), fb.width,
+                                 colourMap.data())) {
+    error = "cannot write " + path + ": " + image.message;
+    return false;
+  }
+  // Written under a temporary name and renamed, so a reader never sees half
+  // a frame; never through a link that stands at the frame's name.
+  const int e = host::ReplaceHostFile(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size), host::Links::kRefuse);
+  if (e == ELOOP) {
+    error = "cannot write " + path + ": it is a symbolic link, and frames are not written through links";
+    return false;
+  }
+  if (e != 0) {
+    error = "cannot write " + path + ": " + std::strerror(e);
     return false;
   }
   return true;
