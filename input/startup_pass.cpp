@@ -176,7 +176,7 @@ void SayInputGoodbye(InputData& d) {
   if (!written) {
     editor::ErrorSound(s);
     PrintAt(1, 2, s.screen.ColorPrompt, s.screen.ColorBack,
-            "Can't write ZEL.PRM in " + s.StartDir + ": " + error + ".");
+            "Can't write ZEL.PRM in " + s.PrmFolder + ": " + error + ".");
   }
   if (s.install.BriefMode == 0) editor::SayGoodbye(s, "ZELNU");
 }

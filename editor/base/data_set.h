@@ -134,6 +134,7 @@ struct SharedItems {
   real NoValue = 0;
   std::string StartDir;    // drive, colon and directory current at start-up
   std::string StartDrive;  // its drive letter
+  std::string PrmFolder;   // the folder the program started in, where ZEL.PRM is read and written
   std::string DataDrive, DataPath;  // last chosen in the data-file picker
   std::string PikDrive, PikPath;    // last chosen in the PIK picker
 };

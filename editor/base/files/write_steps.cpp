@@ -22,7 +22,8 @@ constexpr int kNameWidth = 12;
 constexpr int kPerLine = 5;
 constexpr int kShownLines = 11;  // rows 10-20
 constexpr int kFirstListRow = 10;
-constexpr int kNameFieldWidth = 33;
+constexpr int kNameFieldWidth = 33;     // columns 47-79
+constexpr int kLongestTypedName = 255;  // characters the name field holds
 constexpr int kMessageWidth = 78;
 
 // Words for a DOS error code of a failed write.
@@ -36,6 +37,7 @@ std::string WhyNotWritten(int code) {
     case err::kWriteProtected: return "the disk is write-protected";
     case err::kDiskFull: return "the disk is full";
     case err::kWriteFault: return "the disk could not be written";
+    case err::kFileTooLarge: return "it is larger than this session may write (ulimit -f)";
     default: return "DOS error " + std::to_string(code);
   }
 }
@@ -108,12 +110,14 @@ void WriteSteps::ListNames() {
 
 std::string WriteSteps::EditName(std::string text) {
   for (;;) {
-    text.resize(std::max<std::size_t>(kNameFieldWidth, text.size()), ' ');
-    PrintAt(2, 47, s_.ColorBarFore, s_.ColorBarBack, text);
+    // The field scrolls over its 33 columns, so a long path is typed and
+    // read whole; a name typed at once replaces the one offered.
+    text.resize(std::max<std::size_t>(kLongestTypedName, text.size()), ' ');
+    PrintAt(2, 47, s_.ColorBarFore, s_.ColorBarBack, FieldWindow(text, kNameFieldWidth));
     std::string result = text;
     int shift = 0, scan = 0, ch = 0, cursor = 1;
     FieldEditor(text, s_.PromptAttribute, s_.BlockCursor, s_.LineCursor, ' ', 2, 47, 0, 0, 0, 0, shift, scan,
-                ch, result, cursor);
+                ch, result, cursor, FieldView{kNameFieldWidth, true});
     ClearLine(d_, 23);
     const std::string key =
         ch == 0 ? ExtendedKey(static_cast<unsigned char>(scan)) : std::string(1, static_cast<char>(ch));
@@ -139,6 +143,11 @@ void WriteSteps::Refuse(const std::string& reason) {
   WarningSound(d_);
   ClearRows(3, 6);
   Print(4, 18, s_.ColorHint, reason);
+  // What was read, its start left out when it is too long for the row.
+  constexpr std::size_t kShownName = 52;
+  std::string read = name_.size() > kShownName ? "..." + name_.substr(name_.size() - kShownName + 3) : name_;
+  Print(5, 18, s_.ColorText, "The name read was " + read);
+  refused_ = true;
 }
 
 WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w) {
@@ -178,7 +187,11 @@ bool WriteSteps::Write(const WriteName& w, const datafile::DataFileRecords& reco
   } else if (const int code = pc::Current().files().ReplaceFile(w.fullName, file.text); code != 0) {
     why = WhyNotWritten(code);
   }
-  if (why.empty()) return true;
+  if (why.empty()) {
+    if (refused_) ClearRows(3, 6);  // an earlier refusal no longer holds
+    refused_ = false;
+    return true;
+  }
   ErrorSound(d_);
   ClearRows(3, 6);
   ClearLine(d_, 22);

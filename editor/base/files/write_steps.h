@@ -60,6 +60,7 @@ class WriteSteps {
   std::vector<std::string> lines_;
   int lastShown_ = 0;  // the listing line on row 20
   std::string name_;   // the name as edited, trimmed and upper-cased
+  bool refused_ = false;  // a refusal stands on rows 4-5
 };
 
 }  // namespace zel::editor

@@ -106,7 +106,7 @@ void ReportPrmWriteFailure(SharedItems& d, const std::string& error) {
   ErrorSound(d);
   const ScreenItems& s = d.screen;
   ClearLine(d, kNoticeRow);
-  std::string line = "Can't write ZEL.PRM in " + d.StartDir + ": " + error + ".";
+  std::string line = "Can't write ZEL.PRM in " + d.PrmFolder + ": " + error + ".";
   PrintAt(kNoticeRow, 2, s.ColorPrompt, s.ColorBack, line);
   ClearLine(d, 25);
   PrintAt(25, 2, s.ColorHint, s.ColorBack,
