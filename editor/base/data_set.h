@@ -190,6 +190,11 @@ struct EditorData {
   int16 SpreadIndex = 0;
   int16 MostGeos = 0;
   std::string DataFileName;
+  // The file held as read or last written: its name in the host's case
+  // and as typed, so it is written back to that very file, and its bytes,
+  // to tell whether it was changed on disk since.
+  std::string DataFileOpened;
+  std::string DataFileBytes;
   int ScreenStatus = 0;
 };
 

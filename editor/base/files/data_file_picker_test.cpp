@@ -197,7 +197,7 @@ TEST(DataFilePicker, KeysAndMessages) {
        {keys::Enter, keys::Enter, Ch('l'), Ch('o'), Ch('n'), Ch('g'), Ch('n'), Ch('a'), Ch('m'), Ch('e'),
         Ch('_'), Ch('s'), Ch('u'), Ch('r'), Ch('v'), Ch('e'), Ch('y'), Ch('.'), Ch('z'), Ch('e'), Ch('l'),
         keys::Enter},
-       kPickChosen, "LONGNAME_SURVEY.ZEL", 0, ""},
+       kPickChosen, "longname_survey.zel", 0, ""},  // its case kept for the opening
       {"Enter on the empty place gives an empty name", {keys::Enter, keys::Enter, keys::Enter},
        kPickChosen, "", 0, ""},
       {"PgUp on the list: the welcome page again", {keys::Enter, keys::Enter, keys::PgUp, keys::Esc},

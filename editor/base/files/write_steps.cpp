@@ -150,7 +150,7 @@ void WriteSteps::Refuse(const std::string& reason) {
   refused_ = true;
 }
 
-WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w) {
+WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w, const std::string& note) {
   int attribute = 0, error = 0;
   std::string found;
   FindFileEntry(w.fullName, attribute, found, 1, error);
@@ -164,6 +164,7 @@ WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w) {
   std::string dir = w.directory;
   if (dir.size() > 3 && dir.back() == '\\') dir.pop_back();
   Print(4, 11, s_.ColorHeading, w.bareName + " already exists in directory " + dir);
+  if (!note.empty()) Print(5, 11, s_.ColorHint, note);
   Print(6, 11, s_.ColorPrompt, "Do you want to overwrite it? (Y/N): ");
   std::string answer = "N", key;
   page_.choice(d_, 6, 47, 1, answer, key);
@@ -188,6 +189,7 @@ bool WriteSteps::Write(const WriteName& w, const datafile::DataFileRecords& reco
     why = WhyNotWritten(code);
   }
   if (why.empty()) {
+    written_ = file.text;
     if (refused_) ClearRows(3, 6);  // an earlier refusal no longer holds
     refused_ = false;
     return true;
