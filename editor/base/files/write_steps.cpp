@@ -37,7 +37,7 @@ std::string WhyNotWritten(int code) {
     case err::kWriteProtected: return "the disk is write-protected";
     case err::kDiskFull: return "the disk is full";
     case err::kWriteFault: return "the disk could not be written";
-    case err::kFileTooLarge: return "it is larger than this session may write (ulimit -f)";
+    case err::kFileTooLarge: return "it is over this session's file-size limit";
     default: return "DOS error " + std::to_string(code);
   }
 }
