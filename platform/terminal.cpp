@@ -133,7 +133,8 @@ void DefaultSignalHandlers() {
   for (int sig : kFatalSignals) signal(sig, SIG_DFL);
   for (int sig : kStopSignals) signal(sig, SIG_DFL);
   signal(SIGWINCH, SIG_DFL);
-  signal(SIGXFSZ, SIG_DFL);
+  // SIGXFSZ stays ignored: the last words on standard error must not kill
+  // the program either.
 }
 
 // Thrown by the key reader to end the program: a stop signal (its number),
