@@ -204,7 +204,7 @@ TEST(TypedPaths, ZelPrmNeverThroughALinkNorReadWhenHuge) {
   fs::create_symlink(screen.pc().DriveCRoot() + "/victim.rc", screen.pc().DriveCRoot() + "/ZEL.PRM");
   std::string error;
   EXPECT_FALSE(WritePrmFile(screen.d().shared, error));
-  EXPECT_EQ(error, "it is a symbolic link, not written through");
+  EXPECT_EQ(error, "it is a link, not written through");
   EXPECT_EQ(screen.pc().ReadHostFile("victim.rc"), "someone's own file");
 
   EditorScreen huge;

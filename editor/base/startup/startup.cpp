@@ -54,7 +54,7 @@ std::string DosErrorText(int error) {
     case pc::dos_error::kWriteProtected: return "disk write-protected";
     case pc::dos_error::kDiskFull: return "disk full";
     case pc::dos_error::kFileTooLarge: return "over the file-size limit";
-    case pc::dos_error::kLinkRefused: return "it is a symbolic link, not written through";
+    case pc::dos_error::kLinkRefused: return "it is a link, not written through";
     default: return "error " + std::to_string(error);
   }
 }
