@@ -8,6 +8,8 @@ namespace zel {
 namespace {
 
 constexpr int kMaxWidth = 255;
+// A scrolling field holds a path of this machine, up to its longest.
+constexpr int kMaxScrolledWidth = 4096;
 constexpr int kMaxPage = 3;
 constexpr std::uint8_t kEnter = 13, kEsc = 27, kBackspace = 8;
 // The keypad's characters with Num Lock on, by scan code from 47h (Home).
@@ -235,7 +237,7 @@ void FieldEditor(const std::string& initial, int attribute, int overwriteCursor,
                  int& shiftCode, int& scanCode, int& charCode, std::string& result,
                  int& cursor, const FieldView& view) {
   const int width = static_cast<int>(result.size());
-  if (width == 0 || width > kMaxWidth) {
+  if (width == 0 || width > (view.shown > 0 ? kMaxScrolledWidth : kMaxWidth)) {
     cursor = kFieldBadWidth;
     return;
   }

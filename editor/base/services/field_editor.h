@@ -28,7 +28,8 @@ inline constexpr int kFieldBadPage = 259;
 // screen has room for: `shown` columns of the field (0: all of it) show the
 // part around the cursor and scroll with it, so the whole text can be typed
 // and read and none of it is cut; a character that would push the last
-// one out of the field is refused with the beep. With `replaceOnFirstKey`
+// one out of the field is refused with the beep. Such a field may hold up
+// to 4096 characters. With `replaceOnFirstKey`
 // a character typed as the first key replaces the offered text.
 struct FieldView {
   int shown = 0;
