@@ -87,8 +87,14 @@ TEST(ZelfixFileLimits, AHugeZelPrmIsRefusedAtOnce) {
   const fs::path dir = FolderWithFlat2("zelfix-huge-prm");
   std::ofstream(dir / "ZEL.PRM").close();
   fs::resize_file(dir / "ZEL.PRM", 2LL << 30);  // 2 GB, sparse
-  // Half a gigabyte of memory: reading it whole would fail.
-  TmuxSession tmux("zelfix-huge-prm", LimitedZelfix(dir, "ulimit -v 500000"));
+  // Half a gigabyte of memory: reading it whole would fail. (The address
+  // sanitizer's shadow memory cannot live under such a limit.)
+#ifdef __SANITIZE_ADDRESS__
+  const std::string limits = "true";
+#else
+  const std::string limits = "ulimit -v 500000";
+#endif
+  TmuxSession tmux("zelfix-huge-prm", LimitedZelfix(dir, limits));
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(tmux.WaitFor("ZEL.PRM is over 65536 bytes - defaults shown; PgDn rewrites it.")) << tmux.Screen();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
