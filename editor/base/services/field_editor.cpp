@@ -45,8 +45,11 @@ struct Field {
 struct Window {
   int shown = 0;
   int first = 1;
-  // Moves the window so the cursor stands in it; true when it moved.
+  bool scrolls = false;  // fewer columns shown than the field holds
+  // Moves the window so the cursor stands in it; true when it moved. A
+  // field shown whole never moves (its cursor may stand one past its end).
   bool Follow(const Field& f) {
+    if (!scrolls) return false;
     const int before = first;
     if (f.cursor < first) first = f.cursor;
     if (f.cursor > first + shown - 1) first = f.cursor - shown + 1;
@@ -268,7 +271,7 @@ void FieldEditor(const std::string& initial, int attribute, int overwriteCursor,
                   controlCharsAsText};
   Window window;
   window.shown = view.shown > 0 && view.shown < width ? view.shown : width;
-  editing.keepWhole = window.shown < width;
+  window.scrolls = editing.keepWhole = window.shown < width;
   window.Follow(f);
   pc::Key key;
   for (bool first = true;; first = false) {

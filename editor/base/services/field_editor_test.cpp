@@ -51,6 +51,8 @@ TEST(FieldEditor, EditsAndEndsAsItsKeyTableSays) {
        "ABC", 3, keys::Enter, 1},
       {"End on a full field goes one beyond; a key there beeps", "ABC", 3, 1,
        {keys::End, Ch('x'), keys::Enter}, "ABC", 4, keys::Enter, 1},
+      {"a full field stays in place with its cursor one past the end", "ABC", 3, 1,
+       {keys::End, keys::Backspace, keys::Enter}, "AB", 3, keys::Enter, 0, false, 0, 0, 0, ' ', "AB "},
       {"End goes after the last character", "AB  ", 6, 1, {keys::End, Ch('C'), keys::Enter},
        "ABC", 4, keys::Enter},
       {"End on an empty field leaves the cursor", "", 5, 3, {keys::End, keys::Enter}, "", 3,
