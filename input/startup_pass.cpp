@@ -178,7 +178,7 @@ void SayInputGoodbye(InputData& d) {
     editor::ErrorSound(s);
     // One row above the good-bye box: the folder gives way to the reason.
     PrintAt(1, 2, s.screen.ColorPrompt, s.screen.ColorBack,
-            editor::TextWithPath("Can't write ZEL.PRM in ", s.StartDir, ": " + error + ".",
+            editor::TextWithPath("Can't write ZEL.PRM in ", s.PrmFolder, ": " + error + ".",
                                  editor::kScreenColumns - 1));
   }
   if (s.install.BriefMode == 0) editor::SayGoodbye(s, "ZELNU");

@@ -1,13 +1,14 @@
 // Drive letters and backslash paths over the host's file system.
 #include "platform/drive_files.h"
 
+#include "platform/host/replace_host_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -478,6 +479,7 @@ int WriteAll(int fd, std::string_view bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int e = errno;
+      if (e == EFBIG) return kFileTooLarge;
       return e == ENOSPC || e == EDQUOT ? kDiskFull : e == EROFS ? kWriteProtected : kWriteFault;
     }
     if (n == 0) return kDiskFull;
@@ -505,12 +507,18 @@ bool DriveFileSystem::FindHostFile(const std::string& hostPath, int attribute) c
   return S_ISREG(st.st_mode) || (S_ISDIR(st.st_mode) && (attribute & dos_attr::kDirectory));
 }
 
-int DriveFileSystem::ReadWholeFile(std::string_view path, std::string& contents) const {
+int DriveFileSystem::ReadWholeFile(std::string_view path, std::string& contents,
+                                   std::int64_t limit) const {
   std::string host;
   if (int e = ResolveExisting(path, host)) return e;
   int fd = -1;
   if (int e = OpenRegular(host, O_RDONLY, fd)) return e;
   contents.clear();
+  struct stat st;
+  if (limit >= 0 && fstat(fd, &st) == 0 && st.st_size > limit) {
+    close(fd);
+    return kFileTooLarge;
+  }
   char buffer[65536];
   for (;;) {
     ssize_t n = read(fd, buffer, sizeof buffer);
@@ -522,52 +530,29 @@ int DriveFileSystem::ReadWholeFile(std::string_view path, std::string& contents)
     }
     if (n == 0) break;
     contents.append(buffer, static_cast<std::size_t>(n));
+    if (limit >= 0 && static_cast<std::int64_t>(contents.size()) > limit) {
+      close(fd);  // grown while read
+      contents.clear();
+      return kFileTooLarge;
+    }
   }
   close(fd);
   return kNone;
 }
 
-int DriveFileSystem::ReplaceFile(std::string_view path, std::string_view contents) const {
+int DriveFileSystem::ReplaceFile(std::string_view path, std::string_view contents,
+                                 bool throughLinks) const {
   std::string target;
   if (int e = ResolveForWriting(path, target)) return e;
-  // A link is written through to the file it names.
-  struct stat lst;
-  if (lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    char resolved[PATH_MAX];
-    if (realpath(target.c_str(), resolved)) {
-      target = resolved;
-    } else {
-      char link[PATH_MAX];
-      ssize_t n = readlink(target.c_str(), link, sizeof link - 1);
-      if (n <= 0) return kAccessDenied;
-      link[n] = '\0';
-      std::string text(link);
-      target = text[0] == '/' ? text : target.substr(0, target.rfind('/')) + "/" + text;
-    }
+  const int e = host::ReplaceHostFile(target, contents,
+                                      throughLinks ? host::Links::kWriteThrough : host::Links::kRefuse);
+  switch (e) {
+    case 0: return kNone;
+    case ELOOP: return kLinkRefused;
+    case EFBIG: return kFileTooLarge;
+    case EIO: return kWriteFault;
+    default: return DosCodeOf(e, kPathNotFound);
   }
-  mode_t mode = 0;
-  struct stat st;
-  bool exists = stat(target.c_str(), &st) == 0;
-  if (exists) {
-    if (!S_ISREG(st.st_mode) || IsReadOnly(st, target)) return kAccessDenied;
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  std::size_t slash = target.rfind('/');
-  std::string folder = slash == 0 ? "/" : target.substr(0, slash);
-  std::string temp = (folder == "/" ? "" : folder) + "/." + target.substr(slash + 1) + ".XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return DosCodeOf(errno, kPathNotFound);
-  int error = WriteAll(fd, contents);
-  if (!error && fchmod(fd, mode) != 0) error = DosCodeOf(errno);
-  if (!error && fsync(fd) != 0) error = kWriteFault;
-  if (close(fd) != 0 && !error) error = kWriteFault;
-  if (!error && rename(temp.c_str(), target.c_str()) != 0) error = DosCodeOf(errno);
-  if (error) unlink(temp.c_str());
-  return error;
 }
 
 }  // namespace zel::pc

@@ -37,6 +37,11 @@ inline constexpr int kWriteProtected = 256 + 19;
 inline constexpr int kWriteFault = 256 + 29;
 inline constexpr int kGeneralFailure = 256 + 31;
 inline constexpr int kDiskFull = 256 + 39;
+// This machine's own, for which DOS had no code: a file over the size this
+// process may write (the shell's `ulimit -f`), or over the size the caller
+// reads; a link the programs' own files are never written through.
+inline constexpr int kFileTooLarge = 256 + 0x70;
+inline constexpr int kLinkRefused = 256 + 0x71;
 }  // namespace dos_error
 
 inline constexpr int kDriveA = 1, kDriveB = 2, kDriveC = 3;
@@ -107,14 +112,17 @@ class DriveFileSystem {
   // directory bit in `attribute` a folder counts too.
   bool FindHostFile(const std::string& hostPath, int attribute) const;
 
-  // The whole of a regular file.
-  int ReadWholeFile(std::string_view path, std::string& contents) const;
+  // The whole of a regular file; one of more than `limit` bytes (when the
+  // limit is 0 or more) is refused at once with kFileTooLarge.
+  int ReadWholeFile(std::string_view path, std::string& contents, std::int64_t limit = -1) const;
   // Replaces (or creates) the file with `contents`: written to a temporary
-  // file in the same folder and renamed over the target only when every byte
-  // is on disk. A read-only target is refused (access denied); a symbolic
-  // link is written through to its target; a name that matches an existing
-  // file without regard to case replaces that file.
-  int ReplaceFile(std::string_view path, std::string_view contents) const;
+  // file NAME.zeltmp-XXXXXX in the same folder and renamed over the target
+  // only when every byte is on disk (platform/host/replace_host_file.h). A
+  // read-only target is refused (access denied); a symbolic link is written
+  // through to its target, or refused with kLinkRefused when throughLinks
+  // is false (the files the programs write by themselves); a name that
+  // matches an existing file without regard to case replaces that file.
+  int ReplaceFile(std::string_view path, std::string_view contents, bool throughLinks = true) const;
 
  private:
   struct Location {

@@ -2,6 +2,7 @@
 // match first, the PC's error codes, lists of 8.3 names, and files replaced
 // whole or not at all.
 #include "platform/drive_files.h"
+#include "platform/host/replace_host_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -211,7 +212,7 @@ TEST_F(Drives, AFailedWriteIsAFailureAndLeavesTheFileAsItWas) {
   EXPECT_NE(writeError, kNone);
   EXPECT_EQ(Get("Surveys/LINE2.ZEL"), "line two");
   for (const auto& entry : fs::directory_iterator(Host("Surveys")))
-    EXPECT_NE(entry.path().filename().string().rfind(".LINE2", 0), 0u) << "temporary file left";
+    EXPECT_FALSE(host::IsTemporaryName(entry.path().filename().string())) << "temporary file left";
 }
 
 TEST_F(Drives, MakeAndRemoveDirectories) {

@@ -124,12 +124,17 @@ void InstallSignalHandlers() {
   for (int sig : kStopSignals) sigaction(sig, &action, nullptr);
   action.sa_handler = OnResize;
   sigaction(SIGWINCH, &action, nullptr);
+  // Over the shell's file-size limit a write fails, and the writer says so
+  // and keeps the old file, instead of the program being killed mid-write.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void DefaultSignalHandlers() {
   for (int sig : kFatalSignals) signal(sig, SIG_DFL);
   for (int sig : kStopSignals) signal(sig, SIG_DFL);
   signal(SIGWINCH, SIG_DFL);
+  // SIGXFSZ stays ignored: the last words on standard error must not kill
+  // the program either.
 }
 
 // Thrown by the key reader to end the program: a stop signal (its number),

@@ -1,6 +1,8 @@
 // Bytes as keys, and a drive's contents, for the key-script fuzzers.
 #include "platform/test_key_bytes.h"
 
+#include "platform/host/replace_host_file.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -78,7 +80,7 @@ DriveChanges ChangesOf(const DriveContents& before, const DriveContents& after) 
   for (const auto& [path, text] : before.files)
     if (!after.files.count(path)) changes.faults.push_back("a file went missing: " + path);
   for (const auto& [path, text] : after.files) {
-    if (fs::path(path).filename().string().rfind('.', 0) == 0) {
+    if (host::IsTemporaryName(fs::path(path).filename().string())) {
       changes.faults.push_back("a temporary file was left behind: " + path);
       continue;
     }

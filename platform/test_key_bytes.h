@@ -44,7 +44,7 @@ struct DriveContents {
 DriveContents Contents(const std::string& root);
 
 // What a run changed on the drive: a fault for each folder made, file gone
-// or temporary (dot-named) file left behind, and the other files it made or
+// or temporary file (NAME.zeltmp-XXXXXX) left behind, and the other files it made or
 // changed, whose contents each program's own rules then judge.
 struct DriveChanges {
   std::vector<std::string> faults;

@@ -135,6 +135,7 @@ struct SharedItems {
   real NoValue = 0;
   std::string StartDir;    // drive, colon and directory current at start-up
   std::string StartDrive;  // its drive letter
+  std::string PrmFolder;   // the folder the program started in, where ZEL.PRM is read and written
   std::string DataDrive, DataPath;  // last chosen in the data-file picker
   std::string PikDrive, PikPath;    // last chosen in the PIK picker
 };
@@ -195,6 +196,11 @@ struct EditorData {
   int16 SpreadIndex = 0;
   int16 MostGeos = 0;
   std::string DataFileName;
+  // The file held as read or last written: its name in the host's case
+  // and as typed, so it is written back to that very file, and its bytes,
+  // to tell whether it was changed on disk since.
+  std::string DataFileOpened;
+  std::string DataFileBytes;
   int ScreenStatus = 0;
   // The data set as last read from or written to disk, in its written
   // form: what the exit question compares with to tell unwritten edits.

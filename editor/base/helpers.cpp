@@ -119,7 +119,6 @@ void InputChoiceEndingOn(SharedItems& d, int row, int column, int mode, std::str
     LocateCursor(row, column);
     WriteAtCursor(bare ? shown : " " + shown + " ", attribute);
   };
-  if (bare) WriteAtCursor(answer, barAttribute);
   draw(answer, barAttribute);
   std::string typed;
   for (;;) {

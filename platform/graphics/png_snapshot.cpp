@@ -1,8 +1,6 @@
 // Frames as PNG files: written with the mode's palette for ZEL_SNAPSHOT_DIR,
 // read back as rgb for the tests that compare what was drawn.
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,14 +10,15 @@
 #include <filesystem>
 
 #include "platform/graphics/graphics.h"
+#include "platform/host/replace_host_file.h"
 
 namespace zel::graphics {
 
 namespace {
 
-// The PNG of a frame written to a new file at `temporary` (never through a
-// link, never over a file there), then renamed to `path`: over a file of
-// that name when `replace`, else not at all (`taken` then says so).
+// The PNG of a frame written through a temporary file and renamed to
+// `path` (never through a link there): over a file of that name when
+// `replace`, else not at all (`taken` then says so).
 bool WritePngFile(const Framebuffer& fb, const std::string& path, bool replace, std::string& error,
                   bool& taken) {
   taken = false;
@@ -35,39 +34,28 @@ bool WritePngFile(const Framebuffer& fb, const std::string& path, bool replace, 
     colourMap[3 * a + 1] = static_cast<png_byte>(fb.palette[a] >> 8);
     colourMap[3 * a + 2] = static_cast<png_byte>(fb.palette[a]);
   }
-  // Written under a temporary name and renamed, so a reader never sees half a frame.
-  const std::string temporary = path + ".tmp";
-  if (replace) std::remove(temporary.c_str());  // one a killed run left (a link is removed, not followed)
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    taken = errno == EEXIST || errno == ELOOP;
-    error = "cannot write " + path + ": " + std::strerror(errno);
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, fb.pixels.data(), fb.width, colourMap.data())) {
+    error = "cannot write " + path + ": " + image.message;
     return false;
   }
-  FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    close(fd);
-    std::remove(temporary.c_str());
-    error = "cannot write " + path + ": " + std::strerror(errno);
+  std::vector<png_byte> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, fb.pixels.data(), fb.width,
+                                 colourMap.data())) {
+    error = "cannot write " + path + ": " + image.message;
     return false;
   }
-  const bool written = png_image_write_to_stdio(&image, file, 0, fb.pixels.data(), fb.width, colourMap.data());
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    error = "cannot write " + path + ": " + (written ? std::string("the disk refused it") : image.message);
-    std::remove(temporary.c_str());
+  // Written under a temporary name and renamed, so a reader never sees half
+  // a frame; never through a link that stands at the frame's name.
+  const int e = host::ReplaceHostFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size),
+                                      host::Links::kRefuse, replace ? host::Existing::kReplace : host::Existing::kKeep);
+  taken = e == EEXIST || e == ELOOP;
+  if (e == ELOOP) {
+    error = "cannot write " + path + ": it is a symbolic link, and frames are not written through links";
     return false;
   }
-  int renamed = replace ? std::rename(temporary.c_str(), path.c_str())
-                        : renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
-  if (renamed != 0 && !replace && errno == EINVAL) {  // a file system without the no-replace rename
-    renamed = link(temporary.c_str(), path.c_str());
-    if (renamed == 0) std::remove(temporary.c_str());
-  }
-  if (renamed != 0) {
-    taken = errno == EEXIST;
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
+  if (e != 0) {
+    error = "cannot write " + path + ": " + std::strerror(e);
     return false;
   }
   return true;

@@ -484,7 +484,7 @@ TEST(SnapshotWriter, ASecondRunNumbersOnAndNeverWritesOverOrThroughAFile) {
   // file of a run that was killed, and a file of another name.
   std::ofstream(scratch.path() / "precious") << "keep";
   std::filesystem::create_symlink(scratch.path() / "precious", dir / "frame-000003.png");
-  std::ofstream(dir / "frame-000004.png.tmp") << "half";
+  std::ofstream(dir / "frame-000004.png.zeltmp-Ab12Cd") << "half";
   std::ofstream(dir / "frame-x.png") << "other";
 
   SnapshotWriter second(dir.string());
@@ -495,9 +495,10 @@ TEST(SnapshotWriter, ASecondRunNumbersOnAndNeverWritesOverOrThroughAFile) {
   EXPECT_EQ(bytes(dir / "frame-000002.png"), two);
   EXPECT_EQ(bytes(scratch.path() / "precious"), "keep");
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "frame-000003.png"));
-  EXPECT_EQ(bytes(dir / "frame-000004.png.tmp"), "half");
-  EXPECT_FALSE(std::filesystem::exists(dir / "frame-000004.png"));
-  const std::optional<RgbImage> third = ReadPng((dir / "frame-000005.png").string(), error);
+  // The killed run's temporary file is swept; its number is free.
+  EXPECT_FALSE(std::filesystem::exists(dir / "frame-000004.png.zeltmp-Ab12Cd"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "frame-000005.png"));
+  const std::optional<RgbImage> third = ReadPng((dir / "frame-000004.png").string(), error);
   ASSERT_TRUE(third) << error;
   EXPECT_EQ(third->At(2, 2), 0xAAAAAAu);
 }

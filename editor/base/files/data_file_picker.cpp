@@ -131,7 +131,9 @@ class Picker {
     const std::string key =
         picker::ChooseName(d_.shared, list, kNameRow, kNameColumn, kNameFieldWidth, {k_.KeyPgUp}, typed);
     if (key == k_.KeyEnter) {
-      d_.DataFileName = UpperCasedText(Trimmed(typed));
+      // As typed: a name that matches a host file exactly opens that one,
+      // before one that differs only in case.
+      d_.DataFileName = Trimmed(typed);
       return Step::kDone;
     }
     RestoreStart();  // PgUp

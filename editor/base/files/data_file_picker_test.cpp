@@ -197,7 +197,10 @@ TEST(DataFilePicker, KeysAndMessages) {
        {keys::Enter, keys::Enter, Ch('l'), Ch('o'), Ch('n'), Ch('g'), Ch('n'), Ch('a'), Ch('m'), Ch('e'),
         Ch('_'), Ch('s'), Ch('u'), Ch('r'), Ch('v'), Ch('e'), Ch('y'), Ch('.'), Ch('z'), Ch('e'), Ch('l'),
         keys::Enter},
-       kPickChosen, "LONGNAME_SURVEY.ZEL", 0, ""},
+       kPickChosen, "longname_survey.zel", 0, ""},  // its case kept for the opening
+      {"a name typed after one chosen with the arrows replaces it",
+       {keys::Enter, keys::Enter, keys::Left, Ch('m'), Ch('i'), Ch('d'), keys::Enter}, kPickChosen, "mid", 0,
+       ""},
       {"Enter on the empty place gives an empty name", {keys::Enter, keys::Enter, keys::Enter},
        kPickChosen, "", 0, ""},
       {"PgUp on the list: the welcome page again", {keys::Enter, keys::Enter, keys::PgUp, keys::Esc},

@@ -11,11 +11,13 @@
 #include "editor/base/sp_slots.h"
 #include "editor/base/services/screen_services.h"
 #include "editor/base/startup/text_constants.h"
+#include "platform/machine.h"
 
 namespace zel::editor {
 namespace {
 
 constexpr int kShotpointItem = 5, kGeophoneItem = 6;  // main-menu items that mend X-Locs
+const char* const kChangedNote = "The file on disk was changed since ZELFIX read it.";
 
 class Writer {
  public:
@@ -39,8 +41,13 @@ class Writer {
         status_ = kWriteNothing;
         return;
       }
-      const WriteName w = ResolveWriteName(steps_.Name(), UpperCasedText(defaultName), d_.shared.StartDir,
-                                           d_.shared.install.DataExt);
+      WriteName w = ResolveWriteName(steps_.Name(), UpperCasedText(defaultName), d_.shared.StartDir,
+                                     d_.shared.install.DataExt);
+      // The offered name goes back to the very file read or last written,
+      // whatever twins differing in case stand beside it.
+      if (w.accepted && steps_.Name() == UpperCasedText(defaultName) && !d_.DataFileOpened.empty() &&
+          UpperCasedText(d_.DataFileOpened) == UpperCasedText(w.fullName))
+        w.fullName = d_.DataFileOpened;
       text = d_.DataFileName;
       defaultName = d_.DataFileName;
       if (!w.accepted) {
@@ -51,7 +58,7 @@ class Writer {
         status_ = kWriteNothing;
         return;
       }
-      const WriteSteps::Answer a = steps_.AskOverwrite(w);
+      const WriteSteps::Answer a = steps_.AskOverwrite(w, ChangedOnDisk(w) ? kChangedNote : "");
       if (a == WriteSteps::Answer::kEsc) {
         status_ = kWriteNothing;
         return;
@@ -61,7 +68,9 @@ class Writer {
       // Only now the name and a typed directory are the data set's, and
       // what lowered counts dropped is gone with the written file.
       if (w.typedDirectory) d_.shared.StartDir = w.directory;
-      d_.DataFileName = w.fullName;
+      d_.DataFileName = UpperCasedText(w.fullName);
+      d_.DataFileOpened = w.fullName;
+      d_.DataFileBytes = steps_.Written();
       DropPlacesBeyondCounts(d_);
       d_.RecordsOnDisk = RecordsAsWritten(d_);
       AskClosing(w);
@@ -121,6 +130,18 @@ class Writer {
     std::string key;
     WaitKey(key);
     return false;
+  }
+
+  // Whether the target is the file read or last written and its bytes on
+  // disk are no longer those: someone changed it meanwhile.
+  bool ChangedOnDisk(const WriteName& w) const {
+    if (d_.DataFileOpened.empty()) return false;
+    pc::DriveFileSystem& files = pc::Current().files();
+    std::string target, held, now;
+    if (files.ResolveExisting(w.fullName, target) != 0 || files.ResolveExisting(d_.DataFileOpened, held) != 0 ||
+        target != held)
+      return false;
+    return files.ReadWholeFile(w.fullName, now, datafile::kLargestDataFile) != 0 || now != d_.DataFileBytes;
   }
 
   // Written; edit another file?

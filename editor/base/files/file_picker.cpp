@@ -21,8 +21,9 @@ constexpr int kMaxNames = 370;         // names the list holds
 constexpr int kNameWidth = 12;         // a name right-aligned in the list
 constexpr int kShownLines = 11;        // list lines on the screen at once (rows 8-18)
 constexpr int kMoreHintCount = 45;     // above it the "More" hint shows
-constexpr int kPathFieldMin = 15;      // a shorter default gets a field of 24
-constexpr int kPathFieldPadded = 24;
+constexpr int kPathFieldMin = 15;      // a shorter default shows 24 columns
+constexpr int kPathFieldPadded = 24;   // the most columns the path field shows
+constexpr int kLongestPath = 255;      // characters it holds
 constexpr int kPathRow = 15, kPathColumn = 56;
 constexpr int kPad = ' ';
 constexpr int kDefaultColumn = 30;  // "(default = ...)" under the path field
@@ -108,18 +109,21 @@ PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& 
   Print(d, 17, kDefaultColumn, s.ColorText,
         TextWithPath("(default = ", defaultPath, ")", kScreenColumns - kDefaultColumn + 1));
   Print(d, q.hintRow, 19, q.hintFore, "Press PgUp to return to the previous screen.");
-  const std::string field = static_cast<int>(defaultPath.size()) < kPathFieldMin
-                                ? Padded(defaultPath, kPathFieldPadded)
-                                : defaultPath;
+  // A default of 15 to 23 characters shows that many columns, others 24;
+  // the field scrolls, so a folder of any length can be typed and read
+  // whole and is never cut at the field's end.
+  const int size = static_cast<int>(defaultPath.size());
+  const int shown = size < kPathFieldMin ? kPathFieldPadded : std::min(size, kPathFieldPadded);
+  const std::string field = Padded(defaultPath, std::max(kLongestPath, size));
   for (bool first = true;; first = false) {
     if (first || q.redrawEachTry) {
-      PrintAt(kPathRow, kPathColumn, s.ColorBarFore, s.ColorBarBack, field);
+      PrintAt(kPathRow, kPathColumn, s.ColorBarFore, s.ColorBarBack, FieldWindow(field, shown));
       SetKeyboardLocks(0, 0, 0, 0);
     }
     std::string result = field;
     int shift = 0, scan = 0, ch = 0, cursor = 4;
     FieldEditor(field, s.PromptAttribute, s.BlockCursor, s.LineCursor, kPad, kPathRow, kPathColumn,
-                0, 0, 0, 0, shift, scan, ch, result, cursor);
+                0, 0, 0, 0, shift, scan, ch, result, cursor, FieldView{shown, false});
     ClearLine(d, 23);
     const std::string key = EndingKey(ch, scan);
     if (key == k.KeyPgUp) return PathAnswer::kBack;
@@ -208,12 +212,14 @@ std::string ChooseName(SharedItems& d, const FileList& list, int row, int column
   for (;;) {
     const FileListCursor before = c;
     PrintAt(c.Row(), c.column, s.ColorBarFore, s.ColorBarBack, entry(c.entry));
-    const std::string field = Padded(Trimmed(entry(c.entry)), width);
-    PrintAt(row, column, s.ColorBarFore, s.ColorBarBack, field);
+    // The name shows `width` columns and scrolls; a name typed at once
+    // replaces the one the selection offers.
+    const std::string field = Padded(Trimmed(entry(c.entry)), kLongestPath);
+    PrintAt(row, column, s.ColorBarFore, s.ColorBarBack, FieldWindow(field, width));
     typed = field;
     int shift = 0, scan = 0, ch = 0, cursor = 1;
     FieldEditor(field, s.PromptAttribute, s.BlockCursor, s.LineCursor, kPad, row, column, 0, 1, 0, 0,
-                shift, scan, ch, typed, cursor);
+                shift, scan, ch, typed, cursor, FieldView{width, true});
     c.CountSlotAsPlace();
     const std::string key = EndingKey(ch, scan);
     if (key == k.KeyEnter || OneOf(key, endKeys)) return key;

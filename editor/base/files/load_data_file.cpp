@@ -44,14 +44,14 @@ void RestoreStartDir(EditorData& d) {
   DriveDirService(2, drive, path, error);
 }
 
-// The name with the drive and directory it was opened in, upper-cased as
-// names are shown.
+// The name with the drive and directory it was opened in, the folders in
+// the host's case and the name as typed (names are shown upper-cased).
 std::string FullName(const std::string& name) {
-  if (name.size() >= 2 && name[1] == ':') return UpperCasedText(name);
+  if (name.size() >= 2 && name[1] == ':') return name;
   std::string dir = pc::Current().files().CurrentPath();
-  if (!name.empty() && name[0] == '\\') return UpperCasedText(dir.substr(0, 2) + name);
+  if (!name.empty() && name[0] == '\\') return dir.substr(0, 2) + name;
   if (dir.back() != '\\') dir += '\\';
-  return UpperCasedText(dir + name);
+  return dir + name;
 }
 
 }  // namespace
@@ -99,7 +99,15 @@ bool CheckDataFileName(EditorData& d, std::string& name) {
 bool ReadIntoDataSet(EditorData& d, const std::string& name) {
   const ScreenItems& s = d.shared.screen;
   std::string text;
-  const int error = pc::Current().files().ReadWholeFile(name, text);
+  // A file far larger than any survey is refused before it is read.
+  const int error = pc::Current().files().ReadWholeFile(name, text, datafile::kLargestDataFile);
+  if (error == err::kFileTooLarge) {
+    ShowOpenMessage(d, 8, "Over " + std::to_string(datafile::kLargestDataFile) +
+                              " bytes: too large for a data file. Please try another.");
+    ClearScreen(d.shared);
+    RestoreStartDir(d);
+    return false;
+  }
   datafile::ReadOutcome read;
   if (error == 0) read = datafile::ReadDataFile(text);
   if (error != 0 || !read.Ok()) {
@@ -138,7 +146,9 @@ bool ReadIntoDataSet(EditorData& d, const std::string& name) {
   for (int sp = 1; sp <= d.problem.NumSpreads; ++sp)
     PrintAt(22, 28, s.ColorHint, s.ColorBack, "Sorting data for Spread" + SignedNumberText(sp));
   Pause(0.5);
-  d.DataFileName = fullName;
+  d.DataFileName = UpperCasedText(fullName);
+  d.DataFileOpened = fullName;
+  d.DataFileBytes = text;
   return true;
 }
 

@@ -82,6 +82,10 @@ WriteName ResolveWriteName(const std::string& typed, const std::string& defaultN
       w.reason = "The name holds a character a file name cannot hold.";
       return w;
     }
+    // "C:" alone is the current folder of drive C: the default folder the
+    // writer has made current, never the root.
+    const bool driveAlone = dir.size() == 2 && dir[1] == ':';
+    if (driveAlone && !startDir.empty() && dir[0] == startDir[0]) dir = WithSlash(startDir);
     if (!dir.empty()) {
       w.directory = WithSlash(dir);
       w.typedDirectory = true;

@@ -24,7 +24,8 @@ constexpr int kNameWidth = 12;
 constexpr int kPerLine = 5;
 constexpr int kShownLines = 11;  // rows 10-20
 constexpr int kFirstListRow = 10;
-constexpr int kNameFieldWidth = 33;
+constexpr int kNameFieldWidth = 33;     // columns 47-79
+constexpr int kLongestTypedName = 255;  // characters the name field holds
 constexpr int kPointerColumn = 47;  // the arrow from rows 3-5 up to the name field
 constexpr int kDirectoryColumn = 3;  // "Your default Directory is " on row 4
 constexpr int kExistsColumn = 11;    // "... already exists in directory ..." on row 4
@@ -42,6 +43,7 @@ std::string WhyNotWritten(int code) {
     case err::kWriteProtected: return "the disk is write-protected";
     case err::kDiskFull: return "the disk is full";
     case err::kWriteFault: return "the disk could not be written";
+    case err::kFileTooLarge: return "it is over this session's file-size limit";
     default: return "DOS error " + std::to_string(code);
   }
 }
@@ -116,12 +118,14 @@ void WriteSteps::ListNames() {
 
 std::string WriteSteps::EditName(std::string text) {
   for (;;) {
-    text.resize(std::max<std::size_t>(kNameFieldWidth, text.size()), ' ');
-    PrintAt(2, 47, s_.ColorBarFore, s_.ColorBarBack, text);
+    // The field scrolls over its 33 columns, so a long path is typed and
+    // read whole; a name typed at once replaces the one offered.
+    text.resize(std::max<std::size_t>(kLongestTypedName, text.size()), ' ');
+    PrintAt(2, 47, s_.ColorBarFore, s_.ColorBarBack, FieldWindow(text, kNameFieldWidth));
     std::string result = text;
     int shift = 0, scan = 0, ch = 0, cursor = 1;
     FieldEditor(text, s_.PromptAttribute, s_.BlockCursor, s_.LineCursor, ' ', 2, 47, 0, 0, 0, 0, shift, scan,
-                ch, result, cursor);
+                ch, result, cursor, FieldView{kNameFieldWidth, true});
     ClearLine(d_, 23);
     const std::string key =
         ch == 0 ? ExtendedKey(static_cast<unsigned char>(scan)) : std::string(1, static_cast<char>(ch));
@@ -146,10 +150,15 @@ std::string WriteSteps::EditName(std::string text) {
 void WriteSteps::Refuse(const std::string& reason) {
   WarningSound(d_);
   ClearRows(3, 6);
-  PrintWrapped(4, kRefusalColumn, s_.ColorHint, s_.ColorBack, reason);
+  const int last = PrintWrapped(4, kRefusalColumn, s_.ColorHint, s_.ColorBack, reason);
+  // What was read, its start left out when it is too long for the row.
+  const std::string readAs = "The name read was ";
+  Print(std::min(last + 1, 6), kRefusalColumn, s_.ColorText,
+        readAs + ShortenedPath(name_, kScreenColumns - kRefusalColumn + 1 - static_cast<int>(readAs.size())));
+  refused_ = true;
 }
 
-WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w) {
+WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w, const std::string& note) {
   int attribute = 0, error = 0;
   std::string found;
   FindFileEntry(w.fullName, attribute, found, 1, error);
@@ -162,10 +171,12 @@ WriteSteps::Answer WriteSteps::AskOverwrite(const WriteName& w) {
   ClearRows(3, 6);
   std::string dir = w.directory;
   if (dir.size() > 3 && dir.back() == '\\') dir.pop_back();
-  // Rows 4 and 5: the folder, a row at most, goes below when it must.
-  PrintWrapped(4, kExistsColumn, s_.ColorHeading, s_.ColorBack,
-               w.bareName + " already exists in directory " +
-                   ShortenedPath(dir, kScreenColumns - kExistsColumn + 1));
+  // Rows 4 and 5: the folder, a row at most, goes below when it must; the
+  // note stands under it, or above when the folder took both rows.
+  const int last = PrintWrapped(4, kExistsColumn, s_.ColorHeading, s_.ColorBack,
+                                w.bareName + " already exists in directory " +
+                                    ShortenedPath(dir, kScreenColumns - kExistsColumn + 1));
+  if (!note.empty()) Print(last == 4 ? 5 : 3, kExistsColumn, s_.ColorHint, note);
   Print(6, 11, s_.ColorPrompt, "Do you want to overwrite it? (Y/N): ");
   std::string answer = "N", key;
   page_.choice(d_, 6, 47, 1, answer, key);
@@ -192,7 +203,12 @@ bool WriteSteps::Write(const WriteName& w, const datafile::DataFileRecords& reco
   } else if (const int code = pc::Current().files().ReplaceFile(w.fullName, file.text); code != 0) {
     why = WhyNotWritten(code);
   }
-  if (why.empty()) return true;
+  if (why.empty()) {
+    written_ = file.text;
+    if (refused_) ClearRows(3, 6);  // an earlier refusal no longer holds
+    refused_ = false;
+    return true;
+  }
   ErrorSound(d_);
   ClearRows(3, 6);
   ClearLine(d_, 22);

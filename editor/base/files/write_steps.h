@@ -42,12 +42,15 @@ class WriteSteps {
   const std::string& Name() const { return name_; }
   // A refused name, and why.
   void Refuse(const std::string& reason);
-  // An existing file is replaced only on Y.
-  Answer AskOverwrite(const WriteName& w);
+  // An existing file is replaced only on Y; `note` (when given) stands
+  // under the question's heading.
+  Answer AskOverwrite(const WriteName& w, const std::string& note = "");
   // Every line made first and read back by zelmo's reader (a file it would
   // refuse is not written), then written to a temporary file that replaces
   // the target only when it is whole. A failure is told with its reason.
   bool Write(const WriteName& w, const datafile::DataFileRecords& records);
+  // The bytes of the file last written.
+  const std::string& Written() const { return written_; }
 
   void Print(int row, int column, int fore, const std::string& text);
   void ClearRows(int first, int last);
@@ -61,6 +64,8 @@ class WriteSteps {
   std::vector<std::string> lines_;
   int lastShown_ = 0;  // the listing line on row 20
   std::string name_;   // the name as edited, trimmed and upper-cased
+  bool refused_ = false;  // a refusal stands on rows 4-5
+  std::string written_;
 };
 
 }  // namespace zel::editor

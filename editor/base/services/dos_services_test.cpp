@@ -134,10 +134,12 @@ TEST_F(DosServices, FindOnPathSearchesTheCurrentDirectoryThenPath) {
        r + "/more/"},
       {"the first entry that holds it", "EGA80.FON", {{"PATH", r + "/more:" + r + "/fonts"}},
        kNone, r + "/more"},
-      {"nothing after an empty entry", "CGA80.FON", {{"PATH", r + "/fonts::" + r + "/after"}},
-       kDosNotOnPath, ""},
-      {"an empty entry at the end ends it", "CGA80.FON", {{"PATH", r + "/fonts:"}},
-       kDosNotOnPath, ""},
+      // An empty entry is the current folder; the search goes on after it.
+      {"on after an empty entry", "CGA80.FON", {{"PATH", r + "/fonts::" + r + "/after"}}, kNone,
+       r + "/after"},
+      {"on after an empty first entry", "CGA80.FON", {{"PATH", ":" + r + "/after"}}, kNone,
+       r + "/after"},
+      {"an empty entry at the end", "CGA80.FON", {{"PATH", r + "/fonts:"}}, kDosNotOnPath, ""},
       {"not found", "NONE.FON", {{"PATH", r + "/fonts:" + r + "/more"}}, kDosNotOnPath, ""},
       {"no PATH", "EGA80.FON", {}, kDosNotOnPath, ""},
       {"only the variable named PATH", "HERCULES.FON",
@@ -149,6 +151,7 @@ TEST_F(DosServices, FindOnPathSearchesTheCurrentDirectoryThenPath) {
   for (const Case& c : table) {
     pc::MemoryMachineScope fresh(pc::MemoryMachineOptions{"vga", c.environment});
     fresh->WriteHostFile("fonts/ega80.fon", "font");
+    fresh->WriteHostFile("after/CGA80.FON", "font");
     fresh->WriteHostFile("LINE1.ZEL", "one");
     // The folders of PATH are the first machine's: the host's own paths.
     std::string found = "unchanged";

@@ -8,6 +8,8 @@ namespace zel {
 namespace {
 
 constexpr int kMaxWidth = 255;
+// A scrolling field holds a path of this machine, up to its longest.
+constexpr int kMaxScrolledWidth = 4096;
 constexpr int kMaxPage = 3;
 constexpr std::uint8_t kEnter = 13, kEsc = 27, kBackspace = 8;
 // The keypad's characters with Num Lock on, by scan code from 47h (Home).
@@ -38,16 +40,35 @@ struct Field {
   }
 };
 
-// Writes the whole field, width characters, in the field's attribute.
-void Redraw(const Field& f, int page, int row, int column, int attribute) {
-  pc::Current().video.PutText(page, row, column, f.text, static_cast<std::uint8_t>(attribute));
+// The columns of the field on the screen: `shown` of its positions from
+// `first` on (all of them when the field is not scrolled).
+struct Window {
+  int shown = 0;
+  int first = 1;
+  bool scrolls = false;  // fewer columns shown than the field holds
+  // Moves the window so the cursor stands in it; true when it moved. A
+  // field shown whole never moves (its cursor may stand one past its end).
+  bool Follow(const Field& f) {
+    if (!scrolls) return false;
+    const int before = first;
+    if (f.cursor < first) first = f.cursor;
+    if (f.cursor > first + shown - 1) first = f.cursor - shown + 1;
+    return first != before;
+  }
+};
+
+// Writes the field's shown positions in the field's attribute.
+void Redraw(const Field& f, const Window& w, int page, int row, int column, int attribute) {
+  std::string shown = f.text.substr(static_cast<std::size_t>(w.first - 1), static_cast<std::size_t>(w.shown));
+  shown.resize(static_cast<std::size_t>(w.shown), f.pad);  // the column after a full field
+  pc::Current().video.PutText(page, row, column, shown, static_cast<std::uint8_t>(attribute));
 }
 
 // Moves the hardware cursor to the field's position (past column 80 it goes
 // on in the next row) with the shape of the current mode.
-void PlaceCursor(const Field& f, int row, int column, std::uint16_t shape) {
+void PlaceCursor(const Field& f, const Window& w, int row, int column, std::uint16_t shape) {
   pc::CursorState& cursor = pc::Current().video.cursor;
-  int c = column + f.cursor - 1;
+  int c = column + f.cursor - w.first;
   cursor.row = row + (c - 1) / pc::kColumns;
   cursor.column = (c - 1) % pc::kColumns + 1;
   cursor.shape = shape;
@@ -98,6 +119,8 @@ struct Editing {
   Field& f;
   bool insert;
   int anyExtendedKeyEnds, ctrlKeyEnds, controlCharsAsText;
+  bool keepWhole = false;  // refuse a character that would push the last one out
+  bool replaceOffered = false;  // the first character typed replaces the text
   bool changed = false;
 
   bool Extended(const pc::Key& key) {
@@ -188,7 +211,12 @@ struct Editing {
     }
     if (key.ch == kEnter || key.ch == kEsc) return true;
     if (key.ch < 32 && !controlCharsAsText) return false;
-    if (f.cursor > f.width) {
+    if (replaceOffered) {
+      f.text.assign(static_cast<std::size_t>(f.width), f.pad);
+      f.cursor = 1;
+      replaceOffered = false;
+    }
+    if (f.cursor > f.width || (keepWhole && insert && !f.Blank(f.width))) {
       ErrorBeep();
       return false;
     }
@@ -210,9 +238,9 @@ void FieldEditor(const std::string& initial, int attribute, int overwriteCursor,
                  int insertCursor, int pad, int row, int column, int page,
                  int anyExtendedKeyEnds, int ctrlKeyEnds, int controlCharsAsText,
                  int& shiftCode, int& scanCode, int& charCode, std::string& result,
-                 int& cursor) {
+                 int& cursor, const FieldView& view) {
   const int width = static_cast<int>(result.size());
-  if (width == 0 || width > kMaxWidth) {
+  if (width == 0 || width > (view.shown > 0 ? kMaxScrolledWidth : kMaxWidth)) {
     cursor = kFieldBadWidth;
     return;
   }
@@ -241,14 +269,21 @@ void FieldEditor(const std::string& initial, int attribute, int overwriteCursor,
   }
   Editing editing{f, pc.LockOn(pc::lock::kInsert), anyExtendedKeyEnds, ctrlKeyEnds,
                   controlCharsAsText};
+  Window window;
+  window.shown = view.shown > 0 && view.shown < width ? view.shown : width;
+  window.scrolls = editing.keepWhole = window.shown < width;
+  window.Follow(f);
   pc::Key key;
-  for (;;) {
-    PlaceCursor(f, row, column,
+  for (bool first = true;; first = false) {
+    PlaceCursor(f, window, row, column,
                 static_cast<std::uint16_t>(editing.insert ? insertCursor : overwriteCursor));
     key = pc.ReadKey();
     pc.video.cursor.shape = pc::kCursorOff;  // off while the key is handled
+    editing.replaceOffered = first && view.replaceOnFirstKey;
     bool ends = editing.Handle(key);
-    if (editing.changed) Redraw(f, page, row, column, attribute);
+    editing.replaceOffered = false;
+    const bool scrolled = window.Follow(f);
+    if (editing.changed || scrolled) Redraw(f, window, page, row, column, attribute);
     if (ends) break;
   }
   std::size_t end = f.text.find_last_not_of(std::string(" \0", 2) + f.pad);
@@ -257,6 +292,12 @@ void FieldEditor(const std::string& initial, int attribute, int overwriteCursor,
   charCode = key.ch;
   scanCode = key.scan;
   shiftCode = key.shift;
+}
+
+std::string FieldWindow(const std::string& text, int shown) {
+  std::string window = text.substr(0, static_cast<std::size_t>(shown));
+  window.resize(static_cast<std::size_t>(shown), ' ');
+  return window;
 }
 
 }  // namespace zel

@@ -23,10 +23,26 @@ inline constexpr int kFieldBadPage = 259;
 // redrawn in `attribute` after every change, not on entry; the hardware
 // cursor shows overwriteCursor or insertCursor and is left switched off.
 // A bad width, page or length: `cursor` = 257, 259 or 258, nothing else.
+//
+// With `view`, a field for paths and names that may be longer than the
+// screen has room for: `shown` columns of the field (0: all of it) show the
+// part around the cursor and scroll with it, so the whole text can be typed
+// and read and none of it is cut; a character that would push the last
+// one out of the field is refused with the beep. Such a field may hold up
+// to 4096 characters. With `replaceOnFirstKey`
+// a character typed as the first key replaces the offered text.
+struct FieldView {
+  int shown = 0;
+  bool replaceOnFirstKey = false;
+};
 void FieldEditor(const std::string& initial, int attribute, int overwriteCursor,
                  int insertCursor, int pad, int row, int column, int page,
                  int anyExtendedKeyEnds, int ctrlKeyEnds, int controlCharsAsText,
                  int& shiftCode, int& scanCode, int& charCode, std::string& result,
-                 int& cursor);
+                 int& cursor, const FieldView& view = {});
+
+// The part of `text` a field of `shown` columns shows on entry, padded with
+// blanks to `shown`: for the caller to draw before the edit.
+std::string FieldWindow(const std::string& text, int shown);
 
 }  // namespace zel

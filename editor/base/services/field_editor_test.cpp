@@ -51,6 +51,8 @@ TEST(FieldEditor, EditsAndEndsAsItsKeyTableSays) {
        "ABC", 3, keys::Enter, 1},
       {"End on a full field goes one beyond; a key there beeps", "ABC", 3, 1,
        {keys::End, Ch('x'), keys::Enter}, "ABC", 4, keys::Enter, 1},
+      {"a full field stays in place with its cursor one past the end", "ABC", 3, 1,
+       {keys::End, keys::Backspace, keys::Enter}, "AB", 3, keys::Enter, 0, false, 0, 0, 0, ' ', "AB "},
       {"End goes after the last character", "AB  ", 6, 1, {keys::End, Ch('C'), keys::Enter},
        "ABC", 4, keys::Enter},
       {"End on an empty field leaves the cursor", "", 5, 3, {keys::End, keys::Enter}, "", 3,
@@ -189,6 +191,58 @@ TEST(FieldEditor, RedrawsAcrossTheRowEndAndShowsTheCursorOfTheMode) {
   EXPECT_EQ(shown[3].shape, kLine);
   EXPECT_EQ(shown[3].column, 2);
   EXPECT_EQ(pc->video.cursor.shape, pc::kCursorOff);  // left switched off
+}
+
+// A field for paths and names that shows fewer columns than it holds: the
+// text scrolls with the cursor, is never cut, and a name typed as the first
+// key replaces the one offered.
+TEST(FieldEditor, AScrollingFieldHoldsTheWholeText) {
+  struct Scroll {
+    const char* what;
+    std::string initial;
+    int cursor;
+    bool replace, insert;
+    std::vector<Key> script;
+    std::string result;
+    std::string shown;  // the 8 columns at the end
+    int cursorColumn;   // where the hardware cursor stood last
+    int beeps = 0;
+  };
+  const std::string longPath = "C:\\SURVEYS\\LINE2027\\NORTH";  // 25 characters
+  const std::vector<Scroll> cases = {
+      {"typed past the shown columns, all of it is kept", "", 1, false, false,
+       {Ch('A'), Ch('B'), Ch('C'), Ch('D'), Ch('E'), Ch('F'), Ch('G'), Ch('H'), Ch('I'), Ch('J'), keys::Enter},
+       "ABCDEFGHIJ", "DEFGHIJ ", kColumn + 7},
+      {"End shows the end of a long offered text", longPath, 1, false, false, {keys::End, keys::Enter},
+       longPath, "7\\NORTH ", kColumn + 7},
+      {"Home scrolls back to the start", longPath, 1, false, false,
+       {keys::End, keys::Home, Ch('D'), keys::Enter}, "D" + longPath.substr(1), "D:\\SURVE", kColumn + 1},
+      {"the first character typed replaces the offered text", longPath, 1, true, true,
+       {Ch('Q'), Ch('1'), keys::Enter}, "Q1", "Q1      ", kColumn + 2},
+      {"an edit key first keeps it: Backspace after End", longPath, 1, true, true,
+       {keys::End, keys::Backspace, keys::Backspace, keys::Enter}, longPath.substr(0, 23),
+       "7\\NOR   ", kColumn + 5},
+      {"insert never pushes the last character out", std::string(30, 'x'), 1, false, true,
+       {Ch('y'), keys::Enter}, std::string(30, 'x'), "        ", kColumn, 1},  // nothing changed, nothing drawn
+  };
+  for (const Scroll& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc::MemoryMachineScope pc;
+    if (c.insert) pc->keyboardFlags |= pc::lock::kInsert;
+    for (Key k : c.script) pc->Type(k);
+    std::string result(30, ' ');
+    int cursor = c.cursor, shift = 0, scan = 0, ch = 0;
+    FieldEditor(c.initial, kAttr, kBlock, kLine, ' ', kRow, kColumn, 0, 0, 0, 0, shift, scan, ch, result,
+                cursor, FieldView{8, c.replace});
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(pc->video.RowText(0, kRow).substr(kColumn - 1, 8), c.shown);
+    EXPECT_EQ(pc->video.RowText(0, kRow).substr(kColumn + 7, 2), "  ") << "nothing beyond the shown columns";
+    ASSERT_FALSE(pc->CursorsShown().empty());
+    EXPECT_EQ(pc->CursorsShown().back().column, c.cursorColumn);
+    EXPECT_EQ(static_cast<int>(pc->Tones().size()), 2 * c.beeps);
+  }
+  EXPECT_EQ(FieldWindow("ABCDEFGHIJ", 4), "ABCD");
+  EXPECT_EQ(FieldWindow("AB", 4), "AB  ");
 }
 
 }  // namespace

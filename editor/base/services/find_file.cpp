@@ -75,16 +75,15 @@ void FindOnPath(const std::string& name, int attribute, std::string& found, int&
     return;
   }
   // The host's PATH, in its own form: folders separated by ':', searched in
-  // order up to the first empty entry. Only the variable named PATH counts.
+  // order; an empty entry is the current folder, searched above, as a
+  // shell takes it. Only the variable named PATH counts.
   std::optional<std::string> path = pc.Environment("PATH");
   if (!path) return;
   std::size_t start = 0;
   for (;;) {
     std::size_t end = path->find(':', start);
     std::string dir = path->substr(start, end == std::string::npos ? end : end - start);
-    if (dir.empty()) return;
-    std::string candidate = dir + (dir.back() == '/' ? "" : "/") + name;
-    if (pc.files().FindHostFile(candidate, attribute)) {
+    if (!dir.empty() && pc.files().FindHostFile(dir + (dir.back() == '/' ? "" : "/") + name, attribute)) {
       found = dir;
       error = 0;
       return;

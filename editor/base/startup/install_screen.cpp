@@ -110,7 +110,7 @@ void ReportPrmWriteFailure(SharedItems& d, const std::string& error) {
   ClearLine(d, kNoticeRow + 1);
   // The folder takes a row at most; the message goes on to the row below.
   PrintWrapped(kNoticeRow, 2, s.ColorPrompt, s.ColorBack,
-               "Can't write ZEL.PRM in " + ShortenedPath(d.StartDir, kScreenColumns - 2) + ": " + error +
+               "Can't write ZEL.PRM in " + ShortenedPath(d.PrmFolder, kScreenColumns - 2) + ": " + error +
                    ".");
   ClearLine(d, 25);
   PrintAt(25, 2, s.ColorHint, s.ColorBack,

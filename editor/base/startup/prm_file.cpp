@@ -90,9 +90,8 @@ class PrmScanner {
       if (!AtEnd() && s_[at_] == '"') Advance();
       while (!AtEnd() && !LineEnd() && s_[at_] != ',') Advance();
     } else {
+      // Blanks at the end are the text's own: carried texts go back as read.
       while (!AtEnd() && !LineEnd() && s_[at_] != ',') text += Take();
-      const auto last = text.find_last_not_of(' ');
-      text.resize(last == std::string::npos ? 0 : last + 1);
     }
     if (!AtEnd() && s_[at_] == ',') {
       Advance();
@@ -141,6 +140,27 @@ bool TokenNumber(const std::string& token, double& value) {
   return end == t.c_str() + t.size() && std::isfinite(value);
 }
 
+// The values a number field may take, as the parameter screen (monitor,
+// units, sounds) and zelnu's spread parameters (geophone count and
+// spacing) take them; the other numbers are carried as read.
+struct FieldRange {
+  int field;
+  double low, high;
+};
+constexpr FieldRange kFieldRanges[] = {
+    {4, -1, 1},     // MonitorType: -1 bright monochrome, 0 colour, 1 monochrome
+    {5, 0, 1},      // MetricUnits: 0 feet, 1 metres
+    {6, -1, 1},     // SoundMode: -1 quiet, 0 peeps, 1 tunes
+    {8, 6, 48},     // DefaultGeoCount
+    {11, 1, 1000},  // DefaultGeoSpacing
+};
+
+bool InFieldRange(int field, double value) {
+  for (const FieldRange& r : kFieldRanges)
+    if (r.field == field) return value >= r.low && value <= r.high;
+  return true;
+}
+
 }  // namespace
 
 bool DataExtAcceptable(const std::string& ext) {
@@ -186,6 +206,8 @@ PrmReading ParsePrmText(const std::string& text) {
       continue;
     }
     if (field > kNumberFields) {
+      // An extension holds no blank: one left after it is not part of it.
+      if (field == 16) token.erase(token.find_last_not_of(' ') + 1);
       if (field == 16 && !DataExtAcceptable(token)) {
         fault(field, line, "bad extension");
         continue;
@@ -198,11 +220,12 @@ PrmReading ParsePrmText(const std::string& text) {
       fault(field, line, "not a number");
     } else if (field <= kIntegerFields) {
       const double rounded = std::nearbyint(value);
-      if (rounded < std::numeric_limits<int16>::min() || rounded > std::numeric_limits<int16>::max())
+      if (rounded < std::numeric_limits<int16>::min() || rounded > std::numeric_limits<int16>::max() ||
+          !InFieldRange(field, rounded))
         fault(field, line, "out of range");
       else
         *integers[field - 1] = static_cast<int16>(rounded);
-    } else if (std::fabs(value) > std::numeric_limits<real>::max()) {
+    } else if (std::fabs(value) > std::numeric_limits<real>::max() || !InFieldRange(field, value)) {
       fault(field, line, "out of range");
     } else {
       *reals[field - kIntegerFields - 1] = static_cast<real>(value);

@@ -11,6 +11,9 @@ namespace zel::editor {
 
 inline constexpr const char* kPrmFileName = "ZEL.PRM";
 inline constexpr int kPrmFieldCount = 17;
+// Bytes: far above the largest ZEL.PRM (seven lines of at most 255
+// characters); a larger file is refused unread.
+inline constexpr long kLargestPrmFile = 64 * 1024;
 
 // The bytes of ZEL.PRM for these parameters.
 std::string PrmFileText(const InstallParams& params);

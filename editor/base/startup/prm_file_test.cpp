@@ -68,7 +68,7 @@ TEST(PrmFile, OtherSpellingsThatStillReadAsSeventeenFields) {
   EXPECT_EQ(r.params.DefaultGeoCount, 30);
   EXPECT_EQ(r.params.PrmReal4, 4.0f);
   EXPECT_EQ(r.params.PrmText2, "A,B");
-  EXPECT_EQ(r.params.PrmText3, "DAT");
+  EXPECT_EQ(r.params.PrmText3, "DAT  ");  // from its first non-blank, its own blanks kept
   EXPECT_EQ(r.params.DataExt, "EXT");
   EXPECT_EQ(r.params.PrmText5, "COM2");
 }
@@ -84,6 +84,59 @@ TEST(PrmFile, ATextHoldingACommaSurvivesTheRewrite) {
   EXPECT_EQ(again.params.PrmText1, "F, G");
   EXPECT_EQ(again.params.DataExt, "ZEL");
   EXPECT_EQ(again.params.PrmText5, "COM1");
+}
+
+TEST(PrmFile, CarriedTextsGoBackAsRead) {
+  // Read from their first non-blank to the line end, blanks after the words
+  // included; an extension never holds a blank.
+  const std::string file =
+      " 0  1  0  1  0  1  12  24 -20  20  20  0 \r\n  AB CD  \r\n        \r\nDAT \r\nZEL  \r\nCOM1 \r\n\x1a\r\n";
+  const PrmReading r = ParsePrmText(file);
+  ASSERT_TRUE(r.complete) << r.problem;
+  EXPECT_EQ(r.params.PrmText1, "AB CD  ");
+  EXPECT_EQ(r.params.PrmText2, "");
+  EXPECT_EQ(r.params.PrmText3, "DAT ");
+  EXPECT_EQ(r.params.DataExt, "ZEL");
+  EXPECT_EQ(r.params.PrmText5, "COM1 ");
+  // Rewritten, the file reads back to the same texts, and a second rewrite
+  // writes the same bytes.
+  const std::string once = PrmFileText(r.params);
+  EXPECT_NE(once.find("\r\nAB CD  \r\n"), std::string::npos) << once;
+  const PrmReading again = ParsePrmText(once);
+  ASSERT_TRUE(again.complete) << again.problem;
+  EXPECT_EQ(PrmFileText(again.params), once);
+}
+
+TEST(PrmFile, ValuesTheScreensWouldRefuseAreOutOfRange) {
+  // Each number as the parameter screen and zelnu's spread parameters take
+  // it; the field at fault keeps its default and brings up the screen.
+  const struct {
+    int field;
+    const char* line1;
+  } cases[] = {
+      {4, " 0  1  0  5  0  1  12  24 -20  20  20  0 "},
+      {5, " 0  1  0  1  7  1  12  24 -20  20  20  0 "},
+      {6, " 0  1  0  1  0  9  12  24 -20  20  20  0 "},
+      {8, " 0  1  0  1  0  1  12 -5 -20  20  20  0 "},
+      {8, " 0  1  0  1  0  1  12  49 -20  20  20  0 "},
+      {11, " 0  1  0  1  0  1  12  24 -20  20 -20  0 "},
+      {11, " 0  1  0  1  0  1  12  24 -20  20  1001  0 "},
+  };
+  const InstallParams defaults;
+  for (const auto& c : cases) {
+    const PrmReading r = ParsePrmText(std::string(c.line1) + "\r\nF\r\n\r\nDAT\r\nZEL\r\nCOM1\r\n");
+    EXPECT_FALSE(r.complete) << c.line1;
+    EXPECT_EQ(r.badField, c.field) << c.line1;
+    EXPECT_EQ(r.problem, "out of range") << c.line1;
+    EXPECT_EQ(r.params.MonitorType, defaults.MonitorType) << c.line1;
+    EXPECT_EQ(r.params.MetricUnits, defaults.MetricUnits) << c.line1;
+    EXPECT_EQ(r.params.SoundMode, c.field == 6 ? defaults.SoundMode : 1) << c.line1;
+    EXPECT_EQ(r.params.DefaultGeoCount, 24) << c.line1;
+    EXPECT_EQ(r.params.DefaultGeoSpacing, 20.0f) << c.line1;
+  }
+  // The ends of each range are taken.
+  EXPECT_TRUE(ParsePrmText(" 0 1 0 -1 1 -1 12 6 -20 20 1 0\r\nF\r\n\r\nDAT\r\nZEL\r\nCOM1\r\n").complete);
+  EXPECT_TRUE(ParsePrmText(" 0 1 0 1 0 1 12 48 -20 20 1000 0\r\nF\r\n\r\nDAT\r\nZEL\r\nCOM1\r\n").complete);
 }
 
 TEST(PrmFile, UnreadableFieldsKeepTheirDefaultsAndAreNamed) {

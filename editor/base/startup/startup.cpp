@@ -56,6 +56,8 @@ std::string DosErrorText(int error) {
     case pc::dos_error::kDriveNotReady: return "drive not ready";
     case pc::dos_error::kWriteProtected: return "disk write-protected";
     case pc::dos_error::kDiskFull: return "disk full";
+    case pc::dos_error::kFileTooLarge: return "over the file-size limit";
+    case pc::dos_error::kLinkRefused: return "it is a link, not written through";
     default: return "error " + std::to_string(error);
   }
 }
@@ -68,15 +70,30 @@ void TakeDirectories(SharedItems& d) {
   DriveDirService(1, drive, path, error);
   d.StartDir = std::string(1, static_cast<char>('A' + drive - 1)) + ":\\" + path;
   d.DataPath = d.StartDir;
+  // The first start-up's folder stays ZEL.PRM's for the whole run.
+  if (d.PrmFolder.empty()) d.PrmFolder = d.StartDir;
   d.StartDrive = d.StartDir.substr(0, 1);
   d.BigValue = kBigValue;
   d.NoValue = kNoValue;
 }
 
+namespace {
+
+// ZEL.PRM of the folder the program started in, wherever the data files
+// have taken the current folder since.
+std::string PrmPath(const SharedItems& d) {
+  std::string folder = d.PrmFolder.empty() ? d.StartDir : d.PrmFolder;
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder + kPrmFileName;
+}
+
+}  // namespace
+
 void ReadPrmFile(SharedItems& d, StartupState& st) {
   int attribute = 0, error = 0;
   std::string name;
-  FindFileEntry(kPrmFileName, attribute, name, 1, error);
+  const std::string path = PrmPath(d);
+  FindFileEntry(path, attribute, name, 1, error);
   st.prmExists = error == 0;
   if (!st.prmExists) {
     d.install = InstallParams{};
@@ -84,11 +101,14 @@ void ReadPrmFile(SharedItems& d, StartupState& st) {
     return;
   }
   std::string text;
-  error = pc::Current().files().ReadWholeFile(kPrmFileName, text);
+  // Far above any ZEL.PRM the programs write: refused before it is read.
+  error = pc::Current().files().ReadWholeFile(path, text, kLargestPrmFile);
   if (error != 0) {
     st.prmReading = PrmReading{};
     st.prmReading.complete = false;
-    st.prmReading.problem = "can't be opened (" + DosErrorText(error) + ")";
+    st.prmReading.problem = error == pc::dos_error::kFileTooLarge
+                                ? "is over " + std::to_string(kLargestPrmFile) + " bytes"
+                                : "can't be opened (" + DosErrorText(error) + ")";
   } else {
     st.prmReading = ParsePrmText(text);
   }
@@ -174,7 +194,8 @@ bool CheckHerculesDriver(SharedItems& d, const ProgramTexts& program, int& statu
 }
 
 bool WritePrmFile(const SharedItems& d, std::string& error) {
-  const int code = pc::Current().files().ReplaceFile(kPrmFileName, PrmFileText(d.install));
+  // Never through a link: the file a link names may lie anywhere.
+  const int code = pc::Current().files().ReplaceFile(PrmPath(d), PrmFileText(d.install), false);
   if (code == 0) return true;
   error = DosErrorText(code);
   return false;
