@@ -6,8 +6,8 @@
 #include <cctype>
 #include <utility>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
 #include "input/input_helpers.h"
 
 namespace zel::input {
