@@ -20,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Names(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
 
 // zelfix in `dir` with the shell's `limits` ("ulimit -f 10") set for it
 // alone; its status and the terminal's modes before and after, as
@@ -36,11 +31,6 @@ std::string LimitedZelfix(const fs::path& dir, const std::string& limits) {
          "/zelfix 2> err); echo \\$? > status; stty -a > after.tmp; mv after.tmp after; sleep 60";
 }
 
-bool Answer(const TmuxSession& tmux, const std::string& text, const std::string& keys) {
-  if (!tmux.WaitFor(text)) return false;
-  tmux.Keys(keys);
-  return true;
-}
 
 TEST(ZelfixFileLimits, AWriteOverTheSizeLimitFailsAndAStaleTemporaryFileGoes) {
   if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -77,7 +67,7 @@ TEST(ZelfixFileLimits, AWriteOverTheSizeLimitFailsAndAStaleTemporaryFileGoes) {
   const datafile::ReadOutcome back = datafile::ReadDataFile(ReadFile(dir / "flat2.zel"));
   EXPECT_TRUE(back.Ok()) << back.Message();
   // The stale temporary file is gone, and no other was left.
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"after", "before", "err", "flat2.zel", "largest.zel", "status",
+  EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"after", "before", "err", "flat2.zel", "largest.zel", "status",
                                                "ZEL.PRM"}));
   fs::remove_all(dir);
 }

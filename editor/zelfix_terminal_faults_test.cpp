@@ -28,12 +28,6 @@ bool ShowsBraille(const std::string& screen) {
 }
 
 // The names in the folder.
-std::set<std::string> Names(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir))
-    names.insert(e.path().filename().string());
-  return names;
-}
 
 TEST(ZelfixTerminalFaults, ASmallTerminalShowsWhyAndTheScreenComesBackWhole) {
   if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -115,7 +109,7 @@ TEST(ZelfixTerminalFaults, AStopSignalAtAnyScreenPutsTheTerminalBackAndSaysSo) {
     EXPECT_EQ(ReadFile(dir / "err"), c.said);
     EXPECT_EQ(ReadFile(dir / "after"), ReadFile(dir / "before"));
     // Nothing written, no temporary file left; the data file as it was.
-    EXPECT_EQ(Names(dir),
+    EXPECT_EQ(NamesIn(dir),
               (std::set<std::string>{"after", "before", "err", "flat2.zel", "status", "ZEL.PRM"}));
     EXPECT_EQ(ReadFile(dir / "flat2.zel"), original);
     fs::remove_all(dir);

@@ -105,11 +105,6 @@ bool WaitForPlot(const TmuxSession& tmux) {
 }
 
 // Sends the keys once the screen shows the text; whether it did.
-bool Answer(const TmuxSession& tmux, const std::string& text, const std::string& keys) {
-  if (!tmux.WaitFor(text)) return false;
-  tmux.Keys(keys);
-  return true;
-}
 
 // The layer digits the user types on a spread's plot: SP A from geophone 1
 // to the right, SP C (the earliest at the last geophone) back to the left,

@@ -19,17 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Names(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
 
-bool Answer(const TmuxSession& tmux, const std::string& text, const std::string& keys) {
-  if (!tmux.WaitFor(text)) return false;
-  tmux.Keys(keys);
-  return true;
-}
 
 TEST(ZelnuFileLimits, NothingCanBeWrittenAndNothingIsLost) {
   if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -78,7 +68,7 @@ TEST(ZelnuFileLimits, NothingCanBeWrittenAndNothingIsLost) {
   ASSERT_TRUE(WaitForFile(dir / "after"));
   EXPECT_EQ(ReadFile(dir / "status"), std::to_string(128 + SIGTERM) + "\n");
   EXPECT_EQ(ReadFile(dir / "after"), ReadFile(dir / "before"));
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"after", "before", "err", "status"}));
+  EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"after", "before", "err", "status"}));
   fs::remove_all(dir);
 }
 

@@ -25,19 +25,7 @@ const char kPrm[] =
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::set<std::string> Names(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir))
-    names.insert(e.path().filename().string());
-  return names;
-}
 
-// Sends the keys once the screen shows the text.
-bool Answer(const TmuxSession& tmux, const std::string& text, const std::string& keys) {
-  if (!tmux.WaitFor(text)) return false;
-  tmux.Keys(keys);
-  return true;
-}
 
 TEST(ZelnuTerminalFaults, ResizedAtAScreenThenStoppedInTheMiddleOfADataSet) {
   if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -87,7 +75,7 @@ TEST(ZelnuTerminalFaults, ResizedAtAScreenThenStoppedInTheMiddleOfADataSet) {
             "zelnu: stopped by SIGTERM; changes not written to a file are lost\n");
   EXPECT_EQ(ReadFile(dir / "after"), ReadFile(dir / "before"));
   // No data file, no temporary file; ZEL.PRM as it was.
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"after", "before", "err", "status", "ZEL.PRM"}));
+  EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"after", "before", "err", "status", "ZEL.PRM"}));
   EXPECT_EQ(ReadFile(dir / "ZEL.PRM"), kPrm);
   fs::remove_all(dir);
 }

@@ -41,6 +41,19 @@ bool WaitForFile(const std::filesystem::path& path) {
 
 bool TmuxInstalled() { return !Shell("command -v tmux").empty(); }
 
+std::set<std::string> NamesIn(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(dir))
+    names.insert(e.path().filename().string());
+  return names;
+}
+
+bool Answer(const TmuxSession& tmux, const std::string& text, const std::string& keys) {
+  if (!tmux.WaitFor(text)) return false;
+  tmux.Keys(keys);
+  return true;
+}
+
 TmuxSession::TmuxSession(const std::string& name, const std::string& command, int columns,
                          int rows)
     : socket_(name + "-" + std::to_string(::getpid())) {

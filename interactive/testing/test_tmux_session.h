@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace zel::test {
@@ -14,6 +15,8 @@ std::string ReadFile(const std::filesystem::path& path);
 // Waits up to 30 s for the file to appear; whether it did.
 bool WaitForFile(const std::filesystem::path& path);
 bool TmuxInstalled();
+// The names of the files and folders in `dir`.
+std::set<std::string> NamesIn(const std::filesystem::path& dir);
 
 class TmuxSession {
  public:
@@ -51,6 +54,9 @@ std::filesystem::path FolderWithFlat2(const std::string& name);
 // then records its exit status in dir/status and the terminal's modes
 // before and after it in dir/before and dir/after (which appears whole).
 std::string ZelfixCommand(const std::filesystem::path& dir, const std::string& environment);
+
+// Sends the keys once the screen shows the text; whether it did.
+bool Answer(const TmuxSession& tmux, const std::string& text, const std::string& keys);
 
 // Accepts the installation parameters, drive C: and the folder, and picks
 // flat2.zel; whether the main menu then shows.
