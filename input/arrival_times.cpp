@@ -32,7 +32,7 @@ int LargestDecimals(const InputData& d) {
 
 std::string CellOf(real t, int decimals) {
   std::string text = editor::NumberText(t);
-  return FormatNumber(6, 0, decimals, text);
+  return editor::FormatNumberTrailWithin(6, 0, decimals, text);
 }
 
 class TimeTable {
@@ -79,9 +79,6 @@ class TimeTable {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    editor::PrintAt(row, column, fore, s_.ColorBack, text);
-  }
   int Decimals(int k) const { return std::max<int>(1, sp_.TimeDecimals(k, spread_)); }
 
   void BuildRows() {
@@ -216,7 +213,7 @@ class TimeTable {
         editor::Peep(d_.shared);
         return false;
       }
-      t = static_cast<real>(editor::ReadNumber(typed));
+      t = editor::ReadNumber(typed);
       // Only a typed time is range-tested: one stored may be larger.
       const double limit = 100000.0 / std::pow(10.0, dec);
       if (t < 0 || t >= limit) {
@@ -296,6 +293,7 @@ class TimeTable {
 
   InputData& d_;
   const editor::ScreenItems& s_;
+  const editor::BackPrinter Print{s_};
   const editor::KeyTexts& k_;
   InputSpreads& sp_;
   const int spread_, numSps_, numGeos_, left_;

@@ -28,7 +28,7 @@ std::string Signed(int v) { return (v < 0 ? "" : " ") + std::to_string(v); }
 // columns and trail blanks.
 std::string Field(int width, int trail, int decimals, real v) {
   std::string text = editor::NumberText(v);
-  return FormatNumber(width, trail, decimals, text);
+  return editor::FormatNumberTrailWithin(width, trail, decimals, text);
 }
 
 // A velocity as the writer writes it: the value typed (a tenth kept, as

@@ -39,7 +39,7 @@ void ClearRows(const editor::SharedItems& s, int first, int last) {
 
 std::string Fixed(editor::real value, int width) {
   std::string t = editor::NumberText(value);
-  return FormatNumber(width, 0, 1, t);
+  return editor::FormatNumberTrailWithin(width, 0, 1, t);
 }
 
 // The set being imported: the shots in the order read and in SP-location
@@ -376,7 +376,7 @@ void Importer::DrawTable() {
     const int row = 2 * static_cast<int>(i + 1) + 4;
     std::string loc = editor::NumberText(shot.File.SpLoc);
     PrintAt(row, 5, c_.ColorText, c_.ColorBack,
-            editor::ShownShotName(shot.Name) + "     " + shot.Symbol + FormatNumber(12, 4, 1, loc));
+            editor::ShownShotName(shot.Name) + "     " + shot.Symbol + editor::FormatNumberTrailWithin(12, 4, 1, loc));
     auto value = [&](bool marked, int lastColumn, const std::string& text) {
       const int column = std::max(1, lastColumn - static_cast<int>(text.size()) + 1);
       PrintAt(row, column, marked ? c_.ColorBarFore : c_.ColorText,

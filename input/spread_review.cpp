@@ -24,7 +24,7 @@ std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(
 
 std::string Ten(real v) {
   std::string text = editor::NumberText(v);
-  return FormatNumber(10, 1, 1, text);
+  return editor::FormatNumberTrailWithin(10, 1, 1, text);
 }
 
 struct FieldRule {
@@ -110,10 +110,6 @@ class SpreadTable {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    editor::PrintAt(row, column, fore, c_.ColorBack, text);
-  }
-
   void MakeGeoTexts(int g) {
     sp_.GeoElevText(g, s_) = Ten(sp_.GeoElev(g, s_));
     sp_.GeoXLocText(g, s_) = Ten(sp_.GeoXLoc(g, s_));
@@ -264,7 +260,7 @@ class SpreadTable {
     }
     if (!typed.empty() && typed.back() == '.') typed.pop_back();
     if (any && !typed.empty() && typed != "-" && typed != "+") {
-      const real v = static_cast<real>(editor::ReadNumber(typed));
+      const real v = editor::ReadNumber(typed);
       if (v < rule.low || v > rule.high) {
         Refuse(rule.column, rule.message);
         return false;
@@ -388,6 +384,7 @@ class SpreadTable {
 
   InputData& d_;
   const editor::ScreenItems& c_;
+  const editor::BackPrinter Print{c_};
   const editor::KeyTexts& k_;
   InputSpreads& sp_;
   const int s_, numSps_, numGeos_, rows_;

@@ -30,7 +30,7 @@ std::string Repeat(const std::string& s, int n) {
 
 std::string Number(int width, int trail, int decimals, real v) {
   std::string text = NumberText(v);
-  return FormatNumber(width, trail, decimals, text);
+  return FormatNumberThenTrail(width, trail, decimals, text);
 }
 
 struct XShiftScreen {
@@ -183,7 +183,7 @@ struct XShiftScreen {
     }
     if (!entry.empty() && entry.back() == '.') entry.pop_back();
     if (!typed || entry.empty() || entry == "-" || entry == "+") return false;
-    value = static_cast<real>(ReadNumber(entry));
+    value = ReadNumber(entry);
     return true;
   }
 

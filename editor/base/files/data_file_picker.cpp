@@ -45,10 +45,6 @@ class Picker {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    PrintAt(row, column, fore, s_.ColorBack, text);
-  }
-
   // The start-up drive and directory current again.
   void RestoreStart() {
     int drive = DriveNumberOf(d_.shared.StartDrive);
@@ -143,6 +139,7 @@ class Picker {
 
   EditorData& d_;
   const ScreenItems& s_;
+  const BackPrinter Print{s_};
   const KeyTexts& k_;
   int& status_;
   int& reEntry_;

@@ -53,10 +53,6 @@ std::string WhyNotWritten(int code) {
 WriteSteps::WriteSteps(SharedItems& d, WritePage page)
     : d_(d), s_(d.screen), k_(d.keys), page_(std::move(page)) {}
 
-void WriteSteps::Print(int row, int column, int fore, const std::string& text) {
-  PrintAt(row, column, fore, s_.ColorBack, text);
-}
-
 void WriteSteps::ClearRows(int first, int last) {
   for (int row = first; row <= last; ++row) ClearLine(d_, row);
 }

@@ -30,7 +30,7 @@ constexpr int kNoteNone = 0, kNoteDrive = -1, kNoteExtension = -2, kNoteDuplicat
 // The number cell of `width` columns with `decimals` decimals.
 std::string Cell(int width, int decimals, real value) {
   std::string text = NumberText(value);
-  return FormatNumber(width, 0, decimals, text);
+  return FormatNumberThenTrail(width, 0, decimals, text);
 }
 
 // A name as picked, cleaned: trailing marks that are neither digits nor
@@ -89,9 +89,6 @@ class Import {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    PrintAt(row, column, fore, s_.ColorBack, text);
-  }
   void Clear(std::initializer_list<int> rows) {
     for (int row : rows) ClearLine(sh_, row);
   }
@@ -244,7 +241,7 @@ class Import {
     const int row = 2 * k + 4;
     std::string spLoc = NumberText(shot.File.SpLoc);
     Print(row, 5, s_.ColorText,
-          ShownShotName(shot.Name) + "     " + shot.Symbol + FormatNumber(12, 4, 1, spLoc));
+          ShownShotName(shot.Name) + "     " + shot.Symbol + FormatNumberThenTrail(12, 4, 1, spLoc));
     auto marked = [&](bool mark, int column, const std::string& text) {
       PrintAt(row, std::max(1, column), mark ? s_.ColorBarFore : s_.ColorText,
               mark ? s_.ColorBarBack : s_.ColorBack, text);
@@ -463,6 +460,7 @@ class Import {
   EditorData& d_;
   SharedItems& sh_;
   const ScreenItems& s_;
+  const BackPrinter Print{s_};
   const KeyTexts& k_;
   int& status_;
   int spread_;

@@ -51,9 +51,6 @@ class PikPicker {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    PrintAt(row, column, fore, s_.ColorBack, text);
-  }
   void Clear(int first, int last) {
     for (int row = first; row <= last; ++row) ClearLine(d_, row);
   }
@@ -161,6 +158,7 @@ class PikPicker {
   SharedItems& d_;
   const PikPickerPages& pages_;
   const ScreenItems& s_;
+  const BackPrinter Print{s_};
   const KeyTexts& k_;
   int& status_;
   int& mode_;
