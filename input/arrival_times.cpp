@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "input/editor_view.h"
@@ -13,14 +14,15 @@
 #include "input/spread_review.h"
 
 namespace zel::input {
+
+using editor::Repeat;
+
 namespace {
 
 constexpr int kWindow = 12;
 constexpr int kInheritedDecimalsCap = 2;
 constexpr char kV = '\xBA', kH = '\xCD';
 const std::string kBlankCell = " _____";
-
-std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
 // The largest time decimals of the spread's SPs (1 when none has any).
 int LargestDecimals(const InputData& d) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/services/screen_services.h"
@@ -34,9 +35,7 @@ std::string Field(int width, int trail, int decimals, real v) {
 // A velocity as the writer writes it: the value typed (a tenth kept, as
 // the file holds it); "0" when none.
 std::string Velocity(int width, real v) {
-  std::string text = editor::NumberText(v == kNoValue ? 0 : v);
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
+  return editor::RightAligned(editor::NumberText(v == kNoValue ? 0 : v), width);
 }
 
 class Review {

@@ -6,11 +6,15 @@
 #include <cctype>
 #include <utility>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "input/input_helpers.h"
 
 namespace zel::input {
+
+using editor::Repeat;
+
 namespace {
 
 // Every geophone (48 typed and 2 inserted at the ends) and every SP has a row.
@@ -19,8 +23,6 @@ constexpr int kWindow = 16;
 constexpr int kPage = 10;
 constexpr int kTableColumn = 7;
 constexpr char kV = '\xBA', kBar = '\xB3', kH = '\xCD';
-
-std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
 std::string Ten(real v) {
   std::string text = editor::NumberText(v);

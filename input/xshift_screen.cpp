@@ -5,18 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "input/input_helpers.h"
 #include "input/problem_control.h"
 
 namespace zel::input {
+
+using editor::Repeat;
+
 namespace {
 
 constexpr real kShiftLimit = 90000;
 const char kH = '\xC4', kBar = '\xB3';
-
-std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), c); }
 
 std::string Field(int width, int trail, real v) {
   std::string text = editor::NumberText(v);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/base/fitted_text.h"
 #include "editor/base/helpers.h"
 #include "editor/base/number_text.h"
 #include "editor/base/screen_io.h"
@@ -21,12 +22,6 @@ constexpr std::size_t kBarLineColumns = 75;  // columns 3..77, inside the frame
 // The diagram's characters (code page 437): the bar's ends and line, the arrows of the notes.
 constexpr char kBarLeftEnd = '\x11', kBarRightEnd = '\x10', kBarLine = '\xC4';
 constexpr char kArrowLeft = '\x1B', kArrowRight = '\x1A';
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 std::string Number(int width, int trail, int decimals, real v) {
   std::string text = NumberText(v);

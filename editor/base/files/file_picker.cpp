@@ -32,11 +32,6 @@ constexpr int kHeadingColumn = 2;   // the list's heading on row 6
 // by (84 - length of the path) div 2, whose longest path ends at column 80.
 constexpr int kBarRow = 8, kBarCentre = 84, kBarPathRoom = 75;
 
-std::string RightAligned(const std::string& name, int width) {
-  if (static_cast<int>(name.size()) >= width) return name;
-  return std::string(static_cast<std::size_t>(width) - name.size(), ' ') + name;
-}
-
 std::string Padded(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.resize(static_cast<std::size_t>(width), ' ');
   return text;

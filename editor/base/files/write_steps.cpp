@@ -97,9 +97,7 @@ void WriteSteps::ListNames() {
   SortStringArray(names, 0, static_cast<int>(names.size()));
   std::string line;
   for (std::size_t i = 1; i <= names.size(); ++i) {
-    std::string name = names[i - 1];
-    if (name.size() < kNameWidth) name.insert(0, kNameWidth - name.size(), ' ');
-    line += name + "   ";
+    line += RightAligned(names[i - 1], kNameWidth) + "   ";
     if (i % kPerLine == 0 || i == names.size()) {
       lines_.push_back(line);
       line.clear();
