@@ -28,12 +28,14 @@ inline constexpr int kRulerEntries = 8;       // 7 SPs and a free entry
 inline constexpr int kReviewRows = 370;
 inline constexpr int kPikNameSlots = 370;
 
-// Statuses of the main sequence's steps.
-inline constexpr int kStepOn = 0;            // go on
-inline constexpr int kStepBackToTitle = -1;  // PgUp at spread 1's symbol: a full pass
-inline constexpr int kStepBackToImport = 1;  // geometry sends the user back to the import
-inline constexpr int kSayGoodbye = 1;        // SetupAndTitle in: good-bye and end
-inline constexpr int kFatalStartup = -2;     // fatal start-up failure
+// The status the main sequence hands its steps and reads back
+// (ScreenStatus): one value per meaning, whichever step sets it.
+enum class StepStatus {
+  kOn,            // go on
+  kBackToTitle,   // out of the import: PgUp at spread 1's symbol, a full pass
+  kBackToImport,  // out of the geometry: the import again for the same spread
+  kSayGoodbye,    // out of the writer, into SetupAndTitle: good-bye and end
+};
 
 // The problem items of a new data set (title, control record, overrides):
 // one override pair per layer, used for every spread.
@@ -120,7 +122,7 @@ struct InputData {
   Table<std::string, kGeoLimit> TimeRowText;
   int16 SpreadIndex = 0;
   int16 TitleColumn = 1;
-  int ScreenStatus = 0;
+  StepStatus ScreenStatus = StepStatus::kOn;
   bool PrmFound = false;  // ZEL.PRM read on this pass
   // Run-wide offers, kept from spread to spread and data set to data set.
   std::string OfferedSpreadSymbol = "A";

@@ -20,7 +20,7 @@ constexpr const char* kCompletionTune = "MBMST120L16O4cO3gedP16eL8c";
 
 class NewFileWriter {
  public:
-  NewFileWriter(InputData& d, int& status)
+  NewFileWriter(InputData& d, StepStatus& status)
       : d_(d), s_(d.shared.screen), k_(d.shared.keys), status_(status),
         steps_(d.shared, editor::WritePage{19, "Press Esc to SKIP writing this file to disk.",
                                            d.shared.screen.ColorPrompt, input::InputChoice, false}) {}
@@ -117,19 +117,19 @@ class NewFileWriter {
     steps_.Print(24, 12, s_.ColorPrompt, "Do you want to make another ZELx input data file? (Y/N): ");
     std::string answer = "Y", key;
     input::InputChoice(d_.shared, 24, 68, 1, answer, key);
-    status_ = answer == d_.shared.text.AnswerYes ? kStepOn : kSayGoodbye;
+    status_ = answer == d_.shared.text.AnswerYes ? StepStatus::kOn : StepStatus::kSayGoodbye;
   }
 
   InputData& d_;
   const editor::ScreenItems& s_;
   const editor::KeyTexts& k_;
-  int& status_;
+  StepStatus& status_;
   editor::WriteSteps steps_;
   std::string bareName_;
 };
 
 }  // namespace
 
-void WriteDataFile(InputData& d, int& status) { NewFileWriter(d, status).Run(); }
+void WriteDataFile(InputData& d, StepStatus& status) { NewFileWriter(d, status).Run(); }
 
 }  // namespace zel::input

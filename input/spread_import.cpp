@@ -96,11 +96,11 @@ editor::real TimeAt(const editor::PikShot& shot, int g) {
 class Importer {
  public:
   explicit Importer(InputData& d) : d_(d), s_(d.shared), c_(d.shared.screen), k_(d.shared.keys) {}
-  void Run(int& status);
+  void Run(StepStatus& status);
 
  private:
   enum class Outcome { Symbol, Questions, Done };
-  void SpreadStart(int& status);
+  void SpreadStart(StepStatus& status);
   void DrawSpreadStart();  // the spread box (and "Ready for next spread:") on a clear screen
   bool AskSymbol();  // false: PgUp at spread 1
   Outcome AskFiles();
@@ -125,10 +125,10 @@ class Importer {
   bool duplicate_ = false;  // the file named was imported already
 };
 
-void Importer::SpreadStart(int& status) {
+void Importer::SpreadStart(StepStatus& status) {
   spread_ = d_.SpreadIndex;
-  if (status == kStepBackToImport) {
-    status = kStepOn;
+  if (status == StepStatus::kBackToImport) {
+    status = StepStatus::kOn;
   } else if (s_.install.SoundMode == 1 && spread_ > 1) {
     editor::PlayTune(kSpreadTunes[spread_ - 2]);
   }
@@ -577,7 +577,7 @@ void Importer::Store() {
   w.ImportedSpacing = set_.spacing;
 }
 
-void Importer::Run(int& status) {
+void Importer::Run(StepStatus& status) {
   // The folder current before the import is current again after it.
   int drive = 0, error = 0;
   std::string before;
@@ -589,7 +589,7 @@ void Importer::Run(int& status) {
   while (next != Outcome::Done) {
     if (next == Outcome::Symbol) {
       if (!AskSymbol()) {
-        status = kStepBackToTitle;
+        status = StepStatus::kBackToTitle;
         break;
       }
     }
@@ -611,7 +611,7 @@ void DrawSpreadBox(InputData& d, int top) {
   PrintAt(top + 1, 41, c.ColorPrompt, c.ColorBack, SpreadNumberText(d.SpreadIndex));
 }
 
-void ImportPikFiles(InputData& d, int& status) {
+void ImportPikFiles(InputData& d, StepStatus& status) {
   Importer importer(d);
   importer.Run(status);
 }
