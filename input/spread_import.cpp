@@ -581,7 +581,7 @@ void Importer::Run(StepStatus& status) {
   // The folder current before the import is current again after it.
   int drive = 0, error = 0;
   std::string before;
-  DriveDirService(1, drive, before, error);
+  ReadCurrentDirectory(drive, before, error);
   const int beforeDrive = pc::Current().files().CurrentDrive();
   const std::string startDir = s_.StartDir, startDrive = s_.StartDrive;
   SpreadStart(status);
@@ -597,7 +597,7 @@ void Importer::Run(StepStatus& status) {
   }
   int restoreDrive = beforeDrive;
   std::string path = std::string(1, static_cast<char>('A' + beforeDrive - 1)) + ":\\" + before;
-  DriveDirService(2, restoreDrive, path, error);
+  ChangeDriveAndDirectory(restoreDrive, path, error);
   s_.StartDir = startDir;
   s_.StartDrive = startDrive;
 }

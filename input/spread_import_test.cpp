@@ -235,7 +235,7 @@ TEST(SpreadImport, ReversedShotAndTheFolderBeforeTheImport) {
   d->PickPikFile = [](InputData&, int& status, int& mode, std::string& name) {
     int drive = 3, error = 0;
     std::string path = "C:\\PIKS";
-    DriveDirService(2, drive, path, error);
+    ChangeDriveAndDirectory(drive, path, error);
     name = "ONE.PIK";
     status = 0;
     mode = 1;
@@ -250,7 +250,7 @@ TEST(SpreadImport, ReversedShotAndTheFolderBeforeTheImport) {
   EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(12, 1, 1), 13);
   int drive = 0, error = 0;
   std::string path;
-  DriveDirService(1, drive, path, error);
+  ReadCurrentDirectory(drive, path, error);
   EXPECT_EQ(path, "") << "the folder current before the import";
   EXPECT_EQ(d->shared.StartDir, "C:\\");
 }

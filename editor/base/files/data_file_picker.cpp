@@ -50,7 +50,7 @@ class Picker {
     int drive = DriveNumberOf(d_.shared.StartDrive);
     std::string path = d_.shared.StartDir;
     int error = 0;
-    DriveDirService(2, drive, path, error);
+    ChangeDriveAndDirectory(drive, path, error);
   }
 
   void Leave(int status) {

@@ -146,7 +146,7 @@ TEST(DataFilePicker, PagesAsDrawn) {
   deep.PutFile("SURVEYS26/LINE1/A.ZEL", "x");
   int drive = 3, error = 0;
   std::string folder = "C:\\SURVEYS26\\LINE1";
-  DriveDirService(2, drive, folder, error);
+  ChangeDriveAndDirectory(drive, folder, error);
   ASSERT_EQ(error, 0);
   deep.Type({keys::Enter});
   EXPECT_FALSE(deep.Run([&] { PickDataFile(deep.d(), status, reEntry); }));

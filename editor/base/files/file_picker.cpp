@@ -73,7 +73,7 @@ std::string AskDrive(SharedItems& d, int promptRow, const std::string& prompt,
     int error = 0, number = drive;
     // Only a letter names a drive.
     if (drive < 1 || drive > 26) error = pc::dos_error::kInvalidDrive;
-    else DriveDirService(1, number, dir, error);
+    else ReadCurrentDirectory(number, dir, error);
     if (error != 0) {
       ErrorSound(d);
       PrintOnBack(s, 15, 15, s.ColorPrompt, "Invalid drive, or drive not ready. Please try again.");
@@ -81,7 +81,7 @@ std::string AskDrive(SharedItems& d, int promptRow, const std::string& prompt,
     }
     std::string path = letter + ":\\" + Trimmed(dir);
     number = drive;
-    DriveDirService(2, number, path, error);
+    ChangeDriveAndDirectory(number, path, error);
     return "";
   }
 }
@@ -92,7 +92,7 @@ PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& 
   const KeyTexts& k = d.keys;
   std::string dir;
   int error = 0, number = drive;
-  DriveDirService(1, number, dir, error);
+  ReadCurrentDirectory(number, dir, error);
   path = Trimmed(dir);
   const std::string defaultPath = letter + ":\\" + path;
   ClearLine(d, kPathRow);
@@ -125,7 +125,7 @@ PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& 
     path = UpperCasedText(Trimmed(result));
     number = drive;
     std::string current = path;
-    DriveDirService(2, number, current, error);
+    ChangeDriveAndDirectory(number, current, error);
     if (error != 0 || path.empty()) {
       ErrorSound(d);
       PrintOnBack(s, 23, 25, s.ColorHeading, "Invalid path. Please try again.");
@@ -150,7 +150,7 @@ bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, 
                      kScreenColumns - kHeadingColumn + 1));
   int number = drive, error = 0;
   std::string current = path;
-  DriveDirService(2, number, current, error);
+  ChangeDriveAndDirectory(number, current, error);
   list.dir = path;
   if (list.dir.empty() || list.dir.back() != '\\') list.dir += '\\';
   const std::string pattern = list.dir + "*." + ext;

@@ -41,7 +41,7 @@ void RestoreStartDir(EditorData& d) {
   int drive = d.shared.StartDir.empty() ? 0 : d.shared.StartDir[0] - 64;
   std::string path = d.shared.StartDir;
   int error = 0;
-  DriveDirService(2, drive, path, error);
+  ChangeDriveAndDirectory(drive, path, error);
 }
 
 // The name with the drive and directory it was opened in, the folders in

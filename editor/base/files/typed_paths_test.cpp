@@ -44,7 +44,7 @@ const std::string kLongPath = "C:\\TMP\\FIELDGEO\\SURVEYS\\LINE2027\\NORTH";
 void ChangeTo(const std::string& path) {
   int drive = 3, error = 0;
   std::string p = path;
-  DriveDirService(2, drive, p, error);
+  ChangeDriveAndDirectory(drive, p, error);
   ASSERT_EQ(error, 0) << path;
 }
 

@@ -67,7 +67,7 @@ void WriteSteps::DrawScreen() {
   int drive = d_.StartDir.empty() ? 0 : d_.StartDir[0] - 64;
   std::string path = d_.StartDir;
   int error = 0;
-  DriveDirService(2, drive, path, error);
+  ChangeDriveAndDirectory(drive, path, error);
   Print(3, kPointerColumn, s_.ColorText, d_.text.ArrowUp);
   // The folder ends a blank before the pointer, never under it.
   Print(4, kDirectoryColumn, s_.ColorHint,

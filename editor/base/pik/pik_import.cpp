@@ -85,7 +85,7 @@ class Import {
     sh_.StartDrive = startDrive;
     int drive = startDrive.empty() ? 0 : startDrive[0] - 64, error = 0;
     std::string path = startDir;
-    DriveDirService(2, drive, path, error);
+    ChangeDriveAndDirectory(drive, path, error);
   }
 
  private:

@@ -60,7 +60,7 @@ class PikPicker {
     int drive = startDrive_;
     std::string path = d_.StartDir;
     int error = 0;
-    DriveDirService(2, drive, path, error);
+    ChangeDriveAndDirectory(drive, path, error);
   }
   Step Leave(int status) {
     status_ = status;
@@ -73,7 +73,7 @@ class PikPicker {
     int drive = DriveNumberOf(d_.StartDrive);
     std::string dir;
     int error = 0;
-    DriveDirService(1, drive, dir, error);
+    ReadCurrentDirectory(drive, dir, error);
     if (error == 0) d_.StartDir = d_.StartDrive + ":\\" + Trimmed(dir);
     startDrive_ = DriveNumberOf(d_.StartDrive);
     if (mode_ == 1) {

@@ -42,7 +42,7 @@ int ReturnToDos(SharedItems& d, int& status) {
   int drive = d.StartDir.empty() ? 0 : d.StartDir[0] - 'A' + 1;
   int error = 0;
   std::string path = d.StartDir;
-  DriveDirService(2, drive, path, error);
+  ChangeDriveAndDirectory(drive, path, error);
   for (int row = 14; row <= kScreenRows; ++row)
     PrintAt(row, 1, kPlainText, 0, std::string(kScreenColumns, ' '));
   // Back to the text mode; rows 1-13 keep what they show.

@@ -67,7 +67,7 @@ std::string DosErrorText(int error) {
 void TakeDirectories(SharedItems& d) {
   int drive = 0, error = 0;
   std::string path;
-  DriveDirService(1, drive, path, error);
+  ReadCurrentDirectory(drive, path, error);
   d.StartDir = std::string(1, static_cast<char>('A' + drive - 1)) + ":\\" + path;
   d.DataPath = d.StartDir;
   // The first start-up's folder stays ZEL.PRM's for the whole run.
