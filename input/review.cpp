@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "editor/base/fitted_text.h"
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/base/services/screen_services.h"
+#include "interactive/fitted_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "interactive/services/screen_services.h"
 #include "input/input_helpers.h"
 
 namespace zel::input {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/base/fitted_text.h"
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
+#include "interactive/fitted_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
 #include "input/input_helpers.h"
 #include "input/problem_control.h"
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/base/fitted_text.h"
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/base/screen_io.h"
-#include "editor/screens/screen_text.h"
+#include "interactive/fitted_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "interactive/screen_io.h"
+#include "interactive/screen_text.h"
 
 namespace zel::editor {
 
