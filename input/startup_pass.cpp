@@ -38,7 +38,7 @@ enum class Next { Title, Count, ExitQuestion, Goodbye, Return, Done };
 // Steps 2-9 of the shared start-up with zelnu's differences. Returns Title
 // to go on, Goodbye after Esc on the parameter screen, Return after a fatal
 // failure.
-Next RunInputStartup(InputData& d, int& status) {
+Next RunInputStartup(InputData& d, editor::SetupStatus& status) {
   editor::SharedItems& s = d.shared;
   editor::StartupState st;
   editor::BuildTextConstants(s);
@@ -61,18 +61,18 @@ Next RunInputStartup(InputData& d, int& status) {
 }
 
 // The font check; zelnu cannot go on without a graphics mode.
-Next CheckFont(InputData& d, int& status) {
+Next CheckFont(InputData& d, editor::SetupStatus& status) {
   editor::SharedItems& s = d.shared;
   if (s.install.ScreenMode == 0) {
     ClearScreen(s);
     editor::ErrorSound(s);
     PrintAt(10, 10, s.screen.ColorPrompt, s.screen.ColorBack,
             "Sorry, ZELNU can't do screen plots without a graphics adapter.");
-    status = editor::kLoadFatal;
+    status = editor::SetupStatus::kFatal;
     return Next::Return;
   }
   editor::CheckFontFile(s, kZelnu, status);
-  return status == editor::kLoadFatal ? Next::Return : Next::Title;
+  return status == editor::SetupStatus::kFatal ? Next::Return : Next::Title;
 }
 
 void DrawTitlePage(InputData& d) {
@@ -220,9 +220,9 @@ bool SetupAndTitle(InputData& d, StepStatus& status, int& exitCode, bool keepTit
   const std::string keptTitle = d.problem.Title;
   ResetControlDefaults(d);
   if (keepTitle) d.problem.Title = keptTitle;
-  // The start-up's own status: 0, or the editor's kLoadGoodbye or kLoadFatal
-  // (which makes a brief run end with an abnormal stop).
-  int startup = 0;
+  // The start-up's own status (kFatal makes a brief run end with an
+  // abnormal stop).
+  editor::SetupStatus startup = editor::SetupStatus::kDone;
   Next next = Next::Goodbye;
   if (status != StepStatus::kSayGoodbye) {
     next = RunInputStartup(d, startup);

@@ -152,11 +152,11 @@ bool ReadIntoDataSet(EditorData& d, const std::string& name) {
   return true;
 }
 
-void SetupAndLoad(EditorData& d, int& status) {
+void SetupAndLoad(EditorData& d, SetupStatus& status) {
   int reEntry = 1;
   if (d.shared.SessionStage == 0) {
     RunStartup(d.shared, ProgramTexts{}, status);
-    if (status == kLoadGoodbye || status == kLoadFatal) return;
+    if (status == SetupStatus::kGoodbye || status == SetupStatus::kFatal) return;
     reEntry = 0;
   }
   // The picker sets DataFileName; it names the file held until another is read.
@@ -165,28 +165,28 @@ void SetupAndLoad(EditorData& d, int& status) {
     int pick = kPickChosen;
     PickDataFile(d, pick, reEntry);
     if (pick == kPickParams) {
-      status = 0;
+      status = SetupStatus::kDone;
       // The units of a data set held are its file's, whatever the
       // installation's units become.
       const std::string heldUnits = d.shared.UnitLabel;
       const bool edited = EditInstallParams(d.shared, ProgramTexts{}, "", status);
       if (d.shared.SessionStage != 0) d.shared.UnitLabel = heldUnits;
       if (!edited) {
-        if (status == kLoadGoodbye) return;
+        if (status == SetupStatus::kGoodbye) return;
         continue;  // Esc with a data set held: back to the picker
       }
       CheckFontFile(d.shared, ProgramTexts{}, status);
-      if (status == kLoadFatal) return;
+      if (status == SetupStatus::kFatal) return;
       continue;
     }
     if (pick == kPickEmptyDir) {
-      status = 0;
+      status = SetupStatus::kDone;
       reEntry = 0;
       continue;
     }
     if (pick == kPickEsc) {
       d.DataFileName = held;
-      status = kLoadEscPicker;
+      status = SetupStatus::kEscPicker;
       return;
     }
     std::string name = d.DataFileName;
@@ -196,7 +196,7 @@ void SetupAndLoad(EditorData& d, int& status) {
       continue;
     }
     if (!ReadIntoDataSet(d, name)) continue;
-    status = kLoadedFile;
+    status = SetupStatus::kDone;
     return;
   }
 }

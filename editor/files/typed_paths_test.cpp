@@ -136,7 +136,7 @@ TEST(TypedPaths, FilesLandWhereTheUserNamedThem) {
     ASSERT_TRUE(screen.Run([&] { ASSERT_TRUE(ReadIntoDataSet(screen.d(), "FLAT2.ZEL")); }));
     c.setUp(screen);
     screen.Type(c.keys);
-    int status = -99;
+    WriteStatus status = WriteStatus::kNothing;
     screen.Run([&] { WriteDataFile(screen.d(), status); });
     c.check(screen);
   }
@@ -190,7 +190,8 @@ TEST(TypedPaths, TheExactCaseOfATypedNameWins) {
   // Written back under the offered name: mixed.dat is replaced, Mixed.Dat kept.
   screen.d().problem.Title = "Edited flat line";
   screen.Type({keys::Enter, Ch('y')});
-  screen.Run([&] { WriteDataFile(screen.d(), status); });
+  WriteStatus written = WriteStatus::kNothing;
+  screen.Run([&] { WriteDataFile(screen.d(), written); });
   EXPECT_EQ(screen.pc().ReadHostFile("Mixed.Dat"), valley);
   ExpectReadable(screen, "mixed.dat");
   EXPECT_NE(screen.pc().ReadHostFile("mixed.dat").find("Edited flat line"), std::string::npos);
