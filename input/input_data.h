@@ -109,7 +109,7 @@ struct InputLabels {
 // list, 1 PgUp at the drive prompt or on the empty-directory page. mode is
 // 0 to ask for drive and directory, 1 to list the last directory.
 struct InputData;
-using PikPicker = std::function<void(InputData&, int& status, int& mode, std::string& name)>;
+using PikPicker = std::function<void(InputData&, editor::PikPickStatus& status, int& mode, std::string& name)>;
 
 struct InputData {
   editor::SharedItems shared;

@@ -253,18 +253,21 @@ int Importer::OpenTest(std::string& name, int& note) {
 bool Importer::PickAndRead(int f, int& note) {
   InputSpreads& sp = d_.spreads;
   for (;;) {
-    int status = 0;
+    editor::PikPickStatus status = editor::PikPickStatus::kChosen;
     std::string name;
     if (d_.PickPikFile) d_.PickPikFile(d_, status, mode_, name);
     else PickInputPikFile(d_, status, mode_, name);
-    if (status == 1) {
+    // Either PgUp (at the drive prompt, or on an empty directory's page)
+    // starts the questions anew.
+    if (status == editor::PikPickStatus::kBackAtPrompt ||
+        status == editor::PikPickStatus::kBackOtherDrive) {
       sp.NumSps(spread_) = 0;
       set_.read.clear();
       editor::ClearScreen(s_);
       restart_ = true;
       return false;
     }
-    if (status == -1) {
+    if (status == editor::PikPickStatus::kEsc) {
       sp.NumSps(spread_) = static_cast<int16>(f - 1);
       return false;
     }

@@ -232,12 +232,12 @@ TEST(SpreadImport, ReversedShotAndTheFolderBeforeTheImport) {
   pc->WriteHostFile("PIKS/ONE.PIK", PikText(0, " ft", "L", Locations(24, 10), Times(24, "1")));
   auto d = ReadyData();
   // A picker that leaves the pick files' folder current, as the real one does.
-  d->PickPikFile = [](InputData&, int& status, int& mode, std::string& name) {
+  d->PickPikFile = [](InputData&, editor::PikPickStatus& status, int& mode, std::string& name) {
     int drive = 3, error = 0;
     std::string path = "C:\\PIKS";
     ChangeDriveAndDirectory(drive, path, error);
     name = "ONE.PIK";
-    status = 0;
+    status = editor::PikPickStatus::kChosen;
     mode = 1;
   };
   // symbol, Y, picker, N, Y, N symbols, Y reverse, 1, Esc

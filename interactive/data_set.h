@@ -65,11 +65,14 @@ inline constexpr int kPickChosen = 0;       // DataFileName chosen
 inline constexpr int kPickParams = 1;       // PgUp at the drive prompt: parameter screen
 inline constexpr int kPickEmptyDir = 2;     // no data files there: picker again
 inline constexpr int kPickEsc = -1;         // Esc at the drive prompt
-// PickPikFile.
-inline constexpr int kPikChosen = 0;
-inline constexpr int kPikEsc = -1;
-inline constexpr int kPikBackAtPrompt = -2;   // PgUp at the drive or path prompt
-inline constexpr int kPikBackOtherDrive = 1;  // PgUp on the "try another drive" page
+// What the pick-file picker (of both programs) hands back; each program's
+// import decides what a PgUp leads to.
+enum class PikPickStatus {
+  kChosen,          // a pick file named
+  kEsc,             // Esc in the list
+  kBackAtPrompt,    // PgUp at the drive or path prompt
+  kBackOtherDrive,  // PgUp on the "try another drive" page
+};
 // ImportPikFiles.
 inline constexpr int kImportBackedOut = -2;
 

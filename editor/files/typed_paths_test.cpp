@@ -161,9 +161,10 @@ TEST(TypedPaths, PickerFoldersLongerThanTheirFields) {
   ChangeTo("C:\\SURVEYS2027\\LINE4NORTH");
   pik.d().shared.StartDir = "C:\\SURVEYS2027\\LINE4NORTH";
   pik.Type(std::vector<Key>{keys::Enter, keys::End} + Keys("\\SHOTS") + std::vector<Key>{keys::Enter});
+  PikPickStatus picked = PikPickStatus::kChosen;
   int mode = 0;
   std::string name;
-  pik.Run([&] { PickPikFile(pik.d(), status, mode, name); });
+  pik.Run([&] { PickPikFile(pik.d(), picked, mode, name); });
   EXPECT_EQ(pik.Row(6), " The `PIK' files in C:\\SURVEYS2027\\LINE4NORTH\\SHOTS are listed below:");
   EXPECT_NE(pik.Row(8).find("A.PIK"), std::string::npos) << pik.Row(8);
 }

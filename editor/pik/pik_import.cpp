@@ -218,17 +218,17 @@ class Import {
       }
       ask = true;
       for (;;) {
-        int status = 0;
+        PikPickStatus status = PikPickStatus::kChosen;
         std::string name;
         PickPikFile(d_, status, mode_, name);
-        if (status == kPikBackOtherDrive) {
+        if (status == PikPickStatus::kBackOtherDrive) {
           ClearScreen(sh_);
           accepted_.clear();
           ask = false;
           break;
         }
-        if (status == kPikEsc) return Loop::kDone;
-        if (status == kPikBackAtPrompt) return Loop::kBackedOut;
+        if (status == PikPickStatus::kEsc) return Loop::kDone;
+        if (status == PikPickStatus::kBackAtPrompt) return Loop::kBackedOut;
         bool again = false;
         if (TakeFile(name, again) || again) break;
       }

@@ -248,16 +248,19 @@ TEST_F(PikImport, PickerPagesAndPgUpAtThePrompts) {
   struct Case {
     const char* keys;
     bool ends;
-    int status;
-  } cases[] = {{"", false, 99}, {"{Enter}", false, 99}, {"{PgUp}", true, kPikBackAtPrompt},
-               {"{Enter}{PgUp}", true, kPikBackAtPrompt}};
+    PikPickStatus status;  // kChosen: as it was before the picker ran
+  } cases[] = {{"", false, PikPickStatus::kChosen},
+               {"{Enter}", false, PikPickStatus::kChosen},
+               {"{PgUp}", true, PikPickStatus::kBackAtPrompt},
+               {"{Enter}{PgUp}", true, PikPickStatus::kBackAtPrompt}};
   for (const Case& c : cases) {
     SetUp();
     d_->SpreadIndex = 1;
     const ScreenItems& s = d_->shared.screen;
     const int heading = s.ColorBack * 16 + s.ColorHeading;
     TypeKeys(*pc_, c.keys);
-    int status = 99, mode = 0;
+    PikPickStatus status = PikPickStatus::kChosen;
+    int mode = 0;
     std::string name;
     EXPECT_EQ(RunUntilKeysRunOut([&] { PickPikFile(*d_, status, mode, name); }), c.ends) << c.keys;
     EXPECT_EQ(status, c.status) << c.keys;
