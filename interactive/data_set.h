@@ -60,11 +60,13 @@ enum class WriteStatus {
   kEditAnother,  // file written, edit another file
   kLeave,        // file written, leave (exit question)
 };
-// PickDataFile.
-inline constexpr int kPickChosen = 0;       // DataFileName chosen
-inline constexpr int kPickParams = 1;       // PgUp at the drive prompt: parameter screen
-inline constexpr int kPickEmptyDir = 2;     // no data files there: picker again
-inline constexpr int kPickEsc = -1;         // Esc at the drive prompt
+// What zelfix's PickDataFile hands back.
+enum class PickStatus {
+  kChosen,    // DataFileName chosen
+  kParams,    // PgUp at the drive prompt: parameter screen
+  kEmptyDir,  // no data files there: picker again
+  kEsc,       // Esc at the drive prompt
+};
 // What the pick-file picker (of both programs) hands back; each program's
 // import decides what a PgUp leads to.
 enum class PikPickStatus {
@@ -73,8 +75,11 @@ enum class PikPickStatus {
   kBackAtPrompt,    // PgUp at the drive or path prompt
   kBackOtherDrive,  // PgUp on the "try another drive" page
 };
-// ImportPikFiles.
-inline constexpr int kImportBackedOut = -2;
+// What zelfix's ImportPikFiles hands back.
+enum class ImportStatus {
+  kDone,       // the accepted shots merged, or none accepted
+  kBackedOut,  // PgUp at a drive or directory prompt: nothing added
+};
 
 // ---- Key texts (built at start-up) ----------------------------------------
 struct KeyTexts {

@@ -162,9 +162,9 @@ void SetupAndLoad(EditorData& d, SetupStatus& status) {
   // The picker sets DataFileName; it names the file held until another is read.
   const std::string held = d.DataFileName;
   for (;;) {
-    int pick = kPickChosen;
+    PickStatus pick = PickStatus::kChosen;
     PickDataFile(d, pick, reEntry);
-    if (pick == kPickParams) {
+    if (pick == PickStatus::kParams) {
       status = SetupStatus::kDone;
       // The units of a data set held are its file's, whatever the
       // installation's units become.
@@ -179,12 +179,12 @@ void SetupAndLoad(EditorData& d, SetupStatus& status) {
       if (status == SetupStatus::kFatal) return;
       continue;
     }
-    if (pick == kPickEmptyDir) {
+    if (pick == PickStatus::kEmptyDir) {
       status = SetupStatus::kDone;
       reEntry = 0;
       continue;
     }
-    if (pick == kPickEsc) {
+    if (pick == PickStatus::kEsc) {
       d.DataFileName = held;
       status = SetupStatus::kEscPicker;
       return;

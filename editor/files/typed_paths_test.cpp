@@ -149,7 +149,8 @@ TEST(TypedPaths, PickerFoldersLongerThanTheirFields) {
   data.PutFile(kLongFolder + "/LINE4.ZEL", ExampleFile("flat2.dat"));
   data.PutFile("TMP/FIELDGEO/SURVEYS/LINE2027/NO/OTHER.ZEL", "x");  // where a cut path would lead
   data.Type(std::vector<Key>{keys::Enter} + Keys(kLongPath.substr(3)) + std::vector<Key>{keys::Enter});
-  int status = -99, reEntry = 0;
+  PickStatus status = PickStatus::kChosen;
+  int reEntry = 0;
   data.Run([&] { PickDataFile(data.d(), status, reEntry); });
   EXPECT_EQ(data.Row(6), " The ZEL files in " + kLongPath + " are listed below:");
   EXPECT_NE(data.Row(8).find("LINE4.ZEL"), std::string::npos) << data.Row(8);
@@ -179,7 +180,8 @@ TEST(TypedPaths, TheExactCaseOfATypedNameWins) {
   screen.PutFile("mixed.dat", flat2);
   screen.d().shared.install.DataExt = "DAT";
   screen.Type(std::vector<Key>{keys::Enter, keys::Enter} + Keys("mixed.dat") + std::vector<Key>{keys::Enter});
-  int status = -99, reEntry = 0;
+  PickStatus status = PickStatus::kChosen;
+  int reEntry = 0;
   ASSERT_TRUE(screen.Run([&] { PickDataFile(screen.d(), status, reEntry); }));
   std::string name = screen.d().DataFileName;
   ASSERT_TRUE(screen.Run([&] {

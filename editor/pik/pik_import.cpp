@@ -50,7 +50,7 @@ enum class Opened { kYes, kNo, kRetry };
 
 class Import {
  public:
-  Import(EditorData& d, int& status)
+  Import(EditorData& d, ImportStatus& status)
       : d_(d), sh_(d.shared), s_(d.shared.screen), k_(d.shared.keys), status_(status),
         spread_(d.SpreadIndex) {}
 
@@ -59,7 +59,7 @@ class Import {
     ClearScreen(sh_);
     for (;;) {
       if (FileLoop() == Loop::kBackedOut) {
-        status_ = kImportBackedOut;
+        status_ = ImportStatus::kBackedOut;
         break;
       }
       if (accepted_.empty()) break;
@@ -462,7 +462,7 @@ class Import {
   const ScreenItems& s_;
   const BackPrinter Print{s_};
   const KeyTexts& k_;
-  int& status_;
+  ImportStatus& status_;
   int spread_;
   int mode_ = 0;
   int note_ = kNoteNone;
@@ -474,6 +474,6 @@ class Import {
 
 }  // namespace
 
-void ImportPikFiles(EditorData& d, int& status) { Import(d, status).Run(); }
+void ImportPikFiles(EditorData& d, ImportStatus& status) { Import(d, status).Run(); }
 
 }  // namespace zel::editor

@@ -386,9 +386,9 @@ class ShotpointScreen {
   // Ins: pick files imported into the spread.
   void Import() {
     if (Full()) return;
-    int status = 0;
+    ImportStatus status = ImportStatus::kDone;
     ImportPikFiles(d_, status);
-    if (status == kImportBackedOut) {
+    if (status == ImportStatus::kBackedOut) {
       StartOver();
       return;
     }
