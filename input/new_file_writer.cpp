@@ -3,7 +3,7 @@
 // temporary file, closing question.
 #include "input/new_file_writer.h"
 
-#include "interactive/files/data_file_writer.h"
+#include "interactive/files/write_name.h"
 #include "interactive/files/data_set_to_file.h"
 #include "interactive/files/write_steps.h"
 #include "interactive/helpers.h"
