@@ -1,13 +1,15 @@
 // Numbers as the interactive programs show and write them, and back: the
 // number text, the signed number text, the fixed-decimal field texts and the
 // number rule that reads a typed or stored text.
-// Also the one reading of a number as a 32-bit real that typed entries and
-// pick files share:
+// Also the one reading of a number as a 32-bit real that typed entries, the
+// texts the data set holds and pick files share (ZEL.PRM and the data file
+// refuse a field that is not wholly a number, and read by their own rules):
 //  - blanks, tabs, line feeds and carriage returns anywhere in the text are
 //    skipped ("1 2.5" reads 12.5);
 //  - then an optional sign, digits with at most one decimal point, and an
 //    optional exponent (E or D, either case, with its own sign and digits);
-//    "&H" or "&O" instead starts a hexadecimal or octal whole number;
+//    "&H" or "&O" instead starts a hexadecimal or octal whole number (an
+//    ampersand before anything else starts no number: "&777" reads 0);
 //  - reading stops at the first character that cannot continue the number;
 //  - a text without a number reads 0.
 #pragma once
