@@ -9,7 +9,7 @@
 #include "interactive/helpers.h"
 #include "interactive/services/dos_services.h"
 #include "interactive/services/screen_services.h"
-#include "input/editor_view.h"
+#include "input/written_records.h"
 #include "input/input_helpers.h"
 #include "input/review.h"
 
@@ -36,20 +36,7 @@ class NewFileWriter {
 
  private:
   // The control texts at their field widths, as the review shows them.
-  void ReformatTexts() {
-    auto view = EditorView(d_);
-    editor::ReformatControlTexts(*view);
-    InputProblem& p = d_.problem;
-    p.ElevScale = view->problem.ElevScale;
-    p.HorizScale = view->problem.HorizScale;
-    p.TimeScale = view->problem.TimeScale;
-    p.TLimText = view->problem.TLimText;
-    p.BLimText = view->problem.BLimText;
-    p.Datum1ElevText = view->problem.Datum1ElevText;
-    p.Datum1XLocText = view->problem.Datum1XLocText;
-    p.Datum2ElevText = view->problem.Datum2ElevText;
-    p.Datum2XLocText = view->problem.Datum2XLocText;
-  }
+  void ReformatTexts() { editor::ReformatControlTexts(d_); }
 
   // The completion page and the offer of the review.
   void OfferReview() {
