@@ -92,9 +92,10 @@ struct InputLabels {
   std::string Line8, Line12;  // runs of 8 and 12 horizontal line characters
 };
 
-// How a PIK file name is chosen: status 0 chosen (name set), -1 Esc in the
-// list, 1 PgUp at the drive prompt or on the empty-directory page. mode is
-// 0 to ask for drive and directory, 1 to list the last directory.
+// How a PIK file name is chosen: status kChosen (name set), kEsc in the
+// list, kBackAtPrompt or kBackOtherDrive for PgUp at the drive prompt or on
+// the empty-directory page. mode is 0 to ask for drive and directory, 1 to
+// list the last directory.
 struct InputData;
 using PikPicker = std::function<void(InputData&, editor::PikPickStatus& status, int& mode, std::string& name)>;
 
