@@ -1,10 +1,11 @@
-// The editor's data set: one survey's data file in fixed tables, with the
-// run state, the installation parameters, the screen colours, the key texts
-// and the display lines its screens share. The survey part (SurveyData) is
-// zelnu's too. One EditorData object is made at program start and handed by
+// The interactive programs' data set: one survey's data file in fixed
+// tables (SurveyData, held by zelfix and zelnu alike), with the run state,
+// the installation parameters, the screen colours, the key texts and the
+// display lines their screens share, and zelfix's whole data set
+// (EditorData). One data set is made at program start and handed by
 // reference to every routine.
 //
-// Glossary used throughout the editor code:
+// Glossary used throughout the code of both interactive programs:
 //   Screen: 25 rows of 80 columns, counted from 1 (row 1 at the top,
 //     column 1 at the left); colours 0..15, attribute = 16 x back + fore.
 //   g geophone (1..50), k SP (1..7), s spread (1..5), l layer (1..5).

@@ -1,4 +1,4 @@
-// From the editor's data set to the records of its data file.
+// From the survey data set to the records of its data file.
 #include "interactive/files/data_set_to_file.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The editor's data set brought into its written form: the number of
+// The survey data set brought into its written form: the number of
 // layers recounted, the control texts at their field widths, and the
 // records the suite's data-file module writes.
 #pragma once
