@@ -133,9 +133,10 @@ NextStage RunMainMenu(EditorData& d) {
       ran = true;
       if (key != k.KeyEnter) sh.MenuChoice = static_cast<int16>(ItemOfKey(key));
       if (sh.MenuChoice == kWriteItem) {
-        WriteDataFile(d, d.ScreenStatus);
-        if (d.ScreenStatus == kWriteEditAnother) return NextStage::kLoad;
-        if (d.ScreenStatus == kWriteLeave) {
+        WriteStatus written = WriteStatus::kNothing;
+        WriteDataFile(d, written);
+        if (written == WriteStatus::kEditAnother) return NextStage::kLoad;
+        if (written == WriteStatus::kLeave) {
           ClearScreen(sh);
           return NextStage::kExitQuestion;
         }
@@ -177,7 +178,7 @@ NextStage ConfirmExit(EditorData& d) {
   std::string answer = "Y", key;
   InputChoice(sh, 12, 62, 1, answer, key);
   if (answer == sh.text.AnswerYes) return NextStage::kGoodbye;
-  d.ScreenStatus = 0;
+  d.ScreenStatus = SetupStatus::kDone;
   return sh.SessionStage != 0 ? NextStage::kMenu : NextStage::kLoad;
 }
 
@@ -200,7 +201,7 @@ NextStage AskEditAnother(EditorData& d) {
 int EditorMain() {
   auto data = std::make_unique<EditorData>();
   EditorData& d = *data;
-  d.ScreenStatus = 0;
+  d.ScreenStatus = SetupStatus::kDone;
   d.shared.SessionStage = 0;
   FillMenuItems(d);
   NextStage next = NextStage::kLoad;
@@ -208,12 +209,12 @@ int EditorMain() {
     switch (next) {
       case NextStage::kLoad:
         SetupAndLoad(d, d.ScreenStatus);
-        if (d.ScreenStatus == kLoadEscPicker) {
+        if (d.ScreenStatus == SetupStatus::kEscPicker) {
           ClearScreen(d.shared);
           next = NextStage::kExitQuestion;
-        } else if (d.ScreenStatus == kLoadGoodbye) {
+        } else if (d.ScreenStatus == SetupStatus::kGoodbye) {
           next = NextStage::kGoodbye;
-        } else if (d.ScreenStatus == kLoadFatal) {
+        } else if (d.ScreenStatus == SetupStatus::kFatal) {
           next = NextStage::kReturn;
         } else {
           next = NextStage::kMenu;

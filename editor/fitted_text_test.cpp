@@ -1,5 +1,6 @@
-// Paths shortened to their columns and messages wrapped at blanks, as
-// tables of exact texts; then a wrapped message on the in-memory screen.
+// Paths shortened to their columns, messages wrapped at blanks and texts
+// aligned and repeated, as tables of exact texts; then a wrapped message on
+// the in-memory screen.
 #include "interactive/fitted_text.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,19 @@ TEST(WrappedLines, BreaksAtBlanksWithinTheWidths) {
             (std::vector<std::string>{
                 "control record: the file ends before it (the file's lines end in CR alone;",
                 "lines must end in LF or CR LF)"}));
+}
+
+// The edges the screens rely on: a count computed as 0 or less, a text
+// longer than its columns.
+TEST(RightAlignedAndRepeat, EdgesGiveNoBlanksAndNoCut) {
+  EXPECT_EQ(RightAligned("ab", 5), "   ab");
+  EXPECT_EQ(RightAligned("abcdef", 3), "abcdef");
+  EXPECT_EQ(RightAligned("", 2), "  ");
+  EXPECT_EQ(Repeat('-', 3), "---");
+  EXPECT_EQ(Repeat('-', 0), "");
+  EXPECT_EQ(Repeat('-', -2), "");
+  EXPECT_EQ(Repeat("+--", 2), "+--+--");
+  EXPECT_EQ(Repeat("+--", -1), "");
 }
 
 TEST(PrintWrapped, RowsBelowTakeTheRestFromTheirColumn) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
 #include "interactive/number_text.h"
 #include "interactive/plot/td_plot.h"
@@ -13,14 +14,15 @@
 #include "input/spread_review.h"
 
 namespace zel::input {
+
+using editor::Repeat;
+
 namespace {
 
 constexpr int kWindow = 12;
 constexpr int kInheritedDecimalsCap = 2;
 constexpr char kV = '\xBA', kH = '\xCD';
 const std::string kBlankCell = " _____";
-
-std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
 // The largest time decimals of the spread's SPs (1 when none has any).
 int LargestDecimals(const InputData& d) {
@@ -32,7 +34,7 @@ int LargestDecimals(const InputData& d) {
 
 std::string CellOf(real t, int decimals) {
   std::string text = editor::NumberText(t);
-  return FormatNumber(6, 0, decimals, text);
+  return editor::FormatNumberTrailWithin(6, 0, decimals, text);
 }
 
 class TimeTable {
@@ -80,9 +82,6 @@ class TimeTable {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    editor::PrintAt(row, column, fore, s_.ColorBack, text);
-  }
   int Decimals(int k) const { return std::max<int>(1, sp_.TimeDecimals(k, spread_)); }
 
   void BuildRows() {
@@ -217,7 +216,7 @@ class TimeTable {
         editor::Peep(d_.shared);
         return false;
       }
-      t = static_cast<real>(editor::ReadNumber(typed));
+      t = editor::ReadNumber(typed);
       // Only a typed time is range-tested: one stored may be larger.
       const double limit = 100000.0 / std::pow(10.0, dec);
       if (t < 0 || t >= limit) {
@@ -297,6 +296,7 @@ class TimeTable {
 
   InputData& d_;
   const editor::ScreenItems& s_;
+  const editor::BackPrinter Print{s_};
   const editor::KeyTexts& k_;
   SpreadItems& sp_;
   InputSpreads& own_;  // zelnu's own items of the spreads

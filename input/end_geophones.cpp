@@ -53,9 +53,7 @@ void OfferEndGeophones(InputData& d) {
     editor::ClearScreen(d.shared);
     return;
   }
-  auto print = [&](int row, int column, int fore, const std::string& text) {
-    editor::PrintAt(row, column, fore, c.ColorBack, text);
-  };
+  const editor::BackPrinter print{c};
   print(2, 26, c.ColorHeading, "AN OLD SEISMIC REFRACTION TRICK");
   print(4, 5, c.ColorText, "Some geophysicists like to put the End Shots at the same location as the");
   print(5, 6, c.ColorText, "End Geophones in order to get good reciprocal times for the End Shots.");

@@ -253,7 +253,7 @@ bool ExactData::EditField(std::string& key) {
   if (!entry.empty() && entry.back() == '.') entry.pop_back();
   const bool given = typed && !entry.empty() && entry != "-";
   real value = Value(f, k_);
-  if (given) value = static_cast<real>(editor::ReadNumber(entry));
+  if (given) value = editor::ReadNumber(entry);
   if (f == kDistRow && value == kNoValue && !given) {
     DrawBox();
     return true;

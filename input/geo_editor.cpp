@@ -273,7 +273,7 @@ bool GeoEditor::EditField(std::string& key) {
     echo(firstChar ? shown.size() + 1 : 0);
   }
   if (!typed) return true;
-  const real value = static_cast<real>(editor::ReadNumber(entry));
+  const real value = editor::ReadNumber(entry);
   if (!entry.empty() && (value < text_.low || value > text_.high)) {
     editor::ErrorSound(s_);
     ClearLine(s_, 23);

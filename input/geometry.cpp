@@ -270,10 +270,10 @@ bool FillSpread(InputData& d, real spacing, real elevation) {
   return importedGaps;
 }
 
-void EnterSpreadGeometry(InputData& d, int& status) {
+void EnterSpreadGeometry(InputData& d, StepStatus& status) {
   real spacing = d.CurrentSpacing, elevation = d.CurrentElevation;
   if (!AskSpreadParameters(d, spacing, elevation)) {
-    status = kStepBackToImport;
+    status = StepStatus::kBackToImport;
     return;
   }
   const bool importedGaps = FillSpread(d, spacing, elevation);

@@ -7,9 +7,9 @@
 
 namespace zel::input {
 
-// status out kStepBackToImport when the user steps back from the count or
+// status out kBackToImport when the user steps back from the count or
 // rejects the parameters; unchanged once the SPs are placed.
-void EnterSpreadGeometry(InputData& d, int& status);
+void EnterSpreadGeometry(InputData& d, StepStatus& status);
 
 // Phase 2: common spacing and elevation into every geophone, gap and SP;
 // the gaps of imported geophone locations keep their own spacings while the

@@ -12,7 +12,7 @@ namespace {
 
 struct Geometry {
   std::unique_ptr<InputData> d;
-  int status = 0;
+  StepStatus status = StepStatus::kOn;
   bool ended = false;
 };
 
@@ -28,26 +28,26 @@ TEST(SpreadGeometry, ParametersStepBackAndRefusals) {
   const struct {
     const char* script;
     bool ended;
-    int status;
+    StepStatus status;
     int numGeos;
     float spacing, elevation;
     int messageRow;
     const char* message;
   } cases[] = {
-      {"{Up}", true, 1, 24, 0, 0, 0, ""},                      // back to the import
-      {"{Enter}{Enter}{Enter}n", true, 1, 24, 20, 0, 0, ""},   // parameters rejected
-      {"{Enter}{Up}{Up}", true, 1, 24, 20, 0, 0, ""},          // spacing, count, import
-      {"6.9{Enter}{Enter}", false, 0, 6, 20, 0, 0, ""},        // truncated to 6
-      {"5{Enter}", false, 0, 24, 0, 0, 20,
+      {"{Up}", true, StepStatus::kBackToImport, 24, 0, 0, 0, ""},                      // back to the import
+      {"{Enter}{Enter}{Enter}n", true, StepStatus::kBackToImport, 24, 20, 0, 0, ""},   // parameters rejected
+      {"{Enter}{Up}{Up}", true, StepStatus::kBackToImport, 24, 20, 0, 0, ""},          // spacing, count, import
+      {"6.9{Enter}{Enter}", false, StepStatus::kOn, 6, 20, 0, 0, ""},        // truncated to 6
+      {"5{Enter}", false, StepStatus::kOn, 24, 0, 0, 20,
        " Number MUST be in the range 6 to 48. Please try again. "},
-      {"48.5{Enter}", false, 0, 24, 0, 0, 20,
+      {"48.5{Enter}", false, StepStatus::kOn, 24, 0, 0, 20,
        " Number MUST be in the range 6 to 48. Please try again. "},
-      {"{Enter}0{Enter}", false, 0, 24, 20, 0, 20,
+      {"{Enter}0{Enter}", false, StepStatus::kOn, 24, 20, 0, 20,
        " Spacing MUST be in the range 0 to 1000. Please try again. "},
-      {"{Enter}25{Up}", false, 0, 24, 25, 0, 0, ""},           // stored, then back
-      {"{Enter}{Enter}15001{Enter}", false, 0, 24, 20, 0, 20,
+      {"{Enter}25{Up}", false, StepStatus::kOn, 24, 25, 0, 0, ""},           // stored, then back
+      {"{Enter}{Enter}15001{Enter}", false, StepStatus::kOn, 24, 20, 0, 20,
        " Elevation MUST be in the range -1000 to 15000. Please try again. "},
-      {"{Enter}{Enter}-12.5{Up}", false, 0, 24, 20, -12.5f, 0, ""},
+      {"{Enter}{Enter}-12.5{Up}", false, StepStatus::kOn, 24, 20, -12.5f, 0, ""},
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
@@ -83,7 +83,7 @@ TEST(SpreadGeometry, OffersAfterAnImportAndAnAcceptedElevation) {
   d->spreads.TimeDecimals(1, 1) = 0;  // picked to whole milliseconds
   d->work.ImportedGeos = 12;
   TypeScript(*pc, "{Enter}{Enter}100{Enter}");
-  int status = 0;
+  StepStatus status = StepStatus::kOn;
   EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*d, status); }));
   EXPECT_EQ(d->spreads.NumGeos(1), 12);
   EXPECT_FLOAT_EQ(d->CurrentSpacing, 5);
@@ -128,7 +128,7 @@ TEST(SpreadGeometry, ImportedLocationsOfAnIrregularSpreadKeepTheirGaps) {
     d->OfferedGeoCount = 6;
     d->CurrentSpacing = 10;
     TypeScript(*pc, spacing == 10 ? "{Enter}{Enter}{Enter}{Enter}" : "{Enter}12{Enter}{Enter}{Enter}");
-    int status = 0;
+    StepStatus status = StepStatus::kOn;
     EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*d, status); }));
     EXPECT_EQ(Row(5).substr(34, 20), spacing == 10 ? "Spacing: as imported" : "Spacing: 12         ") << spacing;
   }

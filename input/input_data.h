@@ -32,12 +32,14 @@ inline constexpr int kRulerEntries = 8;       // 7 SPs and a free entry
 inline constexpr int kReviewRows = 370;
 inline constexpr int kPikNameSlots = 370;
 
-// Statuses of the main sequence's steps.
-inline constexpr int kStepOn = 0;            // go on
-inline constexpr int kStepBackToTitle = -1;  // PgUp at spread 1's symbol: a full pass
-inline constexpr int kStepBackToImport = 1;  // geometry sends the user back to the import
-inline constexpr int kSayGoodbye = 1;        // SetupAndTitle in: good-bye and end
-inline constexpr int kFatalStartup = -2;     // fatal start-up failure
+// The status the main sequence hands its steps and reads back
+// (ScreenStatus): one value per meaning, whichever step sets it.
+enum class StepStatus {
+  kOn,            // go on
+  kBackToTitle,   // out of the import: PgUp at spread 1's symbol, a full pass
+  kBackToImport,  // out of the geometry: the import again for the same spread
+  kSayGoodbye,    // out of the writer, into SetupAndTitle: good-bye and end
+};
 
 // zelnu's own problem items: one override pair per layer, given to every
 // spread when the file is written (the title, control record and the
@@ -90,11 +92,12 @@ struct InputLabels {
   std::string Line8, Line12;  // runs of 8 and 12 horizontal line characters
 };
 
-// How a PIK file name is chosen: status 0 chosen (name set), -1 Esc in the
-// list, 1 PgUp at the drive prompt or on the empty-directory page. mode is
-// 0 to ask for drive and directory, 1 to list the last directory.
+// How a PIK file name is chosen: status kChosen (name set), kEsc in the
+// list, kBackAtPrompt or kBackOtherDrive for PgUp at the drive prompt or on
+// the empty-directory page. mode is 0 to ask for drive and directory, 1 to
+// list the last directory.
 struct InputData;
-using PikPicker = std::function<void(InputData&, int& status, int& mode, std::string& name)>;
+using PikPicker = std::function<void(InputData&, editor::PikPickStatus& status, int& mode, std::string& name)>;
 
 struct InputData : editor::SurveyData {
   InputProblem inputProblem;
@@ -105,7 +108,7 @@ struct InputData : editor::SurveyData {
   Table<int16, kReviewRows> GeoLineKind;
   Table<std::string, kGeoLimit> TimeRowText;
   int16 TitleColumn = 1;
-  int ScreenStatus = 0;
+  StepStatus ScreenStatus = StepStatus::kOn;
   bool PrmFound = false;  // ZEL.PRM read on this pass
   // Run-wide offers, kept from spread to spread and data set to data set.
   std::string OfferedSpreadSymbol = "A";

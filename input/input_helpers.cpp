@@ -1,4 +1,4 @@
-// zelnu's answer field, number field and fixed-width number text.
+// zelnu's answer field, number field and number texts.
 #include "input/input_helpers.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::s
       if (!typed.empty()) typed.pop_back();
       show("  ");
     } else if (k == d.keys.KeyEnter || k == d.keys.KeyUp) {
-      if (anyTyped) value = static_cast<real>(editor::ReadNumber(typed));
+      if (anyTyped) value = editor::ReadNumber(typed);
       LocateCursor(row, column);
       WriteAtCursor(PrintForm(value) + (anyTyped ? "  " : ""), typedAttribute);
       key = k;
@@ -81,10 +81,6 @@ void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::s
   }
 }
 
-std::string& FormatNumber(int width, int trail, int decimals, std::string& text) {
-  return editor::FormatNumber(std::max(0, width - trail), trail, decimals, text);
-}
-
 std::string PrintForm(real value) { return editor::SignedNumberText(value) + " "; }
 
 std::string CellText(real value) {
@@ -101,7 +97,7 @@ std::string OneDecimalText(real value) {
 
 std::string StoredText(real value) {
   std::string t = editor::NumberText(value);
-  return FormatNumber(8, 0, 1, t);
+  return editor::FormatNumberTrailWithin(8, 0, 1, t);
 }
 
 std::string SpreadNumberText(int s) { return editor::NumberText(s); }

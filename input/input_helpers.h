@@ -1,5 +1,5 @@
-// zelnu's own forms of three helpers (the answer field, the number field
-// and the fixed-width number text) and the number texts its screens share.
+// zelnu's own forms of two helpers (the answer field and the number field)
+// and the number texts its screens share.
 // Every other helper is the editor's.
 #pragma once
 
@@ -26,10 +26,6 @@ bool EndsCell(const editor::KeyTexts& k, const std::string& key);
 // form, up to 7 typed characters with one digit after a point; ends on
 // Enter or Up only. Nothing typed keeps the value.
 void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::string& key);
-
-// The trimmed text with the decimals, right-aligned in width - trail
-// columns (cut to them when longer) and trail blanks: width characters.
-std::string& FormatNumber(int width, int trail, int decimals, std::string& text);
 
 // The number print form: the signed number text and one blank.
 std::string PrintForm(real value);

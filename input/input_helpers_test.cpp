@@ -78,12 +78,7 @@ TEST(EditNumber, ShowsThePrintFormInTheBarColours) {
   EXPECT_EQ(editor::SpanAttribute(8, 64, 4), 0x70);  // monochrome bar: 0 on 7
 }
 
-TEST(NumberTexts, FixedWidthAndCellTexts) {
-  std::string t = "12.345";
-  EXPECT_EQ(FormatNumber(7, 1, 1, t), "  12.3 ");  // the trail counts within the width
-  EXPECT_EQ(t, "  12.3 ");
-  t = "123456789";
-  EXPECT_EQ(FormatNumber(8, 0, 1, t), "12345678");  // cut, not rounded
+TEST(NumberTexts, CellTexts) {
   const struct { float value; const char* cell; } cells[] = {
       {0, "    0   "}, {20, "   20   "}, {0.5f, "   .5   "}, {-3.5f, "  -3.5  "},
       {1000, "  1000  "}, {-1000, " -1000  "}, {12345.6f, " 12345.6"}, {-12345.6f, "-12345.6"},

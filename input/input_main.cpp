@@ -23,9 +23,9 @@ void ResetSpreadData(InputData& d) {
 }
 
 int InputMain(InputData& d) {
-  d.ScreenStatus = 0;
+  d.ScreenStatus = StepStatus::kOn;
   d.shared.SessionStage = 0;
-  int& status = d.ScreenStatus;
+  StepStatus& status = d.ScreenStatus;
   bool stepBack = false;
   for (;;) {
     if (!stepBack) ResetSpreadData(d);
@@ -36,19 +36,19 @@ int InputMain(InputData& d) {
     const int n = d.problem.NumSpreads;
     for (d.SpreadIndex = 1; d.SpreadIndex <= n;) {
       ImportPikFiles(d, status);
-      if (status != kStepOn) break;
+      if (status != StepStatus::kOn) break;
       EnterSpreadGeometry(d, status);
-      if (status == kStepBackToImport) continue;  // the import receives the 1
+      if (status == StepStatus::kBackToImport) continue;  // the import receives it
       EnterArrivalTimes(d);
       ++d.SpreadIndex;
     }
-    if (status == kStepBackToTitle) {
-      status = kStepOn;
+    if (status == StepStatus::kBackToTitle) {
+      status = StepStatus::kOn;
       stepBack = true;
       continue;
     }
     EnterProblemControl(d);
-    WriteDataFile(d, status);  // 0: the next data set; 1: good-bye
+    WriteDataFile(d, status);  // kOn: the next data set; kSayGoodbye: good-bye
   }
 }
 

@@ -20,7 +20,7 @@ constexpr const char* kCompletionTune = "MBMST120L16O4cO3gedP16eL8c";
 
 class NewFileWriter {
  public:
-  NewFileWriter(InputData& d, int& status)
+  NewFileWriter(InputData& d, StepStatus& status)
       : d_(d), s_(d.shared.screen), k_(d.shared.keys), status_(status),
         steps_(d.shared, editor::WritePage{19, "Press Esc to SKIP writing this file to disk.",
                                            d.shared.screen.ColorPrompt, input::InputChoice, false}) {}
@@ -35,8 +35,6 @@ class NewFileWriter {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) { steps_.Print(row, column, fore, text); }
-
   // The control texts at their field widths, as the review shows them.
   void ReformatTexts() { editor::ReformatControlTexts(d_); }
 
@@ -44,8 +42,8 @@ class NewFileWriter {
   void OfferReview() {
     editor::ClearScreen(d_.shared);
     if (d_.shared.install.SoundMode == 1) editor::PlayTune(kCompletionTune);
-    Print(10, 20, s_.ColorHeading, "This completes your ZELx input data entry");
-    Print(13, 3, s_.ColorPrompt,
+    steps_.Print(10, 20, s_.ColorHeading, "This completes your ZELx input data entry");
+    steps_.Print(13, 3, s_.ColorPrompt,
           "Do you want to review your ZELx input data before it goes to disk? (Y/N):");
     std::string answer = "Y", key;
     input::InputChoice(d_.shared, 13, 76, 1, answer, key);
@@ -57,7 +55,7 @@ class NewFileWriter {
   // written.
   bool AskAndWrite() {
     for (;;) {
-      Print(2, 2, s_.ColorPrompt, "Enter the name of the file to write to disk: ");
+      steps_.Print(2, 2, s_.ColorPrompt, "Enter the name of the file to write to disk: ");
       if (steps_.EditName("") == k_.KeyEsc) {
         if (DropAsked()) return false;
         continue;
@@ -84,9 +82,9 @@ class NewFileWriter {
   bool DropAsked() {
     editor::WarningSound(d_.shared);
     steps_.ClearRows(3, 6);
-    Print(4, 11, s_.ColorHeading, "This data set is not written to disk yet.");
+    steps_.Print(4, 11, s_.ColorHeading, "This data set is not written to disk yet.");
     const std::string ask = "Do you want to drop it without writing it? (Y/N): ";
-    Print(6, 11, s_.ColorPrompt, ask);
+    steps_.Print(6, 11, s_.ColorPrompt, ask);
     std::string answer = "N", key;
     input::InputChoice(d_.shared, 6, 11 + static_cast<int>(ask.size()), 1, answer, key);
     steps_.ClearRows(3, 6);
@@ -98,27 +96,27 @@ class NewFileWriter {
     ClearLine(22);
     if (written) {
       const std::string done = bareName_ + " written to disk.";
-      Print(22, editor::WriteSteps::Centred(done), s_.ColorHeading, done);
+      steps_.Print(22, editor::WriteSteps::Centred(done), s_.ColorHeading, done);
     } else {
-      Print(22, 25, s_.ColorHeading, "    File NOT written to disk. ");
+      steps_.Print(22, 25, s_.ColorHeading, "    File NOT written to disk. ");
     }
     ClearLine(24);
-    Print(24, 12, s_.ColorPrompt, "Do you want to make another ZELx input data file? (Y/N): ");
+    steps_.Print(24, 12, s_.ColorPrompt, "Do you want to make another ZELx input data file? (Y/N): ");
     std::string answer = "Y", key;
     input::InputChoice(d_.shared, 24, 68, 1, answer, key);
-    status_ = answer == d_.shared.text.AnswerYes ? kStepOn : kSayGoodbye;
+    status_ = answer == d_.shared.text.AnswerYes ? StepStatus::kOn : StepStatus::kSayGoodbye;
   }
 
   InputData& d_;
   const editor::ScreenItems& s_;
   const editor::KeyTexts& k_;
-  int& status_;
+  StepStatus& status_;
   editor::WriteSteps steps_;
   std::string bareName_;
 };
 
 }  // namespace
 
-void WriteDataFile(InputData& d, int& status) { NewFileWriter(d, status).Run(); }
+void WriteDataFile(InputData& d, StepStatus& status) { NewFileWriter(d, status).Run(); }
 
 }  // namespace zel::input

@@ -7,9 +7,9 @@
 
 namespace zel::input {
 
-// status out: kStepOn (0) make another data file, kSayGoodbye (1) no
-// more, whether or not a file was written. StartDir changes only when a
+// status out: kOn make another data file, kSayGoodbye no more, whether
+// or not a file was written. StartDir changes only when a
 // file was written into a typed directory.
-void WriteDataFile(InputData& d, int& status);
+void WriteDataFile(InputData& d, StepStatus& status);
 
 }  // namespace zel::input

@@ -109,7 +109,7 @@ struct Survey {
 
 struct Written {
   bool ended = false;
-  int status = -1;
+  StepStatus status = StepStatus::kBackToTitle;  // one the writer never gives
 };
 
 Written RunWriter(pc::MemoryMachine& pc, InputData& d, const std::string& script) {
@@ -124,7 +124,7 @@ TEST(NewFileWriter, TwoSpreadsFieldByField) {
   Survey t;
   const Written w = RunWriter(*pc, *t.d, "Nsurvey{Enter}N");
   ASSERT_TRUE(w.ended);
-  EXPECT_EQ(w.status, kSayGoodbye);
+  EXPECT_EQ(w.status, StepStatus::kSayGoodbye);
   const std::string text = pc->ReadHostFile("SURVEY.ZEL");
   const std::vector<std::string> l = Lines(text);
   // title, control, 2 overrides, spread A (1 + 2 + 6), spread B (1 + 1 + 6), end
@@ -237,19 +237,19 @@ TEST(NewFileWriter, NameDialogue) {
     bool existing;       // SURVEY.ZEL there before
     bool written;        // our data set in it afterwards
     const char* row22;   // the closing line
-    int status;
+    StepStatus status;
   } cases[] = {
-      {"N{Esc}YY", false, false, "    File NOT written to disk.", kStepOn},  // Esc, then Y drops it
+      {"N{Esc}YY", false, false, "    File NOT written to disk.", StepStatus::kOn},  // Esc, then Y drops it
       // Any other answer to the drop question asks the name again.
-      {"N{Esc}Nsurvey{Enter}N", false, true, "SURVEY.ZEL written to disk.", kSayGoodbye},
-      {"N{Esc}{Esc}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", kSayGoodbye},
-      {"N{Esc}{Enter}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", kSayGoodbye},
-      {"Nsurvey{Enter}YY", true, true, "SURVEY.ZEL written to disk.", kStepOn},  // Y overwrites
-      {"Y{Esc}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", kSayGoodbye},  // reviewed first
-      {"Nsurvey{Enter}N{Esc}YN", true, false, "    File NOT written to disk.", kSayGoodbye},
+      {"N{Esc}Nsurvey{Enter}N", false, true, "SURVEY.ZEL written to disk.", StepStatus::kSayGoodbye},
+      {"N{Esc}{Esc}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", StepStatus::kSayGoodbye},
+      {"N{Esc}{Enter}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", StepStatus::kSayGoodbye},
+      {"Nsurvey{Enter}YY", true, true, "SURVEY.ZEL written to disk.", StepStatus::kOn},  // Y overwrites
+      {"Y{Esc}survey{Enter}N", false, true, "SURVEY.ZEL written to disk.", StepStatus::kSayGoodbye},  // reviewed first
+      {"Nsurvey{Enter}N{Esc}YN", true, false, "    File NOT written to disk.", StepStatus::kSayGoodbye},
       // Esc at the overwrite question asks another name.
-      {"Nsurvey{Enter}{Esc}other{Enter}N", true, false, "OTHER.ZEL written to disk.", kSayGoodbye},
-      {"N{Enter}{Esc}YN", false, false, "    File NOT written to disk.", kSayGoodbye},  // no name
+      {"Nsurvey{Enter}{Esc}other{Enter}N", true, false, "OTHER.ZEL written to disk.", StepStatus::kSayGoodbye},
+      {"N{Enter}{Esc}YN", false, false, "    File NOT written to disk.", StepStatus::kSayGoodbye},  // no name
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;

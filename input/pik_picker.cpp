@@ -12,11 +12,10 @@ namespace {
 constexpr int kBackHintRow = 20;
 constexpr int kTitleRow = 2;
 constexpr int kDrivePageBoxTop = 3, kListPageBoxTop = 1;
-constexpr int kBackAtDrivePrompt = 1;
 
 }  // namespace
 
-void PickInputPikFile(InputData& d, int& status, int& mode, std::string& name) {
+void PickInputPikFile(InputData& d, editor::PikPickStatus& status, int& mode, std::string& name) {
   const editor::ScreenItems& c = d.shared.screen;
   editor::PikPickerPages pages;
   pages.driveHeading = [&d, &c] {
@@ -27,7 +26,6 @@ void PickInputPikFile(InputData& d, int& status, int& mode, std::string& name) {
   pages.backHintRow = kBackHintRow;
   pages.pathHintRow = kBackHintRow;
   pages.pathHintFore = c.ColorHint;
-  pages.pgUpAtDriveStatus = kBackAtDrivePrompt;
   pages.pgUpAtPathToDrive = true;
   editor::PickPikFile(d.shared, pages, status, mode, name);
 }

@@ -8,9 +8,8 @@
 
 namespace zel::input {
 
-// Statuses as zelnu's import takes them: 0 chosen, -1 Esc in the list, 1
-// PgUp at the drive prompt or on the empty-directory page. PgUp at the
-// directory prompt asks for the drive again.
-void PickInputPikFile(InputData& d, int& status, int& mode, std::string& name);
+// The shared picker's statuses; PgUp at the directory prompt asks for the
+// drive again.
+void PickInputPikFile(InputData& d, editor::PikPickStatus& status, int& mode, std::string& name);
 
 }  // namespace zel::input

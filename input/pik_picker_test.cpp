@@ -12,7 +12,8 @@ namespace zel::input {
 namespace {
 
 struct Pick {
-  int status = 99, mode = 0;
+  editor::PikPickStatus status = editor::PikPickStatus::kChosen;
+  int mode = 0;
   std::string name = "unchanged";
   bool ended = false;
 };
@@ -55,24 +56,26 @@ TEST(ZelnuPikPicker, PagesShowTheTitleAndTheSpreadBox) {
 }
 
 // Where each key leads: PgUp at the drive prompt or on the page of an empty
-// directory gives status 1, PgUp at the directory asks for the drive again.
+// directory leaves the picker, PgUp at the directory asks for the drive again.
 TEST(ZelnuPikPicker, KeysAndStatuses) {
+  using S = editor::PikPickStatus;
   struct Case {
     const char* keys;
     int modeIn;
     bool ends;
-    int status, mode;
+    S status;
+    int mode;
     const char* name;
   } cases[] = {
-      {"{PgUp}", 0, true, 1, 0, "unchanged"},
-      {"{Enter}{PgUp}", 0, false, 99, 0, "unchanged"},  // the drive prompt again
-      {"{Enter}{PgUp}{PgUp}", 0, true, 1, 0, "unchanged"},
-      {"{Enter}{PgUp}{Enter}PIKS{Enter}{Esc}", 0, true, -1, 1, "unchanged"},
-      {"{Enter}{Enter}{PgUp}", 0, true, 1, 1, "unchanged"},  // C:\ holds no pick file
-      {"{Enter}PIKS{Enter}{Left}{Enter}", 0, true, 0, 1, "TWO.PIK"},
-      {"{Enter}PIKS{Enter}one.pik{Enter}", 0, true, 0, 1, "ONE.PIK"},
-      {"{Left}{Left}{Enter}", 1, true, 0, 1, "SHOT3.PIK"},  // the last directory listed at once
-      {"{PgUp}{PgUp}", 1, true, 1, 0, "unchanged"},
+      {"{PgUp}", 0, true, S::kBackAtPrompt, 0, "unchanged"},
+      {"{Enter}{PgUp}", 0, false, S::kChosen, 0, "unchanged"},  // the drive prompt again
+      {"{Enter}{PgUp}{PgUp}", 0, true, S::kBackAtPrompt, 0, "unchanged"},
+      {"{Enter}{PgUp}{Enter}PIKS{Enter}{Esc}", 0, true, S::kEsc, 1, "unchanged"},
+      {"{Enter}{Enter}{PgUp}", 0, true, S::kBackOtherDrive, 1, "unchanged"},  // C:\ holds no pick file
+      {"{Enter}PIKS{Enter}{Left}{Enter}", 0, true, S::kChosen, 1, "TWO.PIK"},
+      {"{Enter}PIKS{Enter}one.pik{Enter}", 0, true, S::kChosen, 1, "ONE.PIK"},
+      {"{Left}{Left}{Enter}", 1, true, S::kChosen, 1, "SHOT3.PIK"},  // the last directory listed at once
+      {"{PgUp}{PgUp}", 1, true, S::kBackAtPrompt, 0, "unchanged"},
   };
   for (const Case& k : cases) {
     pc::MemoryMachineScope pc;

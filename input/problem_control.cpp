@@ -92,7 +92,7 @@ constexpr HelpLine kHelp2[] = {
     {23, 11, "prevents rays from going wild if model dips are very erratic.", 15, 15},
 };
 
-std::string Formatted(int width, int decimals, std::string text) { return FormatNumber(width, 0, decimals, text); }
+std::string Formatted(int width, int decimals, std::string text) { return editor::FormatNumberTrailWithin(width, 0, decimals, text); }
 
 class ProblemScreens {
  public:
@@ -119,10 +119,6 @@ class ProblemScreens {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    editor::PrintAt(row, column, fore, s_.ColorBack, text);
-  }
-
   // The offered text of field f, as the form shows it.
   std::string Offered(int f) const {
     switch (f) {
@@ -457,6 +453,7 @@ class ProblemScreens {
 
   InputData& d_;
   const editor::ScreenItems& s_;
+  const editor::BackPrinter Print{s_};
   const editor::KeyTexts& k_;
   ProblemItems& p_;
   int recounted_ = 2;
@@ -503,7 +500,7 @@ FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decima
     editor::WaitKey(key);
     if (std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?") {
       e.key = key;
-      if (e.typed) e.value = static_cast<real>(editor::ReadNumber(typed));
+      if (e.typed) e.value = editor::ReadNumber(typed);
       return e;
     }
     if (key == k.KeyBksp) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
 #include "interactive/number_text.h"
 #include "interactive/services/screen_services.h"
@@ -28,15 +29,13 @@ std::string Signed(int v) { return (v < 0 ? "" : " ") + std::to_string(v); }
 // columns and trail blanks.
 std::string Field(int width, int trail, int decimals, real v) {
   std::string text = editor::NumberText(v);
-  return FormatNumber(width, trail, decimals, text);
+  return editor::FormatNumberTrailWithin(width, trail, decimals, text);
 }
 
 // A velocity as the writer writes it: the value typed (a tenth kept, as
 // the file holds it); "0" when none.
 std::string Velocity(int width, real v) {
-  std::string text = editor::NumberText(v == kNoValue ? 0 : v);
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
+  return editor::RightAligned(editor::NumberText(v == kNoValue ? 0 : v), width);
 }
 
 class Review {

@@ -39,7 +39,7 @@ void ClearRows(const editor::SharedItems& s, int first, int last) {
 
 std::string Fixed(editor::real value, int width) {
   std::string t = editor::NumberText(value);
-  return FormatNumber(width, 0, 1, t);
+  return editor::FormatNumberTrailWithin(width, 0, 1, t);
 }
 
 // The set being imported: the shots in the order read and in SP-location
@@ -96,11 +96,11 @@ editor::real TimeAt(const editor::PikShot& shot, int g) {
 class Importer {
  public:
   explicit Importer(InputData& d) : d_(d), s_(d.shared), c_(d.shared.screen), k_(d.shared.keys) {}
-  void Run(int& status);
+  void Run(StepStatus& status);
 
  private:
   enum class Outcome { Symbol, Questions, Done };
-  void SpreadStart(int& status);
+  void SpreadStart(StepStatus& status);
   void DrawSpreadStart();  // the spread box (and "Ready for next spread:") on a clear screen
   bool AskSymbol();  // false: PgUp at spread 1
   Outcome AskFiles();
@@ -125,10 +125,10 @@ class Importer {
   bool duplicate_ = false;  // the file named was imported already
 };
 
-void Importer::SpreadStart(int& status) {
+void Importer::SpreadStart(StepStatus& status) {
   spread_ = d_.SpreadIndex;
-  if (status == kStepBackToImport) {
-    status = kStepOn;
+  if (status == StepStatus::kBackToImport) {
+    status = StepStatus::kOn;
   } else if (s_.install.SoundMode == 1 && spread_ > 1) {
     editor::PlayTune(kSpreadTunes[spread_ - 2]);
   }
@@ -253,18 +253,21 @@ int Importer::OpenTest(std::string& name, int& note) {
 bool Importer::PickAndRead(int f, int& note) {
   SpreadItems& sp = d_.spreads;
   for (;;) {
-    int status = 0;
+    editor::PikPickStatus status = editor::PikPickStatus::kChosen;
     std::string name;
     if (d_.PickPikFile) d_.PickPikFile(d_, status, mode_, name);
     else PickInputPikFile(d_, status, mode_, name);
-    if (status == 1) {
+    // Either PgUp (at the drive prompt, or on an empty directory's page)
+    // starts the questions anew.
+    if (status == editor::PikPickStatus::kBackAtPrompt ||
+        status == editor::PikPickStatus::kBackOtherDrive) {
       sp.NumSps(spread_) = 0;
       set_.read.clear();
       editor::ClearScreen(s_);
       restart_ = true;
       return false;
     }
-    if (status == -1) {
+    if (status == editor::PikPickStatus::kEsc) {
       sp.NumSps(spread_) = static_cast<int16>(f - 1);
       return false;
     }
@@ -376,7 +379,7 @@ void Importer::DrawTable() {
     const int row = 2 * static_cast<int>(i + 1) + 4;
     std::string loc = editor::NumberText(shot.File.SpLoc);
     PrintAt(row, 5, c_.ColorText, c_.ColorBack,
-            editor::ShownShotName(shot.Name) + "     " + shot.Symbol + FormatNumber(12, 4, 1, loc));
+            editor::ShownShotName(shot.Name) + "     " + shot.Symbol + editor::FormatNumberTrailWithin(12, 4, 1, loc));
     auto value = [&](bool marked, int lastColumn, const std::string& text) {
       const int column = std::max(1, lastColumn - static_cast<int>(text.size()) + 1);
       PrintAt(row, column, marked ? c_.ColorBarFore : c_.ColorText,
@@ -577,11 +580,11 @@ void Importer::Store() {
   w.ImportedSpacing = set_.spacing;
 }
 
-void Importer::Run(int& status) {
+void Importer::Run(StepStatus& status) {
   // The folder current before the import is current again after it.
   int drive = 0, error = 0;
   std::string before;
-  DriveDirService(1, drive, before, error);
+  ReadCurrentDirectory(drive, before, error);
   const int beforeDrive = pc::Current().files().CurrentDrive();
   const std::string startDir = s_.StartDir, startDrive = s_.StartDrive;
   SpreadStart(status);
@@ -589,7 +592,7 @@ void Importer::Run(int& status) {
   while (next != Outcome::Done) {
     if (next == Outcome::Symbol) {
       if (!AskSymbol()) {
-        status = kStepBackToTitle;
+        status = StepStatus::kBackToTitle;
         break;
       }
     }
@@ -597,7 +600,7 @@ void Importer::Run(int& status) {
   }
   int restoreDrive = beforeDrive;
   std::string path = std::string(1, static_cast<char>('A' + beforeDrive - 1)) + ":\\" + before;
-  DriveDirService(2, restoreDrive, path, error);
+  ChangeDriveAndDirectory(restoreDrive, path, error);
   s_.StartDir = startDir;
   s_.StartDrive = startDrive;
 }
@@ -611,7 +614,7 @@ void DrawSpreadBox(InputData& d, int top) {
   PrintAt(top + 1, 41, c.ColorPrompt, c.ColorBack, SpreadNumberText(d.SpreadIndex));
 }
 
-void ImportPikFiles(InputData& d, int& status) {
+void ImportPikFiles(InputData& d, StepStatus& status) {
   Importer importer(d);
   importer.Run(status);
 }

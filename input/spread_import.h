@@ -7,9 +7,9 @@
 
 namespace zel::input {
 
-// status in 1: the geometry step sent the user back (no tune). Out:
-// kStepBackToTitle after PgUp at spread 1's symbol, else kStepOn.
-void ImportPikFiles(InputData& d, int& status);
+// status in kBackToImport: the geometry step sent the user back (no tune).
+// Out: kBackToTitle after PgUp at spread 1's symbol, else kOn.
+void ImportPikFiles(InputData& d, StepStatus& status);
 
 // The spread box: frame at rows top..top + 2, columns 32..48, the header
 // and the spread number on its middle row.

@@ -28,7 +28,7 @@ std::vector<std::string> Times(int n, const std::string& first) {
 
 struct Import {
   std::unique_ptr<InputData> d;
-  int status = 0;
+  StepStatus status = StepStatus::kOn;
   bool ended = false;
 };
 
@@ -56,7 +56,7 @@ TEST(SpreadImport, ShotsKeepTheirOwnDecimalsAndTimes) {
   const Import r = RunImport(*pc, kTwoFiles, {"FAR.PIK", "NEAR.PIK"});
   ASSERT_TRUE(r.ended);
   const InputData& d = *r.d;
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, StepStatus::kOn);
   EXPECT_EQ(d.spreads.NumSps(1), 2);
   EXPECT_EQ(d.spreads.NumGeos(1), 24);
   EXPECT_EQ(d.spreads.SpSymbol(1, 1), "A");
@@ -110,7 +110,7 @@ TEST(SpreadImport, NothingStoredUnlessTheSetIsAccepted) {
     const Import r = RunImport(*pc, c.script, {"SHOT.PIK"});
     ASSERT_TRUE(r.ended) << c.what;
     const InputData& d = *r.d;
-    EXPECT_EQ(r.status, 0) << c.what;
+    EXPECT_EQ(r.status, StepStatus::kOn) << c.what;
     EXPECT_EQ(d.spreads.NumSps(1), 0) << c.what;
     EXPECT_EQ(d.spreads.NumGeos(1), 0) << c.what;
     EXPECT_EQ(d.shared.UnitLabel, " ft") << c.what;
@@ -155,14 +155,14 @@ TEST(SpreadImport, SymbolPromptAndStepBacks) {
     pc::MemoryMachineScope pc;
     const Import r = RunImport(*pc, "{PgUp}", {});
     EXPECT_TRUE(r.ended);
-    EXPECT_EQ(r.status, kStepBackToTitle);
+    EXPECT_EQ(r.status, StepStatus::kBackToTitle);
   }
-  // N at the first question: an empty spread, status 0.
+  // N at the first question: an empty spread, status kOn.
   {
     pc::MemoryMachineScope pc;
     const Import r = RunImport(*pc, "Qn", {});
     EXPECT_TRUE(r.ended);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, StepStatus::kOn);
     EXPECT_EQ(r.d->spreads.SpreadSymbol(1), "Q");
     EXPECT_EQ(r.d->OfferedSpreadSymbol, "Q");
     EXPECT_EQ(r.d->spreads.NumSps(1), 0);
@@ -190,7 +190,7 @@ TEST(SpreadImport, SymbolPromptAndStepBacks) {
     pc::MemoryMachineScope pc;
     const Import r = RunImport(*pc, "{PgUp}n", {}, 2);
     EXPECT_TRUE(r.ended);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, StepStatus::kOn);
     EXPECT_EQ(r.d->spreads.SpreadSymbol(2), "B");
   }
 }
@@ -232,17 +232,17 @@ TEST(SpreadImport, ReversedShotAndTheFolderBeforeTheImport) {
   pc->WriteHostFile("PIKS/ONE.PIK", PikText(0, " ft", "L", Locations(24, 10), Times(24, "1")));
   auto d = ReadyData();
   // A picker that leaves the pick files' folder current, as the real one does.
-  d->PickPikFile = [](InputData&, int& status, int& mode, std::string& name) {
+  d->PickPikFile = [](InputData&, editor::PikPickStatus& status, int& mode, std::string& name) {
     int drive = 3, error = 0;
     std::string path = "C:\\PIKS";
-    DriveDirService(2, drive, path, error);
+    ChangeDriveAndDirectory(drive, path, error);
     name = "ONE.PIK";
-    status = 0;
+    status = editor::PikPickStatus::kChosen;
     mode = 1;
   };
   // symbol, Y, picker, N, Y, N symbols, Y reverse, 1, Esc
   TypeScript(*pc, "{Enter}{Enter}n{Enter}{Enter}y1{Esc}");
-  int status = 0;
+  StepStatus status = StepStatus::kOn;
   ASSERT_TRUE(editor::RunUntilKeysRunOut([&] { ImportPikFiles(*d, status); }));
   EXPECT_FLOAT_EQ(d->spreads.SpXLoc(1, 1), 230);
   EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(1, 1, 1), 24);
@@ -250,7 +250,7 @@ TEST(SpreadImport, ReversedShotAndTheFolderBeforeTheImport) {
   EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(12, 1, 1), 13);
   int drive = 0, error = 0;
   std::string path;
-  DriveDirService(1, drive, path, error);
+  ReadCurrentDirectory(drive, path, error);
   EXPECT_EQ(path, "") << "the folder current before the import";
   EXPECT_EQ(d->shared.StartDir, "C:\\");
 }

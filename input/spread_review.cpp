@@ -6,11 +6,15 @@
 #include <cctype>
 #include <utility>
 
+#include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
 #include "interactive/number_text.h"
 #include "input/input_helpers.h"
 
 namespace zel::input {
+
+using editor::Repeat;
+
 namespace {
 
 // Every geophone (48 typed and 2 inserted at the ends) and every SP has a row.
@@ -20,11 +24,9 @@ constexpr int kPage = 10;
 constexpr int kTableColumn = 7;
 constexpr char kV = '\xBA', kBar = '\xB3', kH = '\xCD';
 
-std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
-
 std::string Ten(real v) {
   std::string text = editor::NumberText(v);
-  return FormatNumber(10, 1, 1, text);
+  return editor::FormatNumberTrailWithin(10, 1, 1, text);
 }
 
 struct FieldRule {
@@ -111,10 +113,6 @@ class SpreadTable {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    editor::PrintAt(row, column, fore, c_.ColorBack, text);
-  }
-
   void MakeGeoTexts(int g) {
     own_.GeoElevText(g, s_) = Ten(sp_.GeoElev(g, s_));
     own_.GeoXLocText(g, s_) = Ten(sp_.GeoXLoc(g, s_));
@@ -265,7 +263,7 @@ class SpreadTable {
     }
     if (!typed.empty() && typed.back() == '.') typed.pop_back();
     if (any && !typed.empty() && typed != "-" && typed != "+") {
-      const real v = static_cast<real>(editor::ReadNumber(typed));
+      const real v = editor::ReadNumber(typed);
       if (v < rule.low || v > rule.high) {
         Refuse(rule.column, rule.message);
         return false;
@@ -389,6 +387,7 @@ class SpreadTable {
 
   InputData& d_;
   const editor::ScreenItems& c_;
+  const editor::BackPrinter Print{c_};
   const editor::KeyTexts& k_;
   SpreadItems& sp_;
   InputSpreads& own_;  // zelnu's own items of the spreads

@@ -38,7 +38,7 @@ enum class Next { Title, Count, ExitQuestion, Goodbye, Return, Done };
 // Steps 2-9 of the shared start-up with zelnu's differences. Returns Title
 // to go on, Goodbye after Esc on the parameter screen, Return after a fatal
 // failure.
-Next RunInputStartup(InputData& d, int& status) {
+Next RunInputStartup(InputData& d, editor::SetupStatus& status) {
   editor::SharedItems& s = d.shared;
   editor::StartupState st;
   editor::BuildTextConstants(s);
@@ -61,18 +61,18 @@ Next RunInputStartup(InputData& d, int& status) {
 }
 
 // The font check; zelnu cannot go on without a graphics mode.
-Next CheckFont(InputData& d, int& status) {
+Next CheckFont(InputData& d, editor::SetupStatus& status) {
   editor::SharedItems& s = d.shared;
   if (s.install.ScreenMode == 0) {
     ClearScreen(s);
     editor::ErrorSound(s);
     PrintAt(10, 10, s.screen.ColorPrompt, s.screen.ColorBack,
             "Sorry, ZELNU can't do screen plots without a graphics adapter.");
-    status = kFatalStartup;
+    status = editor::SetupStatus::kFatal;
     return Next::Return;
   }
   editor::CheckFontFile(s, kZelnu, status);
-  return status == kFatalStartup ? Next::Return : Next::Title;
+  return status == editor::SetupStatus::kFatal ? Next::Return : Next::Title;
 }
 
 void DrawTitlePage(InputData& d) {
@@ -216,14 +216,17 @@ void BuildInputLabels(InputData& d) {
   l.Line12 = std::string(12, static_cast<char>(196));
 }
 
-bool SetupAndTitle(InputData& d, int& status, int& exitCode, bool keepTitle) {
+bool SetupAndTitle(InputData& d, StepStatus& status, int& exitCode, bool keepTitle) {
   const std::string keptTitle = d.problem.Title;
   ResetControlDefaults(d);
   if (keepTitle) d.problem.Title = keptTitle;
+  // The start-up's own status (kFatal makes a brief run end with an
+  // abnormal stop).
+  editor::SetupStatus startup = editor::SetupStatus::kDone;
   Next next = Next::Goodbye;
-  if (status != kSayGoodbye) {
-    next = RunInputStartup(d, status);
-    if (next == Next::Title) next = CheckFont(d, status);
+  if (status != StepStatus::kSayGoodbye) {
+    next = RunInputStartup(d, startup);
+    if (next == Next::Title) next = CheckFont(d, startup);
   }
   for (;;) {
     switch (next) {
@@ -232,15 +235,15 @@ bool SetupAndTitle(InputData& d, int& status, int& exitCode, bool keepTitle) {
         next = EnterTitle(d);
         if (next == Next::Count) {
           // PgUp: the parameter screen, the font check and the page again.
-          if (!editor::EditInstallParams(d.shared, kZelnu, "", status)) {
+          if (!editor::EditInstallParams(d.shared, kZelnu, "", startup)) {
             next = Next::Goodbye;
           } else {
-            next = CheckFont(d, status);
+            next = CheckFont(d, startup);
           }
         } else if (next == Next::Done) {
           next = Next::Count;
           if (AskSpreadCount(d) == Next::Done) {
-            status = kStepOn;
+            status = StepStatus::kOn;
             return false;
           }
           next = Next::Title;
@@ -254,7 +257,7 @@ bool SetupAndTitle(InputData& d, int& status, int& exitCode, bool keepTitle) {
         next = Next::Return;
         break;
       default:
-        exitCode = editor::ReturnToDos(d.shared, status);
+        exitCode = editor::ReturnToDos(d.shared, startup);
         return true;
     }
   }

@@ -8,11 +8,11 @@
 
 namespace zel::input {
 
-// status in 0: a full pass, returning false with status 0 once a number of
-// spreads is taken; in 1 (kSayGoodbye): the good-bye. Returns true when the
+// status in kOn: a full pass, returning false with status kOn once a number
+// of spreads is taken; in kSayGoodbye: the good-bye. Returns true when the
 // program ends, with the code for the shell in exitCode. keepTitle: the pass
 // comes from a step back, so the title typed stays offered.
-bool SetupAndTitle(InputData& d, int& status, int& exitCode, bool keepTitle = false);
+bool SetupAndTitle(InputData& d, StepStatus& status, int& exitCode, bool keepTitle = false);
 
 // The problem-control defaults of a new data set.
 void ResetControlDefaults(InputData& d);

@@ -20,7 +20,8 @@ const char kPrm[] =
 
 struct Pass {
   std::unique_ptr<InputData> d = std::make_unique<InputData>();
-  int status = 0, exitCode = -1;
+  StepStatus status = StepStatus::kOn;
+  int exitCode = -1;
   bool ended = false, programEnds = false;
 };
 
@@ -94,7 +95,7 @@ TEST(StartupPass, TitleAndSpreadCount) {
     const Pass p = RunPass(*pc, c.script);
     ASSERT_TRUE(p.ended) << c.script;
     EXPECT_FALSE(p.programEnds) << c.script;
-    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.status, StepStatus::kOn);
     EXPECT_EQ(p.d->problem.Title, c.title) << c.script;
     EXPECT_EQ(p.d->TitleColumn, c.column) << c.script;
     EXPECT_EQ(p.d->problem.NumSpreads, c.spreads) << c.script;

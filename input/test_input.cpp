@@ -72,14 +72,14 @@ std::string PikText(float spLoc, const std::string& units, const std::string& li
 
 PikPicker NamesPicker(std::vector<std::string> names) {
   auto left = std::make_shared<std::vector<std::string>>(std::move(names));
-  return [left](InputData&, int& status, int& mode, std::string& name) {
+  return [left](InputData&, editor::PikPickStatus& status, int& mode, std::string& name) {
     if (left->empty()) {
-      status = -1;
+      status = editor::PikPickStatus::kEsc;
       return;
     }
     name = left->front();
     left->erase(left->begin());
-    status = 0;
+    status = editor::PikPickStatus::kChosen;
     mode = 1;
   };
 }

@@ -27,7 +27,7 @@ std::string Row(int row);
 std::string PikText(float spLoc, const std::string& units, const std::string& lineNo,
                     const std::vector<float>& geoLocs, const std::vector<std::string>& times);
 
-// A picker handing out the names in order (status 0), then Esc (-1).
+// A picker handing out the names in order (kChosen), then Esc (kEsc).
 PikPicker NamesPicker(std::vector<std::string> names);
 
 // The keys of a script given as text: ordinary characters, and {Up},

@@ -5,22 +5,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
 #include "interactive/number_text.h"
 #include "input/input_helpers.h"
 #include "input/problem_control.h"
 
 namespace zel::input {
+
+using editor::Repeat;
+
 namespace {
 
 constexpr real kShiftLimit = 90000;
 const char kH = '\xC4', kBar = '\xB3';
 
-std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), c); }
-
 std::string Field(int width, int trail, real v) {
   std::string text = editor::NumberText(v);
-  return FormatNumber(width, trail, 1, text);
+  return editor::FormatNumberTrailWithin(width, trail, 1, text);
 }
 
 class XShiftScreen {
@@ -82,9 +84,6 @@ class XShiftScreen {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    editor::PrintAt(row, column, fore, c_.ColorBack, text);
-  }
   real X1(int s) const { return sp_.GeoXLoc(1, s) + sp_.XShift(s); }
   real Xn(int s) const { return sp_.GeoXLoc(sp_.NumGeos(s), s) + sp_.XShift(s); }
 
@@ -165,6 +164,7 @@ class XShiftScreen {
 
   InputData& d_;
   const editor::ScreenItems& c_;
+  const editor::BackPrinter Print{c_};
   const editor::KeyTexts& k_;
   SpreadItems& sp_;
   const int n_;

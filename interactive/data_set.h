@@ -16,8 +16,8 @@
 //     point (.5), no trailing zeros, no point for a whole number (20).
 //   NoValue (-99999): a numeric item without a value; BigValue (99999) the
 //     start of minimum searches.
-//   Status values: what a screen routine hands back in its status integer
-//     (the kStatus... constants below, one group per routine).
+//   Status values: what a screen routine hands back in its status (the
+//     enum classes and constants below, one group per routine).
 //   Texts are code page 437 bytes; integers 16-bit, reals 32-bit.
 #pragma once
 
@@ -48,27 +48,40 @@ inline constexpr int kPikSymSlots = 8;
 inline constexpr real kBigValue = 99999.0f;
 
 // ---- Status values -------------------------------------------------------
-// SetupAndLoad (start-up and loading of a data file).
-inline constexpr int kLoadedFile = 0;       // a data file was read: main menu
-inline constexpr int kLoadEscPicker = 1;    // Esc in the data-file picker: ask whether to exit
-inline constexpr int kLoadGoodbye = -1;     // Esc on the parameter screen: say good-bye
-inline constexpr int kLoadFatal = -2;       // driver or font file missing: back to the shell
-// WriteDataFile.
-inline constexpr int kWriteEditAnother = 1;  // file written, edit another file
-inline constexpr int kWriteLeave = -1;       // file written, leave (exit question)
-inline constexpr int kWriteNothing = 0;      // Esc, nothing written
-// PickDataFile.
-inline constexpr int kPickChosen = 0;       // DataFileName chosen
-inline constexpr int kPickParams = 1;       // PgUp at the drive prompt: parameter screen
-inline constexpr int kPickEmptyDir = 2;     // no data files there: picker again
-inline constexpr int kPickEsc = -1;         // Esc at the drive prompt
-// PickPikFile.
-inline constexpr int kPikChosen = 0;
-inline constexpr int kPikEsc = -1;
-inline constexpr int kPikBackAtPrompt = -2;   // PgUp at the drive or path prompt
-inline constexpr int kPikBackOtherDrive = 1;  // PgUp on the "try another drive" page
-// ImportPikFiles.
-inline constexpr int kImportBackedOut = -2;
+// What the start-up (of both programs) and zelfix's SetupAndLoad hand back
+// (zelfix's ScreenStatus).
+enum class SetupStatus {
+  kDone,       // started, and in zelfix a data file read: main menu
+  kEscPicker,  // Esc in the data-file picker: ask whether to exit
+  kGoodbye,    // Esc on the parameter screen: say good-bye
+  kFatal,      // driver or font file missing: back to the shell
+};
+// What zelfix's WriteDataFile hands back.
+enum class WriteStatus {
+  kNothing,      // Esc, nothing written
+  kEditAnother,  // file written, edit another file
+  kLeave,        // file written, leave (exit question)
+};
+// What zelfix's PickDataFile hands back.
+enum class PickStatus {
+  kChosen,    // DataFileName chosen
+  kParams,    // PgUp at the drive prompt: parameter screen
+  kEmptyDir,  // no data files there: picker again
+  kEsc,       // Esc at the drive prompt
+};
+// What the pick-file picker (of both programs) hands back; each program's
+// import decides what a PgUp leads to.
+enum class PikPickStatus {
+  kChosen,          // a pick file named
+  kEsc,             // Esc in the list
+  kBackAtPrompt,    // PgUp at the drive or path prompt
+  kBackOtherDrive,  // PgUp on the "try another drive" page
+};
+// What zelfix's ImportPikFiles hands back.
+enum class ImportStatus {
+  kDone,       // the accepted shots merged, or none accepted
+  kBackedOut,  // PgUp at a drive or directory prompt: nothing added
+};
 
 // ---- Key texts (built at start-up) ----------------------------------------
 struct KeyTexts {
@@ -216,7 +229,7 @@ struct EditorData : SurveyData {
   // to tell whether it was changed on disk since.
   std::string DataFileOpened;
   std::string DataFileBytes;
-  int ScreenStatus = 0;
+  SetupStatus ScreenStatus = SetupStatus::kDone;
   // The data set as last read from or written to disk, in its written
   // form: what the exit question compares with to tell unwritten edits.
   datafile::DataFileRecords RecordsOnDisk;

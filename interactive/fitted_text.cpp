@@ -1,4 +1,5 @@
-// Paths shortened to their columns and messages wrapped over their rows.
+// Paths shortened to their columns, messages wrapped over their rows, and
+// texts aligned and repeated in their columns.
 #include "interactive/fitted_text.h"
 
 #include <algorithm>
@@ -14,6 +15,19 @@ constexpr int kElidedWidth = 3;
 constexpr int kLeastPathRoom = kElidedWidth + 1;
 
 }  // namespace
+
+std::string RightAligned(const std::string& text, int width) {
+  if (static_cast<int>(text.size()) >= width) return text;
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), c); }
+
+std::string Repeat(const std::string& text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
 
 std::string ShortenedPath(const std::string& path, int width) {
   if (width <= 0) return "";

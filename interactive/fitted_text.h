@@ -1,6 +1,7 @@
 // Texts fitted to their place on the 80-column screen: a path shortened to
-// the columns left for it, and a message wrapped at its blanks over the
-// rows it may use. Every screen of both programs that shows a folder or a
+// the columns left for it, a message wrapped at its blanks over the rows it
+// may use, a text right-aligned in its columns and the repeated characters
+// of rules, frames and blanks. Every screen of both programs that shows a folder or a
 // file's path, or a message of variable length, goes through these.
 #pragma once
 
@@ -8,6 +9,13 @@
 #include <vector>
 
 namespace zel::editor {
+
+// The text with blanks before it to fill `width` columns; whole when longer.
+std::string RightAligned(const std::string& text, int width);
+
+// n copies of the character, or of the text (none when n is 0 or less).
+std::string Repeat(char c, int n);
+std::string Repeat(const std::string& text, int n);
 
 // The path as it fits in `width` columns: whole when it fits, else its
 // start given up for "..." and whole folders kept from the end ("...\2027

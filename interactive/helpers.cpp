@@ -25,6 +25,10 @@ void PrintAt(int row, int column, int fore, int back, const std::string& text) {
   WriteAtCursor(text, Attribute(fore, back));
 }
 
+void PrintOnBack(const ScreenItems& s, int row, int column, int fore, const std::string& text) {
+  PrintAt(row, column, fore, s.ColorBack, text);
+}
+
 void ClearLine(const SharedItems& d, int row) {
   PrintAt(row, 1, d.screen.ColorBack, d.screen.ColorBack, std::string(kScreenColumns, ' '));
 }
@@ -181,7 +185,7 @@ void EditNumber(SharedItems& d, int row, int right, int width, int decimals, rea
     } else if (IsExitKey(d.keys, k)) {
       if (typed) text = entry;
       if (text == "-") text = "0";
-      value = static_cast<real>(ReadNumber(text));
+      value = ReadNumber(text);
       // The entry grew from the left of the field: blank it all before the
       // number is shown right-aligned, so no typed digit is left beside it.
       const int first = std::max(1, std::min(start, right - width));

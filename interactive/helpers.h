@@ -13,6 +13,20 @@ namespace zel::editor {
 // the text.
 void PrintAt(int row, int column, int fore, int back, const std::string& text);
 
+// Writes the text at (row, column) in fore on the scheme's ColorBack, the
+// background of every page.
+void PrintOnBack(const ScreenItems& s, int row, int column, int fore, const std::string& text);
+
+// PrintOnBack bound to a screen's colours, held by a page that prints
+// mostly on its background: `const BackPrinter Print{s_};` declared after
+// s_, then Print(row, column, fore, text).
+struct BackPrinter {
+  const ScreenItems& screen;
+  void operator()(int row, int column, int fore, const std::string& text) const {
+    PrintOnBack(screen, row, column, fore, text);
+  }
+};
+
 // Blanks the whole row in ColorBack.
 void ClearLine(const SharedItems& d, int row);
 

@@ -1,12 +1,10 @@
 // The number text of the interactive programs and the number rule.
 #include "interactive/number_text.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -161,7 +159,7 @@ std::string& FixDecimals(int decimals, std::string& text) {
   return text;
 }
 
-std::string& FormatNumber(int width, int trail, int decimals, std::string& text) {
+std::string& FormatNumberThenTrail(int width, int trail, int decimals, std::string& text) {
   FixDecimals(decimals, TrimText(text));
   if (static_cast<int>(text.size()) > width) {
     text.resize(width);
@@ -172,64 +170,11 @@ std::string& FormatNumber(int width, int trail, int decimals, std::string& text)
   return text;
 }
 
-namespace {
-
-bool Skipped(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// The text without the characters the number rule skips.
-std::string Packed(const std::string& text) {
-  std::string packed;
-  for (char c : text)
-    if (!Skipped(c)) packed += c;
-  return packed;
+std::string& FormatNumberTrailWithin(int width, int trail, int decimals, std::string& text) {
+  return FormatNumberThenTrail(std::max(0, width - trail), trail, decimals, text);
 }
 
-bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-double ReadRadixInteger(const std::string& s, std::size_t at, int radix) {
-  double value = 0;
-  for (; at < s.size(); ++at) {
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[at])));
-    int digit = -1;
-    if (Digit(c)) digit = c - '0';
-    if (radix == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    if (digit < 0 || digit >= radix) break;
-    value = value * radix + digit;
-  }
-  return value;
-}
-
-}  // namespace
-
-double ReadNumber(const std::string& text) {
-  const std::string s = Packed(text);
-  if (s.size() >= 2 && s[0] == '&') {
-    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
-    if (kind == 'H') return ReadRadixInteger(s, 2, 16);
-    if (kind == 'O') return ReadRadixInteger(s, 2, 8);
-    return ReadRadixInteger(s, 1, 8);
-  }
-  // Longest prefix that forms a number: [sign] digits [. digits] [E|D [sign] digits].
-  std::size_t i = 0;
-  std::string number;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
-  bool anyDigit = false;
-  while (i < s.size() && Digit(s[i])) { number += s[i++]; anyDigit = true; }
-  if (i < s.size() && s[i] == '.') {
-    number += s[i++];
-    while (i < s.size() && Digit(s[i])) { number += s[i++]; anyDigit = true; }
-  }
-  if (!anyDigit) return 0;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
-    bool expDigit = false;
-    while (j < s.size() && Digit(s[j])) { exponent += s[j++]; expDigit = true; }
-    if (expDigit) number += exponent;
-  }
-  return std::strtod(number.c_str(), nullptr);
-}
+real ReadNumber(std::string_view text) { return ReadTextNumber(text).Value; }
 
 int RoundToInteger(double value) { return static_cast<int>(std::nearbyint(value)); }
 

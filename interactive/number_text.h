@@ -1,13 +1,15 @@
 // Numbers as the interactive programs show and write them, and back: the
 // number text, the signed number text, the fixed-decimal field texts and the
 // number rule that reads a typed or stored text.
-// Also the one reading of a number as a 32-bit real that typed entries and
-// pick files share:
+// Also the one reading of a number as a 32-bit real that typed entries, the
+// texts the data set holds and pick files share (ZEL.PRM and the data file
+// refuse a field that is not wholly a number, and read by their own rules):
 //  - blanks, tabs, line feeds and carriage returns anywhere in the text are
 //    skipped ("1 2.5" reads 12.5);
 //  - then an optional sign, digits with at most one decimal point, and an
 //    optional exponent (E or D, either case, with its own sign and digits);
-//    "&H" or "&O" instead starts a hexadecimal or octal whole number;
+//    "&H" or "&O" instead starts a hexadecimal or octal whole number (an
+//    ampersand before anything else starts no number: "&777" reads 0);
 //  - reading stops at the first character that cannot continue the number;
 //  - a text without a number reads 0.
 #pragma once
@@ -56,14 +58,18 @@ std::string UpperCasedText(std::string text);
 std::string& FixDecimals(int decimals, std::string& text);
 
 // The trimmed text with d decimals, right-aligned in width columns (or cut
-// to its first width characters), then trail blanks; written back.
-std::string& FormatNumber(int width, int trail, int decimals, std::string& text);
+// to its first width characters), then trail blanks: width + trail
+// characters; written back.
+std::string& FormatNumberThenTrail(int width, int trail, int decimals, std::string& text);
 
-// The number rule: blanks, tabs, CR and LF anywhere are skipped; a sign,
-// digits, one point and an exponent (E or D) are taken up to the first
-// character that cannot continue the number; &H / &O give hexadecimal and
-// octal integers; a text without a number reads as 0.
-double ReadNumber(const std::string& text);
+// zelnu's form: the same with the trail blanks counted within the width,
+// the number right-aligned in width - trail columns: width characters.
+std::string& FormatNumberTrailWithin(int width, int trail, int decimals, std::string& text);
+
+// The value of text by the number rule (ReadTextNumber), 0 when it is
+// beyond the 32-bit range; for typed entries, whose fields are too narrow
+// for such a number, and for the texts the data set holds.
+real ReadNumber(std::string_view text);
 
 // A real put into an integer item: nearest integer, halves to the even one.
 int RoundToInteger(double value);

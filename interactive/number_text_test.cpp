@@ -31,6 +31,8 @@ TEST(NumberText, ReadsByTheNumberRule) {
       {"12.5ms", 12.5f, true, 1},
       {"1.2.3", 1.2f, true, 1},
       {"7-8", 7.0f, true, 0},
+      {"12abc", 12.0f, true, 0},
+      {".5.", 0.5f, true, 1},
       {"1E", 1.0f, true, 0},
       {"1E+", 1.0f, true, 0},
       {"2.5Ex", 2.5f, true, 1},
@@ -38,6 +40,7 @@ TEST(NumberText, ReadsByTheNumberRule) {
       {"-3.0E1", -30.0f, true, 1},
       {"1.5d1", 15.0f, true, 1},
       {"25e-1", 2.5f, true, 0},
+      {"1.5d+1", 15.0f, true, 1},
       {"1 E 2", 100.0f, true, 0},
       // no number reads 0
       {"", 0.0f, true, 0},
@@ -56,6 +59,9 @@ TEST(NumberText, ReadsByTheNumberRule) {
       {"&O17", 15.0f, true, 0},
       {"&H", 0.0f, true, 0},
       {"&X12", 0.0f, true, 0},
+      // an ampersand before neither H nor O starts no number
+      {"&777", 0.0f, true, 0},
+      {"&5", 0.0f, true, 0},
       // beyond the 32-bit range: too small reads 0, too large does not fit
       {"1E-99", 0.0f, true, 0},
       {"0.0001E-50", 0.0f, true, 4},
@@ -130,21 +136,23 @@ TEST(NumberText, FormatNumberAlignsCutsAndTrails) {
   };
   for (const auto& c : cases) {
     std::string t = c.in;
-    EXPECT_EQ(FormatNumber(c.w, c.trail, c.d, t), c.out) << c.in;
+    EXPECT_EQ(FormatNumberThenTrail(c.w, c.trail, c.d, t), c.out) << c.in;
     EXPECT_EQ(t, c.out);
   }
-  std::string t = "  a b ";
+  std::string t = "12.345";
+  EXPECT_EQ(FormatNumberTrailWithin(7, 1, 1, t), "  12.3 ");  // the trail counts within the width
+  EXPECT_EQ(t, "  12.3 ");
+  t = "123456789";
+  EXPECT_EQ(FormatNumberTrailWithin(8, 0, 1, t), "12345678");  // cut, not rounded
+  t = "  a b ";
   EXPECT_EQ(TrimText(t), "a b");
 }
 
-TEST(NumberText, NumberRule) {
-  const struct { const char* text; double value; } cases[] = {
-      {"", 0},          {"-", 0},         {"abc", 0},      {"  1 2.5", 12.5},
-      {"12abc", 12},    {"1.5E2", 150},   {"1.5d+1", 15},  {"&H1F", 31},
-      {"&O17", 15},     {".5.", .5},      {"1e", 1},       {"- 3", -3},
-      {"\t4\r\n", 4},   {"+.25", .25},    {"1-2", 1},
+TEST(NumberText, ReadNumberIsTheRuleWithZeroBeyondRange) {
+  const struct { const char* text; float value; } cases[] = {
+      {"  1 2.5", 12.5f}, {"&H1F", 31.0f}, {"&777", 0.0f}, {"1E39", 0.0f}, {"-", 0.0f},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << c.text;
   EXPECT_EQ(RoundToInteger(2.5), 2);
   EXPECT_EQ(RoundToInteger(3.5), 4);
   EXPECT_EQ(RoundToInteger(-1.5), -2);

@@ -52,7 +52,7 @@ std::unique_ptr<EditorData> LargestSurvey() {
   s.install.ScreenMode = 12;
   SetColours(s);
   FillMenuItems(*d);
-  int status = 0;
+  SetupStatus status = SetupStatus::kDone;
   pc::Current().SetEnvironment("PATH", ZEL_BINARY_DIR);
   CheckFontFile(s, ProgramTexts{}, status);
   const datafile::ReadOutcome read =

@@ -32,7 +32,7 @@ enum class Step { kWelcome, kPath, kListing, kDone };
 // One picker dialogue.
 class Picker {
  public:
-  Picker(EditorData& d, int& status, int& reEntry)
+  Picker(EditorData& d, PickStatus& status, int& reEntry)
       : d_(d), s_(d.shared.screen), k_(d.shared.keys), status_(status), reEntry_(reEntry) {}
 
   void Run() {
@@ -45,19 +45,15 @@ class Picker {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    PrintAt(row, column, fore, s_.ColorBack, text);
-  }
-
   // The start-up drive and directory current again.
   void RestoreStart() {
     int drive = DriveNumberOf(d_.shared.StartDrive);
     std::string path = d_.shared.StartDir;
     int error = 0;
-    DriveDirService(2, drive, path, error);
+    ChangeDriveAndDirectory(drive, path, error);
   }
 
-  void Leave(int status) {
+  void Leave(PickStatus status) {
     RestoreStart();
     status_ = status;
   }
@@ -78,7 +74,7 @@ class Picker {
     const std::string key = picker::AskDrive(d_.shared, kDrivePromptRow, drivePrompt, {k_.KeyPgUp, k_.KeyEsc},
                                              d_.shared.DataDrive, drive_);
     if (key.empty()) return Step::kPath;
-    Leave(key == k_.KeyPgUp ? kPickParams : kPickEsc);
+    Leave(key == k_.KeyPgUp ? PickStatus::kParams : PickStatus::kEsc);
     return Step::kDone;
   }
 
@@ -115,7 +111,7 @@ class Picker {
     picker::FileList list;
     if (!picker::ListFiles(d_.shared, ext, ext, drive_, d_.shared.DataPath, kListAttribute, kSizeLimit, list)) {
       EmptyDirectory(list.dir);
-      Leave(kPickEmptyDir);
+      Leave(PickStatus::kEmptyDir);
       return Step::kDone;
     }
     for (int row = 1; row <= 5; ++row) ClearLine(d_.shared, row);
@@ -126,7 +122,7 @@ class Picker {
           "Type in a file name --OR-- Select one with the arrow keys; then Enter it.");
     Print(24, 21, s_.ColorHeading, "Press PgUp to select a different drive.   ");
     SetKeyboardLocks(1, 0, 0, 0);
-    status_ = kPickChosen;
+    status_ = PickStatus::kChosen;
     std::string typed;
     const std::string key =
         picker::ChooseName(d_.shared, list, kNameRow, kNameColumn, kNameFieldWidth, {k_.KeyPgUp}, typed);
@@ -143,15 +139,16 @@ class Picker {
 
   EditorData& d_;
   const ScreenItems& s_;
+  const BackPrinter Print{s_};
   const KeyTexts& k_;
-  int& status_;
+  PickStatus& status_;
   int& reEntry_;
   int drive_ = 0;
 };
 
 }  // namespace
 
-void PickDataFile(EditorData& d, int& status, int& reEntry) {
+void PickDataFile(EditorData& d, PickStatus& status, int& reEntry) {
   Picker(d, status, reEntry).Run();
   d.display.FileList.Fill("");
 }

@@ -8,12 +8,11 @@
 
 namespace zel::editor {
 
-// status out: kPickChosen with DataFileName set (the chosen drive and
-// directory stay current), kPickParams for PgUp at the drive question,
-// kPickEsc for Esc there, kPickEmptyDir when the directory holds no data
-// file; on the last three the start drive and directory are current again.
+// status out: kChosen with DataFileName set (the chosen drive and
+// directory stay current), kParams for PgUp at the drive question, kEsc
+// for Esc there, kEmptyDir when the directory holds no data file; on the last three the start drive and directory are current again.
 // reEntry in: 1 lists DataDrive/DataPath at once; out: 1 once a directory
 // was accepted, 0 after going back to the drive question.
-void PickDataFile(EditorData& d, int& status, int& reEntry);
+void PickDataFile(EditorData& d, PickStatus& status, int& reEntry);
 
 }  // namespace zel::editor

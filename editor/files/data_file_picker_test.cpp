@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "interactive/services/dos_services.h"
 #include "editor/test_editor_screen.h"
 
@@ -127,7 +129,8 @@ void PutSurveyFolder(EditorScreen& screen) {
 TEST(DataFilePicker, PagesAsDrawn) {
   EditorScreen screen;
   PutSurveyFolder(screen);
-  int status = 9, reEntry = 0;
+  PickStatus status = PickStatus::kChosen;
+  int reEntry = 0;
   EXPECT_FALSE(screen.Run([&] { PickDataFile(screen.d(), status, reEntry); }));
   ExpectRows(screen, kWelcomeRows, 6);
   EXPECT_EQ(screen.AttributeAt(12, 40), 0x70);  // the offered drive in the bar colours
@@ -146,7 +149,7 @@ TEST(DataFilePicker, PagesAsDrawn) {
   deep.PutFile("SURVEYS26/LINE1/A.ZEL", "x");
   int drive = 3, error = 0;
   std::string folder = "C:\\SURVEYS26\\LINE1";
-  DriveDirService(2, drive, folder, error);
+  ChangeDriveAndDirectory(drive, folder, error);
   ASSERT_EQ(error, 0);
   deep.Type({keys::Enter});
   EXPECT_FALSE(deep.Run([&] { PickDataFile(deep.d(), status, reEntry); }));
@@ -171,50 +174,52 @@ TEST(DataFilePicker, KeysAndMessages) {
   struct Case {
     const char* what;
     std::vector<Key> script;
-    int status;          // -99: the script ran out inside the picker
+    std::optional<PickStatus> status;  // none: the script ran out inside the picker
     std::string name;    // DataFileName when a file was chosen
     int row;             // a row to look at, and what it says
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"PgUp at the drive: the parameter screen", {keys::PgUp}, kPickParams, "", 0, ""},
-      {"Esc at the drive: the exit question", {keys::Esc}, kPickEsc, "", 0, ""},
-      {"drive B has no disk", {Ch('b')}, -99, "", 15,
+      {"PgUp at the drive: the parameter screen", {keys::PgUp}, PickStatus::kParams, "", 0, ""},
+      {"Esc at the drive: the exit question", {keys::Esc}, PickStatus::kEsc, "", 0, ""},
+      {"drive B has no disk", {Ch('b')}, std::nullopt, "", 15,
        "              Invalid drive, or drive not ready. Please try again."},
-      {"no such drive", {Ch('q')}, -99, "", 15,
+      {"no such drive", {Ch('q')}, std::nullopt, "", 15,
        "              Invalid drive, or drive not ready. Please try again."},
-      {"a path that does not exist", {keys::Enter, keys::CtrlEnd, Ch('X'), keys::Enter}, -99, "", 23,
+      {"a path that does not exist", {keys::Enter, keys::CtrlEnd, Ch('X'), keys::Enter}, std::nullopt, "", 23,
        "                        Invalid path. Please try again."},
       {"a key other than Enter at the path peeps, PgUp goes back",
-       {keys::Enter, keys::Up, keys::PgUp, keys::Esc}, kPickEsc, "", 0, ""},
+       {keys::Enter, keys::Up, keys::PgUp, keys::Esc}, PickStatus::kEsc, "", 0, ""},
       {"Right from the place after the last name wraps to the first",
-       {keys::Enter, keys::Enter, keys::Right, keys::Enter}, kPickChosen, "A.ZEL", 0, ""},
-      {"Left goes to the last name", {keys::Enter, keys::Enter, keys::Left, keys::Enter}, kPickChosen,
+       {keys::Enter, keys::Enter, keys::Right, keys::Enter}, PickStatus::kChosen, "A.ZEL", 0, ""},
+      {"Left goes to the last name", {keys::Enter, keys::Enter, keys::Left, keys::Enter}, PickStatus::kChosen,
        "Z9.ZEL", 0, ""},
       {"Up from there: the name above it",
-       {keys::Enter, keys::Enter, keys::Left, keys::Up, keys::Enter}, kPickChosen, "FLAT2.ZEL", 0, ""},
+       {keys::Enter, keys::Enter, keys::Left, keys::Up, keys::Enter}, PickStatus::kChosen, "FLAT2.ZEL", 0, ""},
       {"a name typed in full, not 8.3, is taken as typed",
        {keys::Enter, keys::Enter, Ch('l'), Ch('o'), Ch('n'), Ch('g'), Ch('n'), Ch('a'), Ch('m'), Ch('e'),
         Ch('_'), Ch('s'), Ch('u'), Ch('r'), Ch('v'), Ch('e'), Ch('y'), Ch('.'), Ch('z'), Ch('e'), Ch('l'),
         keys::Enter},
-       kPickChosen, "longname_survey.zel", 0, ""},  // its case kept for the opening
+       PickStatus::kChosen, "longname_survey.zel", 0, ""},  // its case kept for the opening
       {"a name typed after one chosen with the arrows replaces it",
-       {keys::Enter, keys::Enter, keys::Left, Ch('m'), Ch('i'), Ch('d'), keys::Enter}, kPickChosen, "mid", 0,
+       {keys::Enter, keys::Enter, keys::Left, Ch('m'), Ch('i'), Ch('d'), keys::Enter}, PickStatus::kChosen, "mid", 0,
        ""},
       {"Enter on the empty place gives an empty name", {keys::Enter, keys::Enter, keys::Enter},
-       kPickChosen, "", 0, ""},
+       PickStatus::kChosen, "", 0, ""},
       {"PgUp on the list: the welcome page again", {keys::Enter, keys::Enter, keys::PgUp, keys::Esc},
-       kPickEsc, "", 0, ""},
+       PickStatus::kEsc, "", 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EditorScreen screen;
     PutSurveyFolder(screen);
     screen.Type(c.script);
-    int status = -99, reEntry = 0;
-    screen.Run([&] { PickDataFile(screen.d(), status, reEntry); });
+    PickStatus picked = PickStatus::kChosen;
+    int reEntry = 0;
+    std::optional<PickStatus> status;
+    if (screen.Run([&] { PickDataFile(screen.d(), picked, reEntry); })) status = picked;
     EXPECT_EQ(status, c.status);
-    if (c.status == kPickChosen) {
+    if (c.status == PickStatus::kChosen) {
       EXPECT_EQ(screen.d().DataFileName, c.name);
     }
     if (c.row != 0) {
@@ -228,9 +233,10 @@ TEST(DataFilePicker, EmptyDirectoryAndEscInTheList) {
   EditorScreen screen;
   screen.PutFile("NOTE.TXT", "x");
   screen.Type({keys::Enter, keys::Enter, Ch(' ')});
-  int status = 0, reEntry = 0;
+  PickStatus status = PickStatus::kChosen;
+  int reEntry = 0;
   EXPECT_TRUE(screen.Run([&] { PickDataFile(screen.d(), status, reEntry); }));
-  EXPECT_EQ(status, kPickEmptyDir);
+  EXPECT_EQ(status, PickStatus::kEmptyDir);
   EXPECT_EQ(screen.Row(8), "                                        C:\\");  // column (84 - 3) div 2
   EXPECT_EQ(screen.Row(11), "        Sorry, but there are no ZEL files in this directory.");
   EXPECT_EQ(screen.Row(15), "                 Press any key to try another drive or directory.");
@@ -238,9 +244,8 @@ TEST(DataFilePicker, EmptyDirectoryAndEscInTheList) {
   EditorScreen list;
   PutSurveyFolder(list);
   list.Type({keys::Enter, keys::Enter, keys::Esc});
-  status = -99;
   reEntry = 0;
-  EXPECT_FALSE(list.Run([&] { PickDataFile(list.d(), status, reEntry); })) << status;
+  EXPECT_FALSE(list.Run([&] { PickDataFile(list.d(), status, reEntry); }));
   EXPECT_EQ(list.Tones(), 1);  // Esc in the list only peeps
   ExpectScreen(list, kPickerList);
 }
@@ -308,9 +313,10 @@ TEST(DataFilePicker, ThreeHundredSeventyNamesAtMost) {
   screen.Type({keys::Enter, keys::Enter});
   screen.Type(std::vector<Key>(80, keys::Down));
   screen.Type({keys::Right, keys::Right, keys::Right, keys::Right, keys::Right, keys::Enter});
-  int status = 0, reEntry = 0;
+  PickStatus status = PickStatus::kChosen;
+  int reEntry = 0;
   EXPECT_TRUE(screen.Run([&] { PickDataFile(screen.d(), status, reEntry); }));
-  EXPECT_EQ(status, kPickChosen);
+  EXPECT_EQ(status, PickStatus::kChosen);
   // Line 74 holds names 366-370; Right past its last name wraps to the
   // window's first line, 64 (names 316-320).
   EXPECT_EQ(screen.d().DataFileName, "S1315.ZEL");

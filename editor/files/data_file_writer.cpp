@@ -21,7 +21,7 @@ const char* const kChangedNote = "The file on disk was changed since ZELFIX read
 
 class Writer {
  public:
-  Writer(EditorData& d, int& status)
+  Writer(EditorData& d, WriteStatus& status)
       : d_(d), s_(d.shared.screen), k_(d.shared.keys), status_(status),
         steps_(d.shared, WritePage{5, "Press Esc to SKIP writing this file to disk and return to the MAIN MENU.",
                                    d.shared.screen.ColorHeading, InputChoice, true}) {}
@@ -38,7 +38,7 @@ class Writer {
       steps_.Print(2, 2, s_.ColorPrompt, "Enter the name of the file to write to disk: ");
       const std::string typed = steps_.EditName(text);
       if (typed == k_.KeyEsc) {
-        status_ = kWriteNothing;
+        status_ = WriteStatus::kNothing;
         return;
       }
       WriteName w = ResolveWriteName(steps_.Name(), UpperCasedText(defaultName), d_.shared.StartDir,
@@ -55,12 +55,12 @@ class Writer {
         continue;
       }
       if (!ReadableByZelmo()) {
-        status_ = kWriteNothing;
+        status_ = WriteStatus::kNothing;
         return;
       }
       const WriteSteps::Answer a = steps_.AskOverwrite(w, ChangedOnDisk(w) ? kChangedNote : "");
       if (a == WriteSteps::Answer::kEsc) {
-        status_ = kWriteNothing;
+        status_ = WriteStatus::kNothing;
         return;
       }
       if (a == WriteSteps::Answer::kOtherName) continue;
@@ -153,19 +153,19 @@ class Writer {
     steps_.Print(24, 12, s_.ColorPrompt, "Do you want to edit another ZELx input data file? (Y/N): ");
     std::string answer = "Y", key;
     InputChoice(d_.shared, 24, 68, 1, answer, key);
-    status_ = answer == d_.shared.text.AnswerYes ? kWriteEditAnother : kWriteLeave;
+    status_ = answer == d_.shared.text.AnswerYes ? WriteStatus::kEditAnother : WriteStatus::kLeave;
   }
 
   EditorData& d_;
   const ScreenItems& s_;
   const KeyTexts& k_;
-  int& status_;
+  WriteStatus& status_;
   WriteSteps steps_;
 };
 
 }  // namespace
 
-void WriteDataFile(EditorData& d, int& status) {
+void WriteDataFile(EditorData& d, WriteStatus& status) {
   Writer(d, status).Run();
   d.display.FileList.Fill("");
 }

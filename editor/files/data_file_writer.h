@@ -8,9 +8,9 @@
 
 namespace zel::editor {
 
-// status out: kWriteNothing (Esc, nothing written), kWriteEditAnother or
-// kWriteLeave (written; the answer to the closing question). StartDir and
+// status out: kNothing (Esc, nothing written), kEditAnother or kLeave
+// (written; the answer to the closing question). StartDir and
 // DataFileName change only when a file was written.
-void WriteDataFile(EditorData& d, int& status);
+void WriteDataFile(EditorData& d, WriteStatus& status);
 
 }  // namespace zel::editor

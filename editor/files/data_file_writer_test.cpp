@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "datafile/record_reader.h"
 #include "interactive/files/data_set_to_file.h"
@@ -74,18 +75,18 @@ class Writing : public ::testing::Test {
   }
   EditorData& d() { return screen_.d(); }
   std::string Host(const std::string& name) { return screen_.pc().ReadHostFile(name); }
-  // Runs the writer on the keys; the status, or -99 when the keys ran out.
-  int Write(const std::vector<Key>& keys) {
+  // Runs the writer on the keys; the status, or none when the keys ran out.
+  std::optional<WriteStatus> Write(const std::vector<Key>& keys) {
     screen_.Type(keys);
-    int status = -99;
-    screen_.Run([&] { WriteDataFile(d(), status); });
+    WriteStatus status = WriteStatus::kNothing;
+    if (!screen_.Run([&] { WriteDataFile(d(), status); })) return std::nullopt;
     return status;
   }
   EditorScreen screen_;
 };
 
 TEST_F(Writing, PageAsDrawn) {
-  EXPECT_EQ(Write({}), -99);
+  EXPECT_EQ(Write({}), std::nullopt);
   ExpectScreen(screen_, kWriterScreen);
   for (int c = 47; c <= 79; ++c) EXPECT_EQ(screen_.AttributeAt(2, c), 0x70) << c;  // 33 columns
 }
@@ -104,7 +105,7 @@ TEST_F(Writing, DefaultFolderStandsClearOfThePointer) {
   screen_.PutFile("TMP/FIELDGEO/SURVEYS/2027/full/keep.txt", "x");
   for (const auto& c : cases) {
     d().shared.StartDir = c.folder;
-    EXPECT_EQ(Write({}), -99);
+    EXPECT_EQ(Write({}), std::nullopt);
     const std::string before = "  Your default Directory is " + c.shown;
     EXPECT_EQ(screen_.Row(4), before + std::string(46 - before.size(), ' ') + "|") << c.folder;
     EXPECT_EQ(screen_.Row(5), std::string(46, ' ') + "|");
@@ -112,7 +113,7 @@ TEST_F(Writing, DefaultFolderStandsClearOfThePointer) {
 }
 
 TEST_F(Writing, NewNameWrittenAndTheClosingQuestion) {
-  EXPECT_EQ(Write(Typed("new")), -99);
+  EXPECT_EQ(Write(Typed("new")), std::nullopt);
   EXPECT_EQ(screen_.Row(22), "                           NEW.ZEL written to disk.");  // column 40 - 24 div 2
   EXPECT_EQ(screen_.Row(24),
             "           Do you want to edit another ZELx input data file? (Y/N): Y");
@@ -121,8 +122,8 @@ TEST_F(Writing, NewNameWrittenAndTheClosingQuestion) {
   EXPECT_EQ(back.records.title.Title, d().problem.Title);
   EXPECT_EQ(d().DataFileName, "C:\\NEW.ZEL");
   // Y edits another file; anything else leaves.
-  for (const auto& [answer, status] : {std::pair{keys::Enter, kWriteEditAnother},
-                                       std::pair{Ch('n'), kWriteLeave}, std::pair{Ch('q'), kWriteLeave}}) {
+  for (const auto& [answer, status] : {std::pair{keys::Enter, WriteStatus::kEditAnother},
+                                       std::pair{Ch('n'), WriteStatus::kLeave}, std::pair{Ch('q'), WriteStatus::kLeave}}) {
     std::vector<Key> keys = Typed(std::string("other") + static_cast<char>(answer.ch ? answer.ch : 'e'));
     keys.push_back(answer);
     EXPECT_EQ(Write(keys), status);
@@ -136,14 +137,14 @@ TEST_F(Writing, OverwriteOnlyOnY) {
     const char* what;
     Key answer;
     bool replaced;
-    int status;  // -99: asked for another name
+    std::optional<WriteStatus> status;  // none: asked for another name
   };
   const std::vector<Case> cases = {
-      {"N", Ch('n'), false, -99},
-      {"Enter takes the offered N", keys::Enter, false, -99},
-      {"a stray key", Ch('o'), false, -99},
-      {"Esc", keys::Esc, false, kWriteNothing},
-      {"Y", Ch('y'), true, -99},
+      {"N", Ch('n'), false, std::nullopt},
+      {"Enter takes the offered N", keys::Enter, false, std::nullopt},
+      {"a stray key", Ch('o'), false, std::nullopt},
+      {"Esc", keys::Esc, false, WriteStatus::kNothing},
+      {"Y", Ch('y'), true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -152,7 +153,7 @@ TEST_F(Writing, OverwriteOnlyOnY) {
     keys.push_back(c.answer);
     EXPECT_EQ(Write(keys), c.status);
     EXPECT_EQ(Host("VALLEY.ZEL") == valley, !c.replaced);
-    if (!c.replaced && c.status == -99) {
+    if (!c.replaced && !c.status) {
       EXPECT_EQ(screen_.Row(6), "          Then you must enter a different file name or directory path!");
       EXPECT_EQ(screen_.Row(2).substr(46, 12), "C:\\FLAT2.ZEL");  // the default offered again
     }
@@ -205,7 +206,7 @@ TEST(WriteNames, ResolvedAndRefused) {
 }
 
 TEST_F(Writing, RefusalSaysWhyAndAsksAgain) {
-  EXPECT_EQ(Write(Typed("toolongname")), -99);
+  EXPECT_EQ(Write(Typed("toolongname")), std::nullopt);
   EXPECT_EQ(screen_.Row(4), "                 At most 8 characters may stand before the point.");
   EXPECT_EQ(screen_.Row(3), "");  // the arrow and the hint are gone
   EXPECT_EQ(screen_.Row(2).substr(46, 12), "C:\\FLAT2.ZEL");
@@ -231,7 +232,7 @@ TEST_F(Writing, FailuresToldAndNothingChanged) {
     SCOPED_TRACE(c.what);
     std::vector<Key> keys = Typed(c.name);
     if (c.name == "ro") keys.push_back(Ch('y'));
-    EXPECT_EQ(Write(keys), -99);
+    EXPECT_EQ(Write(keys), std::nullopt);
     EXPECT_EQ(screen_.Row(4), " " + c.says);
     EXPECT_EQ(d().DataFileName, "C:\\FLAT2.ZEL");
     EXPECT_EQ(d().shared.StartDir, "C:\\");
@@ -242,7 +243,7 @@ TEST_F(Writing, FailuresToldAndNothingChanged) {
   for (const auto& e : std::filesystem::directory_iterator(screen_.pc().DriveCRoot()))
     files += e.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 4);
-  EXPECT_EQ(Write({keys::Esc}), kWriteNothing);
+  EXPECT_EQ(Write({keys::Esc}), WriteStatus::kNothing);
 }
 
 // A data set the file cannot hold (an X-Loc without a value) is not
@@ -250,15 +251,15 @@ TEST_F(Writing, FailuresToldAndNothingChanged) {
 // A typed directory becomes the default directory, and the name the next
 // default, only once the file is written there.
 TEST_F(Writing, TypedDirectoryKeptOnlyAfterAWrite) {
-  EXPECT_EQ(Write(Typed("C:\\NODIR\\X")), -99);
+  EXPECT_EQ(Write(Typed("C:\\NODIR\\X")), std::nullopt);
   EXPECT_EQ(d().shared.StartDir, "C:\\");
-  EXPECT_EQ(Write(Typed("C:\\SUB\\L1")), -99);
+  EXPECT_EQ(Write(Typed("C:\\SUB\\L1")), std::nullopt);
   EXPECT_EQ(d().shared.StartDir, "C:\\SUB\\");
   EXPECT_EQ(d().DataFileName, "C:\\SUB\\L1.ZEL");
   EXPECT_NE(Host("SUB/L1.ZEL"), "");
   // The next writer offers that file, and Enter writes it there again.
   std::vector<Key> keys{keys::Enter, Ch('y')};
-  EXPECT_EQ(Write(keys), -99);
+  EXPECT_EQ(Write(keys), std::nullopt);
   EXPECT_EQ(screen_.Row(22), "                            L1.ZEL written to disk.");
 }
 
@@ -288,19 +289,19 @@ TEST_F(Writing, XLocsZelmoRefusesAreToldAndNothingIsWritten) {
     ASSERT_TRUE(screen_.Run([&] { ASSERT_TRUE(ReadIntoDataSet(d(), "FLAT2.ZEL")); }));
     c.fault(d().spreads);
     std::vector<Key> keys = Typed("out");
-    EXPECT_EQ(Write(keys), -99);
+    EXPECT_EQ(Write(keys), std::nullopt);
     EXPECT_EQ(screen_.Row(4), c.row4);
     EXPECT_EQ(screen_.Row(5), c.row5);
     EXPECT_EQ(screen_.Row(6), "          Nothing was written. Press any key to continue.");
     keys.push_back(Ch('y'));
-    EXPECT_EQ(Write(keys), kWriteNothing);
+    EXPECT_EQ(Write(keys), WriteStatus::kNothing);
     EXPECT_FALSE(std::filesystem::exists(screen_.pc().DriveCRoot() + "/OUT.ZEL"));
     EXPECT_EQ(d().DataFileName, "C:\\FLAT2.ZEL");
   }
   // Equal X-Locs are in sequence.
   d().spreads.GeoXLoc(5, 1) = 30.0f;
   d().spreads.SpXLoc(2, 1) = -5.0f;
-  EXPECT_EQ(Write(Typed("out")), -99);
+  EXPECT_EQ(Write(Typed("out")), std::nullopt);
   EXPECT_EQ(screen_.Row(22), "                           OUT.ZEL written to disk.");
   EXPECT_TRUE(datafile::ReadDataFile(Host("OUT.ZEL")).Ok());
 }
@@ -309,7 +310,7 @@ TEST_F(Writing, XLocsZelmoRefusesAreToldAndNothingIsWritten) {
 // is not written: here a spread without SPs.
 TEST_F(Writing, WhatZelmoCannotReadIsNeverWritten) {
   d().spreads.NumSps(1) = 0;
-  EXPECT_EQ(Write(Typed("nosp")), -99);
+  EXPECT_EQ(Write(Typed("nosp")), std::nullopt);
   EXPECT_EQ(screen_.Row(4).rfind(" NOSP.ZEL was not written: ZELMO could not read it: line 3", 0), 0u)
       << screen_.Row(4);
   EXPECT_FALSE(std::filesystem::exists(screen_.pc().DriveCRoot() + "/NOSP.ZEL"));
@@ -321,7 +322,7 @@ TEST_F(Writing, AWriteDropsWhatLoweredCountsKept) {
   SpreadItems& p = d().spreads;
   p.NumSps(1) = 2;
   p.NumGeos(1) = 11;
-  EXPECT_EQ(Write(Typed("two")), -99);
+  EXPECT_EQ(Write(Typed("two")), std::nullopt);
   EXPECT_EQ(screen_.Row(22), "                           TWO.ZEL written to disk.");
   const datafile::ReadOutcome back = datafile::ReadDataFile(Host("TWO.ZEL"));
   ASSERT_TRUE(back.Ok()) << back.Message();

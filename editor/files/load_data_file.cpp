@@ -41,7 +41,7 @@ void RestoreStartDir(EditorData& d) {
   int drive = d.shared.StartDir.empty() ? 0 : d.shared.StartDir[0] - 64;
   std::string path = d.shared.StartDir;
   int error = 0;
-  DriveDirService(2, drive, path, error);
+  ChangeDriveAndDirectory(drive, path, error);
 }
 
 // The name with the drive and directory it was opened in, the folders in
@@ -152,41 +152,41 @@ bool ReadIntoDataSet(EditorData& d, const std::string& name) {
   return true;
 }
 
-void SetupAndLoad(EditorData& d, int& status) {
+void SetupAndLoad(EditorData& d, SetupStatus& status) {
   int reEntry = 1;
   if (d.shared.SessionStage == 0) {
     RunStartup(d.shared, ProgramTexts{}, status);
-    if (status == kLoadGoodbye || status == kLoadFatal) return;
+    if (status == SetupStatus::kGoodbye || status == SetupStatus::kFatal) return;
     reEntry = 0;
   }
   // The picker sets DataFileName; it names the file held until another is read.
   const std::string held = d.DataFileName;
   for (;;) {
-    int pick = kPickChosen;
+    PickStatus pick = PickStatus::kChosen;
     PickDataFile(d, pick, reEntry);
-    if (pick == kPickParams) {
-      status = 0;
+    if (pick == PickStatus::kParams) {
+      status = SetupStatus::kDone;
       // The units of a data set held are its file's, whatever the
       // installation's units become.
       const std::string heldUnits = d.shared.UnitLabel;
       const bool edited = EditInstallParams(d.shared, ProgramTexts{}, "", status);
       if (d.shared.SessionStage != 0) d.shared.UnitLabel = heldUnits;
       if (!edited) {
-        if (status == kLoadGoodbye) return;
+        if (status == SetupStatus::kGoodbye) return;
         continue;  // Esc with a data set held: back to the picker
       }
       CheckFontFile(d.shared, ProgramTexts{}, status);
-      if (status == kLoadFatal) return;
+      if (status == SetupStatus::kFatal) return;
       continue;
     }
-    if (pick == kPickEmptyDir) {
-      status = 0;
+    if (pick == PickStatus::kEmptyDir) {
+      status = SetupStatus::kDone;
       reEntry = 0;
       continue;
     }
-    if (pick == kPickEsc) {
+    if (pick == PickStatus::kEsc) {
       d.DataFileName = held;
-      status = kLoadEscPicker;
+      status = SetupStatus::kEscPicker;
       return;
     }
     std::string name = d.DataFileName;
@@ -196,7 +196,7 @@ void SetupAndLoad(EditorData& d, int& status) {
       continue;
     }
     if (!ReadIntoDataSet(d, name)) continue;
-    status = kLoadedFile;
+    status = SetupStatus::kDone;
     return;
   }
 }

@@ -7,10 +7,10 @@
 
 namespace zel::editor {
 
-// status out: kLoadedFile (the data set holds the file, DataFileName names
-// it with its drive and directory), kLoadEscPicker (Esc in the picker), or
-// what the start-up leaves (kLoadGoodbye, kLoadFatal).
-void SetupAndLoad(EditorData& d, int& status);
+// status out: kDone (the data set holds the file, DataFileName names it
+// with its drive and directory), kEscPicker (Esc in the picker), or what
+// the start-up leaves (kGoodbye, kFatal).
+void SetupAndLoad(EditorData& d, SetupStatus& status);
 
 // Steps 3-5 of the load: the picked name cleaned of trailing marks and
 // checked for opening; a name not found without a point is tried with

@@ -207,9 +207,9 @@ TEST(SetupAndLoad, ParameterScreenAndBackWithADataSetHeld) {
   screen.PutFile("ONE.ZEL", ExampleFile("flat2.dat"));
   ASSERT_TRUE(screen.Run([&] { ASSERT_TRUE(ReadIntoDataSet(d, "ONE.ZEL")); }));
   screen.Type({keys::PgUp, keys::PgUp, keys::Esc, keys::Esc});
-  int status = 99;
+  SetupStatus status = SetupStatus::kDone;
   EXPECT_TRUE(screen.Run([&] { SetupAndLoad(d, status); }));
-  EXPECT_EQ(status, kLoadEscPicker);
+  EXPECT_EQ(status, SetupStatus::kEscPicker);
   EXPECT_EQ(d.DataFileName, "C:\\ONE.ZEL");
   EXPECT_EQ(d.problem.NumSpreads, 1);
 
@@ -220,7 +220,7 @@ TEST(SetupAndLoad, ParameterScreenAndBackWithADataSetHeld) {
   screen.TypeText("m");
   screen.Type({keys::PgDn, keys::Enter, keys::Esc});
   EXPECT_TRUE(screen.Run([&] { SetupAndLoad(d, status); }));
-  EXPECT_EQ(status, kLoadEscPicker);
+  EXPECT_EQ(status, SetupStatus::kEscPicker);
   EXPECT_EQ(d.shared.install.MetricUnits, 1);
   EXPECT_EQ(d.shared.UnitLabel, " ft");
 
@@ -230,7 +230,7 @@ TEST(SetupAndLoad, ParameterScreenAndBackWithADataSetHeld) {
   screen.TypeText("bad");
   screen.Type({keys::Enter, keys::Enter, keys::PgUp, keys::Esc});
   EXPECT_TRUE(screen.Run([&] { SetupAndLoad(d, status); }));
-  EXPECT_EQ(status, kLoadEscPicker);
+  EXPECT_EQ(status, SetupStatus::kEscPicker);
   EXPECT_EQ(d.DataFileName, "C:\\ONE.ZEL");
   EXPECT_EQ(d.spreads.NumGeos(1), 12);
 }

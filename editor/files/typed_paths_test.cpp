@@ -44,7 +44,7 @@ const std::string kLongPath = "C:\\TMP\\FIELDGEO\\SURVEYS\\LINE2027\\NORTH";
 void ChangeTo(const std::string& path) {
   int drive = 3, error = 0;
   std::string p = path;
-  DriveDirService(2, drive, p, error);
+  ChangeDriveAndDirectory(drive, p, error);
   ASSERT_EQ(error, 0) << path;
 }
 
@@ -136,7 +136,7 @@ TEST(TypedPaths, FilesLandWhereTheUserNamedThem) {
     ASSERT_TRUE(screen.Run([&] { ASSERT_TRUE(ReadIntoDataSet(screen.d(), "FLAT2.ZEL")); }));
     c.setUp(screen);
     screen.Type(c.keys);
-    int status = -99;
+    WriteStatus status = WriteStatus::kNothing;
     screen.Run([&] { WriteDataFile(screen.d(), status); });
     c.check(screen);
   }
@@ -149,7 +149,8 @@ TEST(TypedPaths, PickerFoldersLongerThanTheirFields) {
   data.PutFile(kLongFolder + "/LINE4.ZEL", ExampleFile("flat2.dat"));
   data.PutFile("TMP/FIELDGEO/SURVEYS/LINE2027/NO/OTHER.ZEL", "x");  // where a cut path would lead
   data.Type(std::vector<Key>{keys::Enter} + Keys(kLongPath.substr(3)) + std::vector<Key>{keys::Enter});
-  int status = -99, reEntry = 0;
+  PickStatus status = PickStatus::kChosen;
+  int reEntry = 0;
   data.Run([&] { PickDataFile(data.d(), status, reEntry); });
   EXPECT_EQ(data.Row(6), " The ZEL files in " + kLongPath + " are listed below:");
   EXPECT_NE(data.Row(8).find("LINE4.ZEL"), std::string::npos) << data.Row(8);
@@ -161,9 +162,10 @@ TEST(TypedPaths, PickerFoldersLongerThanTheirFields) {
   ChangeTo("C:\\SURVEYS2027\\LINE4NORTH");
   pik.d().shared.StartDir = "C:\\SURVEYS2027\\LINE4NORTH";
   pik.Type(std::vector<Key>{keys::Enter, keys::End} + Keys("\\SHOTS") + std::vector<Key>{keys::Enter});
+  PikPickStatus picked = PikPickStatus::kChosen;
   int mode = 0;
   std::string name;
-  pik.Run([&] { PickPikFile(pik.d(), status, mode, name); });
+  pik.Run([&] { PickPikFile(pik.d(), picked, mode, name); });
   EXPECT_EQ(pik.Row(6), " The `PIK' files in C:\\SURVEYS2027\\LINE4NORTH\\SHOTS are listed below:");
   EXPECT_NE(pik.Row(8).find("A.PIK"), std::string::npos) << pik.Row(8);
 }
@@ -178,7 +180,8 @@ TEST(TypedPaths, TheExactCaseOfATypedNameWins) {
   screen.PutFile("mixed.dat", flat2);
   screen.d().shared.install.DataExt = "DAT";
   screen.Type(std::vector<Key>{keys::Enter, keys::Enter} + Keys("mixed.dat") + std::vector<Key>{keys::Enter});
-  int status = -99, reEntry = 0;
+  PickStatus status = PickStatus::kChosen;
+  int reEntry = 0;
   ASSERT_TRUE(screen.Run([&] { PickDataFile(screen.d(), status, reEntry); }));
   std::string name = screen.d().DataFileName;
   ASSERT_TRUE(screen.Run([&] {
@@ -190,7 +193,8 @@ TEST(TypedPaths, TheExactCaseOfATypedNameWins) {
   // Written back under the offered name: mixed.dat is replaced, Mixed.Dat kept.
   screen.d().problem.Title = "Edited flat line";
   screen.Type({keys::Enter, Ch('y')});
-  screen.Run([&] { WriteDataFile(screen.d(), status); });
+  WriteStatus written = WriteStatus::kNothing;
+  screen.Run([&] { WriteDataFile(screen.d(), written); });
   EXPECT_EQ(screen.pc().ReadHostFile("Mixed.Dat"), valley);
   ExpectReadable(screen, "mixed.dat");
   EXPECT_NE(screen.pc().ReadHostFile("mixed.dat").find("Edited flat line"), std::string::npos);

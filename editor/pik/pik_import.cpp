@@ -30,7 +30,7 @@ constexpr int kNoteNone = 0, kNoteDrive = -1, kNoteExtension = -2, kNoteDuplicat
 // The number cell of `width` columns with `decimals` decimals.
 std::string Cell(int width, int decimals, real value) {
   std::string text = NumberText(value);
-  return FormatNumber(width, 0, decimals, text);
+  return FormatNumberThenTrail(width, 0, decimals, text);
 }
 
 // A name as picked, cleaned: trailing marks that are neither digits nor
@@ -50,7 +50,7 @@ enum class Opened { kYes, kNo, kRetry };
 
 class Import {
  public:
-  Import(EditorData& d, int& status)
+  Import(EditorData& d, ImportStatus& status)
       : d_(d), sh_(d.shared), s_(d.shared.screen), k_(d.shared.keys), status_(status),
         spread_(d.SpreadIndex) {}
 
@@ -59,7 +59,7 @@ class Import {
     ClearScreen(sh_);
     for (;;) {
       if (FileLoop() == Loop::kBackedOut) {
-        status_ = kImportBackedOut;
+        status_ = ImportStatus::kBackedOut;
         break;
       }
       if (accepted_.empty()) break;
@@ -85,13 +85,10 @@ class Import {
     sh_.StartDrive = startDrive;
     int drive = startDrive.empty() ? 0 : startDrive[0] - 64, error = 0;
     std::string path = startDir;
-    DriveDirService(2, drive, path, error);
+    ChangeDriveAndDirectory(drive, path, error);
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    PrintAt(row, column, fore, s_.ColorBack, text);
-  }
   void Clear(std::initializer_list<int> rows) {
     for (int row : rows) ClearLine(sh_, row);
   }
@@ -221,17 +218,17 @@ class Import {
       }
       ask = true;
       for (;;) {
-        int status = 0;
+        PikPickStatus status = PikPickStatus::kChosen;
         std::string name;
         PickPikFile(d_, status, mode_, name);
-        if (status == kPikBackOtherDrive) {
+        if (status == PikPickStatus::kBackOtherDrive) {
           ClearScreen(sh_);
           accepted_.clear();
           ask = false;
           break;
         }
-        if (status == kPikEsc) return Loop::kDone;
-        if (status == kPikBackAtPrompt) return Loop::kBackedOut;
+        if (status == PikPickStatus::kEsc) return Loop::kDone;
+        if (status == PikPickStatus::kBackAtPrompt) return Loop::kBackedOut;
         bool again = false;
         if (TakeFile(name, again) || again) break;
       }
@@ -244,7 +241,7 @@ class Import {
     const int row = 2 * k + 4;
     std::string spLoc = NumberText(shot.File.SpLoc);
     Print(row, 5, s_.ColorText,
-          ShownShotName(shot.Name) + "     " + shot.Symbol + FormatNumber(12, 4, 1, spLoc));
+          ShownShotName(shot.Name) + "     " + shot.Symbol + FormatNumberThenTrail(12, 4, 1, spLoc));
     auto marked = [&](bool mark, int column, const std::string& text) {
       PrintAt(row, std::max(1, column), mark ? s_.ColorBarFore : s_.ColorText,
               mark ? s_.ColorBarBack : s_.ColorBack, text);
@@ -463,8 +460,9 @@ class Import {
   EditorData& d_;
   SharedItems& sh_;
   const ScreenItems& s_;
+  const BackPrinter Print{s_};
   const KeyTexts& k_;
-  int& status_;
+  ImportStatus& status_;
   int spread_;
   int mode_ = 0;
   int note_ = kNoteNone;
@@ -476,6 +474,6 @@ class Import {
 
 }  // namespace
 
-void ImportPikFiles(EditorData& d, int& status) { Import(d, status).Run(); }
+void ImportPikFiles(EditorData& d, ImportStatus& status) { Import(d, status).Run(); }
 
 }  // namespace zel::editor

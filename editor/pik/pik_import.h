@@ -8,13 +8,13 @@
 
 namespace zel::editor {
 
-// Works on the spread SpreadIndex; the caller sets status to 0. Out:
-// kImportBackedOut when the user backed out at a drive or directory prompt
-// (nothing added); 0 otherwise (the accepted shots merged, or none
+// Works on the spread SpreadIndex; the caller sets status to kDone. Out:
+// kBackedOut when the user backed out at a drive or directory prompt
+// (nothing added); kDone otherwise (the accepted shots merged, or none
 // accepted). Nothing of a rejected or abandoned set stays in the data set:
 // units, geophone counts and the spread change only by the merge, and the
 // merge never changes the data set's units. The directory current before
 // the import is current again afterwards, and StartDir is what it was.
-void ImportPikFiles(EditorData& d, int& status);
+void ImportPikFiles(EditorData& d, ImportStatus& status);
 
 }  // namespace zel::editor

@@ -41,7 +41,7 @@ class PikImport : public ::testing::Test {
   // Runs the import on the key script; true when it ended by itself.
   bool Import(const std::string& script) {
     TypeKeys(*pc_, script);
-    status_ = 0;
+    status_ = ImportStatus::kDone;
     return RunUntilKeysRunOut([&] { ImportPikFiles(*d_, status_); });
   }
   std::string SpSymbols() const {
@@ -51,7 +51,7 @@ class PikImport : public ::testing::Test {
   }
   pc::MemoryMachineScope pc_;
   std::unique_ptr<EditorData> d_;
-  int status_ = 0;
+  ImportStatus status_ = ImportStatus::kDone;
 };
 
 // Drive C (offered), then the folder typed after "C:\".
@@ -63,7 +63,7 @@ TEST_F(PikImport, ThreeExampleShotsNamedWithAndWithoutExtension) {
   // again), flat2f typed; N ends the loop; then Y, N, N.
   ASSERT_TRUE(Import(kToPiks + "flat2d{Enter}{Enter}{Left}{Left}{Enter}{Enter}flat2f.pik{Enter}"
                      "N{Enter}{Enter}{Enter}"));
-  EXPECT_EQ(status_, 0);
+  EXPECT_EQ(status_, ImportStatus::kDone);
   EXPECT_EQ(SpSymbols(), "ADEBFC");
   EXPECT_EQ(d_->spreads.EndSp(1, 1), "1");
   EXPECT_EQ(d_->spreads.EndSp(6, 1), "2");
@@ -97,15 +97,15 @@ TEST_F(PikImport, WaysOutLeaveTheDataSetAsItWas) {
   const struct {
     const char* what;
     std::string script;
-    int status;
+    ImportStatus status;
     std::string row, rowText;  // a row (number as text) and what it holds at the end
   } cases[] = {
-      {"Esc on the first list", kToPiks + "{Esc}", 0, "", ""},
+      {"Esc on the first list", kToPiks + "{Esc}", ImportStatus::kDone, "", ""},
       {"PgUp at the drive prompt after two files", kToPiks + "FLAT2D{Enter}{Enter}FLAT2E{Enter}"
-       "{Enter}{PgUp}{PgUp}", kImportBackedOut, "", ""},
-      {"N at the set question, then Esc", kToPiks + "FLAT2D{Enter}NN{Esc}", 0, "", ""},
-      {"a metric shot in a survey in feet, rejected", kToPiks + "METRIC{Enter}NN{Esc}", 0, "", ""},
-      {"a binary file is refused with its line", kToPiks + "BINARY{Enter}{Enter}{Esc}", 0, "", ""},
+       "{Enter}{PgUp}{PgUp}", ImportStatus::kBackedOut, "", ""},
+      {"N at the set question, then Esc", kToPiks + "FLAT2D{Enter}NN{Esc}", ImportStatus::kDone, "", ""},
+      {"a metric shot in a survey in feet, rejected", kToPiks + "METRIC{Enter}NN{Esc}", ImportStatus::kDone, "", ""},
+      {"a binary file is refused with its line", kToPiks + "BINARY{Enter}{Enter}{Esc}", ImportStatus::kDone, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -248,16 +248,19 @@ TEST_F(PikImport, PickerPagesAndPgUpAtThePrompts) {
   struct Case {
     const char* keys;
     bool ends;
-    int status;
-  } cases[] = {{"", false, 99}, {"{Enter}", false, 99}, {"{PgUp}", true, kPikBackAtPrompt},
-               {"{Enter}{PgUp}", true, kPikBackAtPrompt}};
+    PikPickStatus status;  // kChosen: as it was before the picker ran
+  } cases[] = {{"", false, PikPickStatus::kChosen},
+               {"{Enter}", false, PikPickStatus::kChosen},
+               {"{PgUp}", true, PikPickStatus::kBackAtPrompt},
+               {"{Enter}{PgUp}", true, PikPickStatus::kBackAtPrompt}};
   for (const Case& c : cases) {
     SetUp();
     d_->SpreadIndex = 1;
     const ScreenItems& s = d_->shared.screen;
     const int heading = s.ColorBack * 16 + s.ColorHeading;
     TypeKeys(*pc_, c.keys);
-    int status = 99, mode = 0;
+    PikPickStatus status = PikPickStatus::kChosen;
+    int mode = 0;
     std::string name;
     EXPECT_EQ(RunUntilKeysRunOut([&] { PickPikFile(*d_, status, mode, name); }), c.ends) << c.keys;
     EXPECT_EQ(status, c.status) << c.keys;

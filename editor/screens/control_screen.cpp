@@ -50,11 +50,11 @@ std::string LimitText(int width, real value) {
   std::string text = NumberText(value);
   const auto point = text.find('.');
   const int decimals = point == std::string::npos ? 1 : static_cast<int>(text.size() - point - 1);
-  return FormatNumber(width, 0, decimals, text);
+  return FormatNumberThenTrail(width, 0, decimals, text);
 }
 
 std::string Formatted(int width, int decimals, std::string text) {
-  return FormatNumber(width, 0, decimals, TrimText(text));
+  return FormatNumberThenTrail(width, 0, decimals, TrimText(text));
 }
 
 // The text of field f offered when the cursor arrives (asForm: as the whole
@@ -308,7 +308,7 @@ void EditControlData(EditorData& d) {
     retyped.clear();
     DrawRow(d, f, rowColor, offered);
     std::string text = offered, key;
-    real value = static_cast<real>(ReadNumber(text));
+    real value = ReadNumber(text);
     EditNumber(sh, Row(f), kEditRight, shape.width, shape.decimals, value, text, key);
     rowColor = &ScreenItems::ColorPrompt;
     if (text != offered) {

@@ -95,19 +95,19 @@ TEST(EditSession, RaisedSpCountWrittenOnceTheNewSpIsGiven) {
   pc::MemoryMachineScope pc;
   auto d = DataSetOf(ExampleText("flat2.dat"));
   d->shared.install.DataExt = "DAT";
-  int status = -99;
+  WriteStatus status = WriteStatus::kNothing;
   TypeKeys({Right, std::string("2"), Right, Left, std::string("4"), Right, Esc});
   EXPECT_TRUE(RunUntilKeysRunOut([&] { EditSpreadControl(*d); }));
   TypeKeys({CtrlEnd, std::string("raised"), Enter, Enter});
   EXPECT_TRUE(RunUntilKeysRunOut([&] { WriteDataFile(*d, status); }));
-  EXPECT_EQ(status, kWriteNothing);
+  EXPECT_EQ(status, WriteStatus::kNothing);
   EXPECT_EQ(pc->ReadHostFile("RAISED.DAT"), "");
   // SP 4: symbol D, X-Loc 70; it takes its place between B and C.
   TypeKeys({Down, Down, Down, std::string("D"), Right, Right, std::string("70"), Enter, Esc});
   EXPECT_TRUE(RunUntilKeysRunOut([&] { EditShotpoints(*d); }));
   TypeKeys({CtrlEnd, std::string("raised"), Enter, std::string("N")});
   EXPECT_TRUE(RunUntilKeysRunOut([&] { WriteDataFile(*d, status); }));
-  EXPECT_EQ(status, kWriteLeave);
+  EXPECT_EQ(status, WriteStatus::kLeave);
   const datafile::ReadOutcome back = datafile::ReadDataFile(pc->ReadHostFile("RAISED.DAT"));
   ASSERT_TRUE(back.Ok()) << back.Message();
   const datafile::SpreadRecords& f = back.records.spreads[0];

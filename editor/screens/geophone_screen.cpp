@@ -269,7 +269,7 @@ struct GeophoneScreen {
       const int row = geo - first + kFirstRow;
       const std::string offered = Offered(field, geo);
       std::string text = offered, key;
-      real value = static_cast<real>(ReadNumber(text));
+      real value = ReadNumber(text);
       EditNumber(sh(), row, place.right, place.width, place.decimals, value, text, key);
       if (text != offered) {
         std::string message;

@@ -37,7 +37,7 @@ struct OverrideScreen {
   static std::string Cell(real v) {
     if (v == kNoValue) return std::string(6, ' ');
     std::string text = NumberText(v);
-    return FormatNumber(6, 0, 0, text);
+    return FormatNumberThenTrail(6, 0, 0, text);
   }
 
   void BottomHints() {
@@ -277,7 +277,7 @@ struct OverrideScreen {
     PrintAt(ScreenRow(row), right - 6, sh().screen.ColorBack, sh().screen.ColorBack, std::string(6, ' '));
     const std::string offered = held == kNoValue ? "   0" : NumberText(std::fabs(held));
     std::string text = offered, key;
-    real value = static_cast<real>(ReadNumber(text));
+    real value = ReadNumber(text);
     EditNumber(sh(), ScreenRow(row), right, 6, 0, value, text, key);
     ClearLine(sh(), 22);
     if (text != offered) {

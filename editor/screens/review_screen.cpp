@@ -21,7 +21,7 @@ constexpr int kPageStep = 20;
 
 std::string Num(int width, int trail, int decimals, real v) {
   std::string text = NumberText(v);
-  return FormatNumber(width, trail, decimals, text);
+  return FormatNumberThenTrail(width, trail, decimals, text);
 }
 
 // An X-Loc not given shows as blanks, never as the NoValue number.

@@ -57,7 +57,7 @@ const NumberField& FieldOf(int field) { return kNumberFields[field - 2]; }
 
 std::string CellText(real value) {
   std::string text = NumberText(value);
-  return FormatNumber(kCellWidth, 0, 1, text);
+  return FormatNumberThenTrail(kCellWidth, 0, 1, text);
 }
 
 class ShotpointScreen {
@@ -87,9 +87,6 @@ class ShotpointScreen {
   int Spread() const { return d_.SpreadIndex; }
   int NumSps() const { return p_.NumSps(Spread()); }
   int Row(int k) const { return kFirstSpRow + k - 1; }
-  void Print(int row, int column, int fore, const std::string& text) {
-    PrintAt(row, column, fore, s_.ColorBack, text);
-  }
   real& Value(int field, int k) {
     real* items[6] = {&p_.SpElev(k, Spread()),    &p_.SpXLoc(k, Spread()),
                       &p_.SpYLoc(k, Spread()),    &p_.ShotDepth(k, Spread()),
@@ -389,9 +386,9 @@ class ShotpointScreen {
   // Ins: pick files imported into the spread.
   void Import() {
     if (Full()) return;
-    int status = 0;
+    ImportStatus status = ImportStatus::kDone;
     ImportPikFiles(d_, status);
-    if (status == kImportBackedOut) {
+    if (status == ImportStatus::kBackedOut) {
       StartOver();
       return;
     }
@@ -561,6 +558,7 @@ class ShotpointScreen {
   EditorData& d_;
   SharedItems& sh_;
   const ScreenItems& s_;
+  const BackPrinter Print{s_};
   const KeyTexts& k_;
   SpreadItems& p_;
   int sp_ = 1, field_ = 1;

@@ -48,7 +48,7 @@ class WrittenSurvey : public ::testing::Test {
     TypeKeys(*pc_, screenKeys);
     EXPECT_TRUE(RunUntilKeysRunOut([&] { EditShotpoints(*d_); }));
     TypeKeys(*pc_, "{Enter}");
-    int status = 0;
+    WriteStatus status = WriteStatus::kNothing;
     RunUntilKeysRunOut([&] { WriteDataFile(*d_, status); });  // ends at the closing question
     return pc_->ReadHostFile("SURVEY.ZEL");
   }

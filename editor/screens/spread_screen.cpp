@@ -66,7 +66,7 @@ struct SpreadScreen {
   // the entry, so no digit of a shift like -1234.5 is cut from the table.
   std::string ShiftCell(int s) {
     std::string text = NumberText(d.spreads.XShift(s));
-    return FormatNumber(8, 2, 1, text);
+    return FormatNumberThenTrail(8, 2, 1, text);
   }
 
   void DrawField(int s, int f) {
@@ -75,8 +75,8 @@ struct SpreadScreen {
     std::string text;
     switch (f) {
       case kSymbol: PrintIn(sh(), Row(s), 21, t, " " + p.SpreadSymbol(s) + " "); break;
-      case kSps: text = NumberText(p.NumSps(s)); PrintIn(sh(), Row(s), 32, t, FormatNumber(1, 0, 0, text)); break;
-      case kGeos: text = NumberText(p.NumGeos(s)); PrintIn(sh(), Row(s), 42, t, FormatNumber(2, 0, 0, text)); break;
+      case kSps: text = NumberText(p.NumSps(s)); PrintIn(sh(), Row(s), 32, t, FormatNumberThenTrail(1, 0, 0, text)); break;
+      case kGeos: text = NumberText(p.NumGeos(s)); PrintIn(sh(), Row(s), 42, t, FormatNumberThenTrail(2, 0, 0, text)); break;
       case kShift: PrintIn(sh(), Row(s), 49, t, ShiftCell(s)); break;
       default: PrintIn(sh(), Row(s), 63, t, p.XTrue(s) + " "); break;
     }
@@ -154,7 +154,7 @@ struct SpreadScreen {
     std::string offered = NumberText(geos ? p.NumGeos(s) : p.XShift(s));
     if (!geos) FixDecimals(1, offered);
     std::string text = offered;
-    real value = static_cast<real>(ReadNumber(text));
+    real value = ReadNumber(text);
     EditNumber(sh(), Row(s), geos ? 44 : 57, geos ? 2 : 8, geos ? 0 : 1, value, text, key);
     BottomHints();
     if (text == offered) return key;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
 #include "interactive/number_text.h"
 #include "interactive/plot/xshift_diagram.h"
@@ -19,15 +20,9 @@ constexpr real kShiftLimit = 90000;
 constexpr int kFieldLast = 19;   // the X-shift field covers columns 13..19
 constexpr int kFieldWidth = 7;
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 std::string Number(int width, int trail, int decimals, real v) {
   std::string text = NumberText(v);
-  return FormatNumber(width, trail, decimals, text);
+  return FormatNumberThenTrail(width, trail, decimals, text);
 }
 
 struct XShiftScreen {
@@ -180,7 +175,7 @@ struct XShiftScreen {
     }
     if (!entry.empty() && entry.back() == '.') entry.pop_back();
     if (!typed || entry.empty() || entry == "-" || entry == "+") return false;
-    value = static_cast<real>(ReadNumber(entry));
+    value = ReadNumber(entry);
     return true;
   }
 

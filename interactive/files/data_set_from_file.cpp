@@ -18,7 +18,7 @@ constexpr real kTLimDefault = 10.0f; // a TLim read as 0
 // (surplus decimals cut, a longer text keeps its first characters).
 std::string Cell(int width, int trail, int decimals, real v) {
   std::string text = NumberText(v);
-  return FormatNumber(width, trail, decimals, text);
+  return FormatNumberThenTrail(width, trail, decimals, text);
 }
 
 

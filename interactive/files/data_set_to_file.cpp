@@ -11,7 +11,7 @@ namespace {
 constexpr int kMinLayers = 2;
 
 std::string Formatted(int width, int decimals, std::string text) {
-  return FormatNumber(width, 0, decimals, text);
+  return FormatNumberThenTrail(width, 0, decimals, text);
 }
 
 // The decimals of v's number text, at least 1.
@@ -27,7 +27,7 @@ int ShownDecimals(real v) {
 std::string FieldTextKeepingValue(int width, real v) {
   const std::string whole = NumberText(v);
   std::string text = Formatted(width, ShownDecimals(v), whole);
-  if (static_cast<real>(ReadNumber(text)) != static_cast<real>(ReadNumber(whole))) return whole;
+  if (ReadNumber(text) != ReadNumber(whole)) return whole;
   return text;
 }
 
@@ -64,7 +64,7 @@ void ReformatControlTexts(SurveyData& d) {
   ProblemItems& pr = d.problem;
   // The scales are held only as texts: their digits must all stay.
   for (std::string* scale : {&pr.ElevScale, &pr.HorizScale, &pr.TimeScale})
-    *scale = FieldTextKeepingValue(4, static_cast<real>(ReadNumber(*scale)));
+    *scale = FieldTextKeepingValue(4, ReadNumber(*scale));
   pr.TLimText = FieldTextKeepingValue(4, pr.TLim);
   pr.BLimText = FieldTextKeepingValue(6, pr.BLim);
   std::string* texts[4] = {&pr.Datum1ElevText, &pr.Datum1XLocText, &pr.Datum2ElevText,
@@ -84,9 +84,9 @@ datafile::DataFileRecords RecordsOfDataSet(const SurveyData& d) {
   c.NumSpreads = pr.NumSpreads;
   c.ExitNumber = pr.ExitNumber;
   c.NumLayers = pr.NumLayers;
-  c.ElevScale = static_cast<real>(ReadNumber(pr.ElevScale));
-  c.HorizScale = static_cast<real>(ReadNumber(pr.HorizScale));
-  c.TimeScale = static_cast<real>(ReadNumber(pr.TimeScale));
+  c.ElevScale = ReadNumber(pr.ElevScale);
+  c.HorizScale = ReadNumber(pr.HorizScale);
+  c.TimeScale = ReadNumber(pr.TimeScale);
   c.Datum1Elev = ZeroForNoValue(pr.DatumPoints(1));
   c.Datum1XLoc = ZeroForNoValue(pr.DatumPoints(2));
   c.Datum2Elev = ZeroForNoValue(pr.DatumPoints(3));

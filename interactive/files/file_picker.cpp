@@ -32,11 +32,6 @@ constexpr int kHeadingColumn = 2;   // the list's heading on row 6
 // by (84 - length of the path) div 2, whose longest path ends at column 80.
 constexpr int kBarRow = 8, kBarCentre = 84, kBarPathRoom = 75;
 
-std::string RightAligned(const std::string& name, int width) {
-  if (static_cast<int>(name.size()) >= width) return name;
-  return std::string(static_cast<std::size_t>(width) - name.size(), ' ') + name;
-}
-
 std::string Padded(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.resize(static_cast<std::size_t>(width), ' ');
   return text;
@@ -52,10 +47,6 @@ bool OneOf(const std::string& key, const std::vector<std::string>& keys) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-void Print(const SharedItems& d, int row, int column, int fore, const std::string& text) {
-  PrintAt(row, column, fore, d.screen.ColorBack, text);
-}
-
 }  // namespace
 
 std::string Trimmed(std::string text) { return TrimText(text); }
@@ -67,30 +58,30 @@ std::string AskDrive(SharedItems& d, int promptRow, const std::string& prompt,
   const ScreenItems& s = d.screen;
   const int defaultRow = promptRow + 2, answerRow = promptRow + 4;
   for (;;) {
-    Print(d, defaultRow, 34, s.ColorText, "(default = " + d.StartDrive + ")");
+    PrintOnBack(s, defaultRow, 34, s.ColorText, "(default = " + d.StartDrive + ")");
     std::string answer = d.StartDrive, key;
     InputChoice(d, answerRow, 39, 0, answer, key);
     if (OneOf(key, leaveKeys)) return key;
-    Print(d, promptRow, 2, s.ColorText, prompt);
-    Print(d, answerRow, 40, s.ColorHeading, answer);
+    PrintOnBack(s, promptRow, 2, s.ColorText, prompt);
+    PrintOnBack(s, answerRow, 40, s.ColorHeading, answer);
     for (int row = answerRow + 1; row <= 23; ++row) ClearLine(d, row);
     letter = answer.substr(0, 1);
     drive = DriveNumberOf(letter);
     if (drive == DriveNumberOf(d.StartDrive)) return "";
-    Print(d, 15, 25, s.ColorHeading, "Please wait - checking drive " + letter + ".");
+    PrintOnBack(s, 15, 25, s.ColorHeading, "Please wait - checking drive " + letter + ".");
     std::string dir;
     int error = 0, number = drive;
     // Only a letter names a drive.
     if (drive < 1 || drive > 26) error = pc::dos_error::kInvalidDrive;
-    else DriveDirService(1, number, dir, error);
+    else ReadCurrentDirectory(number, dir, error);
     if (error != 0) {
       ErrorSound(d);
-      Print(d, 15, 15, s.ColorPrompt, "Invalid drive, or drive not ready. Please try again.");
+      PrintOnBack(s, 15, 15, s.ColorPrompt, "Invalid drive, or drive not ready. Please try again.");
       continue;
     }
     std::string path = letter + ":\\" + Trimmed(dir);
     number = drive;
-    DriveDirService(2, number, path, error);
+    ChangeDriveAndDirectory(number, path, error);
     return "";
   }
 }
@@ -101,14 +92,14 @@ PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& 
   const KeyTexts& k = d.keys;
   std::string dir;
   int error = 0, number = drive;
-  DriveDirService(1, number, dir, error);
+  ReadCurrentDirectory(number, dir, error);
   path = Trimmed(dir);
   const std::string defaultPath = letter + ":\\" + path;
   ClearLine(d, kPathRow);
-  Print(d, kPathRow, q.promptColumn, s.ColorPrompt, "Now enter the DOS path for your " + kind + " files: ");
-  Print(d, 17, kDefaultColumn, s.ColorText,
+  PrintOnBack(s, kPathRow, q.promptColumn, s.ColorPrompt, "Now enter the DOS path for your " + kind + " files: ");
+  PrintOnBack(s, 17, kDefaultColumn, s.ColorText,
         TextWithPath("(default = ", defaultPath, ")", kScreenColumns - kDefaultColumn + 1));
-  Print(d, q.hintRow, 19, q.hintFore, "Press PgUp to return to the previous screen.");
+  PrintOnBack(s, q.hintRow, 19, q.hintFore, "Press PgUp to return to the previous screen.");
   // A default of 15 to 23 characters shows that many columns, others 24;
   // the field scrolls, so a folder of any length can be typed and read
   // whole and is never cut at the field's end.
@@ -134,10 +125,10 @@ PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& 
     path = UpperCasedText(Trimmed(result));
     number = drive;
     std::string current = path;
-    DriveDirService(2, number, current, error);
+    ChangeDriveAndDirectory(number, current, error);
     if (error != 0 || path.empty()) {
       ErrorSound(d);
-      Print(d, 23, 25, s.ColorHeading, "Invalid path. Please try again.");
+      PrintOnBack(s, 23, 25, s.ColorHeading, "Invalid path. Please try again.");
       return PathAnswer::kInvalid;
     }
     return PathAnswer::kTaken;
@@ -154,12 +145,12 @@ bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, 
                const std::string& path, int attribute, std::int32_t sizeLimit, FileList& list) {
   const ScreenItems& s = d.screen;
   for (int row = 6; row <= 23; ++row) ClearLine(d, row);
-  Print(d, 6, kHeadingColumn, s.ColorHeading,
+  PrintOnBack(s, 6, kHeadingColumn, s.ColorHeading,
         TextWithPath("The " + kind + " files in ", path, " are listed below:",
                      kScreenColumns - kHeadingColumn + 1));
   int number = drive, error = 0;
   std::string current = path;
-  DriveDirService(2, number, current, error);
+  ChangeDriveAndDirectory(number, current, error);
   list.dir = path;
   if (list.dir.empty() || list.dir.back() != '\\') list.dir += '\\';
   const std::string pattern = list.dir + "*." + ext;
@@ -190,13 +181,13 @@ bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, 
     if (i % FileListCursor::kPerLine == 0 || i == names.size()) {
       list.lines.push_back(line);
       if (list.lines.size() <= static_cast<std::size_t>(kShownLines))
-        Print(d, static_cast<int>(list.lines.size()) + 7, 2, s.ColorText, line);
+        PrintOnBack(s, static_cast<int>(list.lines.size()) + 7, 2, s.ColorText, line);
       line.clear();
     }
   }
   if (names.size() > static_cast<std::size_t>(kMoreHintCount)) {
     ClearLine(d, 20);
-    Print(d, 20, 25, s.ColorHint,
+    PrintOnBack(s, 20, 25, s.ColorHint,
           "More - Use " + d.text.ArrowDown + " " + d.text.ArrowUp + " keys to scroll.");
   }
   names.push_back(std::string(kNameWidth, ' '));  // the empty slot after the last name
@@ -236,15 +227,15 @@ std::string ChooseName(SharedItems& d, const FileList& list, int row, int column
     int previousRow = before.Row();
     if (c.scrolled == FileListCursor::Scroll::kDown) {
       ScrollRegion(0, 8, 2, 75, 10, 2, 1, ' ', s.PromptAttribute);
-      Print(d, 8, 2, s.ColorText, list.lines[static_cast<std::size_t>(c.line - 1)]);
+      PrintOnBack(s, 8, 2, s.ColorText, list.lines[static_cast<std::size_t>(c.line - 1)]);
       ++previousRow;
     } else if (c.scrolled == FileListCursor::Scroll::kUp) {
       ScrollRegion(0, 9, 2, 75, 10, 1, 1, ' ', s.PromptAttribute);
-      Print(d, 18, 2, s.ColorText, list.lines[static_cast<std::size_t>(c.line - 1)]);
+      PrintOnBack(s, 18, 2, s.ColorText, list.lines[static_cast<std::size_t>(c.line - 1)]);
       --previousRow;
     }
     if (previousRow >= 8 && previousRow <= 19)
-      Print(d, previousRow, before.column, s.ColorText, entry(before.entry));
+      PrintOnBack(s, previousRow, before.column, s.ColorText, entry(before.entry));
   }
 }
 

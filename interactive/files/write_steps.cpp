@@ -53,10 +53,6 @@ std::string WhyNotWritten(int code) {
 WriteSteps::WriteSteps(SharedItems& d, WritePage page)
     : d_(d), s_(d.screen), k_(d.keys), page_(std::move(page)) {}
 
-void WriteSteps::Print(int row, int column, int fore, const std::string& text) {
-  PrintAt(row, column, fore, s_.ColorBack, text);
-}
-
 void WriteSteps::ClearRows(int first, int last) {
   for (int row = first; row <= last; ++row) ClearLine(d_, row);
 }
@@ -71,7 +67,7 @@ void WriteSteps::DrawScreen() {
   int drive = d_.StartDir.empty() ? 0 : d_.StartDir[0] - 64;
   std::string path = d_.StartDir;
   int error = 0;
-  DriveDirService(2, drive, path, error);
+  ChangeDriveAndDirectory(drive, path, error);
   Print(3, kPointerColumn, s_.ColorText, d_.text.ArrowUp);
   // The folder ends a blank before the pointer, never under it.
   Print(4, kDirectoryColumn, s_.ColorHint,
@@ -101,9 +97,7 @@ void WriteSteps::ListNames() {
   SortStringArray(names, 0, static_cast<int>(names.size()));
   std::string line;
   for (std::size_t i = 1; i <= names.size(); ++i) {
-    std::string name = names[i - 1];
-    if (name.size() < kNameWidth) name.insert(0, kNameWidth - name.size(), ' ');
-    line += name + "   ";
+    line += RightAligned(names[i - 1], kNameWidth) + "   ";
     if (i % kPerLine == 0 || i == names.size()) {
       lines_.push_back(line);
       line.clear();

@@ -10,6 +10,7 @@
 #include "datafile/record_writer.h"
 #include "interactive/data_set.h"
 #include "interactive/files/write_name.h"
+#include "interactive/helpers.h"
 
 namespace zel::editor {
 
@@ -52,13 +53,18 @@ class WriteSteps {
   // The bytes of the file last written.
   const std::string& Written() const { return written_; }
 
-  void Print(int row, int column, int fore, const std::string& text);
   void ClearRows(int first, int last);
   static int Centred(const std::string& text);
 
  private:
   SharedItems& d_;
   const ScreenItems& s_;
+
+ public:
+  // Prints on the page's background (the writers' other texts use it too).
+  const BackPrinter Print{s_};
+
+ private:
   const KeyTexts& k_;
   WritePage page_;
   std::vector<std::string> lines_;

@@ -35,7 +35,7 @@ enum class Step { kEntry, kDrive, kPath, kListing, kDone };
 
 class PikPicker {
  public:
-  PikPicker(SharedItems& d, const PikPickerPages& pages, int& status, int& mode, std::string& name)
+  PikPicker(SharedItems& d, const PikPickerPages& pages, PikPickStatus& status, int& mode, std::string& name)
       : d_(d), pages_(pages), s_(d.screen), k_(d.keys), status_(status), mode_(mode), name_(name) {}
 
   void Run() {
@@ -51,9 +51,6 @@ class PikPicker {
   }
 
  private:
-  void Print(int row, int column, int fore, const std::string& text) {
-    PrintAt(row, column, fore, s_.ColorBack, text);
-  }
   void Clear(int first, int last) {
     for (int row = first; row <= last; ++row) ClearLine(d_, row);
   }
@@ -63,9 +60,9 @@ class PikPicker {
     int drive = startDrive_;
     std::string path = d_.StartDir;
     int error = 0;
-    DriveDirService(2, drive, path, error);
+    ChangeDriveAndDirectory(drive, path, error);
   }
-  Step Leave(int status) {
+  Step Leave(PikPickStatus status) {
     status_ = status;
     Restore();
     return Step::kDone;
@@ -76,7 +73,7 @@ class PikPicker {
     int drive = DriveNumberOf(d_.StartDrive);
     std::string dir;
     int error = 0;
-    DriveDirService(1, drive, dir, error);
+    ReadCurrentDirectory(drive, dir, error);
     if (error == 0) d_.StartDir = d_.StartDrive + ":\\" + Trimmed(dir);
     startDrive_ = DriveNumberOf(d_.StartDrive);
     if (mode_ == 1) {
@@ -95,7 +92,7 @@ class PikPicker {
     const std::string key =
         picker::AskDrive(d_, kDrivePromptRow, kDrivePrompt, {k_.KeyPgUp}, d_.PikDrive, drive_);
     if (key.empty()) return Step::kPath;
-    return Leave(pages_.pgUpAtDriveStatus);  // PgUp
+    return Leave(PikPickStatus::kBackAtPrompt);  // PgUp
   }
 
   // Steps 7-11: the directory of the pick files.
@@ -104,7 +101,7 @@ class PikPicker {
     const picker::PathQuestion q{kPathPromptColumn, pages_.pathHintRow, pages_.pathHintFore, false};
     switch (picker::AskPath(d_, kKind, q, drive_, d_.PikDrive, d_.PikPath)) {
       case picker::PathAnswer::kBack:
-        return pages_.pgUpAtPathToDrive ? Step::kDrive : Leave(pages_.pgUpAtDriveStatus);
+        return pages_.pgUpAtPathToDrive ? Step::kDrive : Leave(PikPickStatus::kBackAtPrompt);
       case picker::PathAnswer::kInvalid: return Step::kPath;
       case picker::PathAnswer::kTaken: break;
     }
@@ -126,7 +123,7 @@ class PikPicker {
         Restore();
         return Step::kDrive;
       }
-      if (key == k_.KeyPgUp) return Leave(kPikBackOtherDrive);
+      if (key == k_.KeyPgUp) return Leave(PikPickStatus::kBackOtherDrive);
       Peep(d_);
     }
   }
@@ -136,7 +133,7 @@ class PikPicker {
     picker::FileList list;
     if (!picker::ListFiles(d_, kKind, kExt, drive_, d_.PikPath, kListAttribute, kNoSizeLimit, list))
       return EmptyDirectory(list.dir);
-    status_ = kPikChosen;
+    status_ = PikPickStatus::kChosen;
     Clear(2, 5);
     if (pages_.listHeading) pages_.listHeading();
     Print(4, 2, s_.ColorPrompt, "Enter the name of the file you want to import: ");
@@ -152,7 +149,7 @@ class PikPicker {
       name_ = UpperCasedText(typed.substr(0, typed.find('\0')));
       return Step::kDone;
     }
-    if (key == k_.KeyEsc) return Leave(kPikEsc);
+    if (key == k_.KeyEsc) return Leave(PikPickStatus::kEsc);
     Restore();  // PgUp
     mode_ = 0;
     return Step::kEntry;
@@ -161,8 +158,9 @@ class PikPicker {
   SharedItems& d_;
   const PikPickerPages& pages_;
   const ScreenItems& s_;
+  const BackPrinter Print{s_};
   const KeyTexts& k_;
-  int& status_;
+  PikPickStatus& status_;
   int& mode_;
   std::string& name_;
   int drive_ = 0;
@@ -171,12 +169,12 @@ class PikPicker {
 
 }  // namespace
 
-void PickPikFile(SharedItems& d, const PikPickerPages& pages, int& status, int& mode,
+void PickPikFile(SharedItems& d, const PikPickerPages& pages, PikPickStatus& status, int& mode,
                  std::string& name) {
   PikPicker(d, pages, status, mode, name).Run();
 }
 
-void PickPikFile(EditorData& d, int& status, int& mode, std::string& name) {
+void PickPikFile(EditorData& d, PikPickStatus& status, int& mode, std::string& name) {
   const std::string heading = "Spread " + d.spreads.SpreadSymbol(std::max<int>(1, d.SpreadIndex));
   auto drawHeading = [&d, &heading] {
     PrintAt(2, 36, d.shared.screen.ColorHeading, d.shared.screen.ColorBack, heading);

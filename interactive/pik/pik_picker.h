@@ -18,22 +18,21 @@ struct PikPickerPages {
   int backHintRow = 22;                // "Press PgUp ..." on the drive page
   int pathHintRow = 22;                // and on the directory page
   int pathHintFore = 0;                // its colour there
-  int pgUpAtDriveStatus = kPikBackAtPrompt;
   bool pgUpAtPathToDrive = false;      // PgUp at the directory prompt: drive prompt again
 };
 
-// status out: kPikChosen with `name` the entered name in capitals (the
-// pick files' directory stays current, so the file opens by that name);
-// kPikEsc (Esc in the list), pages.pgUpAtDriveStatus (PgUp at the drive
-// prompt, and at the path prompt unless it goes back to the drive prompt),
-// kPikBackOtherDrive (PgUp on the page of an empty directory): StartDir is
-// current again and `name` unchanged. mode in: 0 asks for the drive and
+// status out: kChosen with `name` the entered name in capitals (the pick
+// files' directory stays current, so the file opens by that name); kEsc
+// (Esc in the list), kBackAtPrompt (PgUp at the drive prompt, and at the
+// path prompt unless it goes back to the drive prompt), kBackOtherDrive
+// (PgUp on the page of an empty directory): StartDir is current again and
+// `name` unchanged. mode in: 0 asks for the drive and
 // directory, 1 lists PikDrive/PikPath at once; out: 1 once a directory was
 // accepted, 0 after going back to the drive prompt.
-void PickPikFile(SharedItems& d, const PikPickerPages& pages, int& status, int& mode,
+void PickPikFile(SharedItems& d, const PikPickerPages& pages, PikPickStatus& status, int& mode,
                  std::string& name);
 
 // The editor's picker: "Spread " + the spread's symbol heads its pages.
-void PickPikFile(EditorData& d, int& status, int& mode, std::string& name);
+void PickPikFile(EditorData& d, PikPickStatus& status, int& mode, std::string& name);
 
 }  // namespace zel::editor

@@ -19,13 +19,18 @@ inline constexpr int kDosBadFunction = 1;          // FindFileEntry, FileHandleS
 inline constexpr int kDosBadDetailsFunction = -1;  // FindFileDetails
 inline constexpr int kDosNotOnPath = 258;          // FindOnPath: not found, empty name
 
-// Drive and directory: function 1 puts the current directory of `drive`
-// (1 = A, 0 = current drive) into `path` (no drive, no leading backslash,
-// "" for the root); 2 makes `drive` current (unless 0), then `path` (unless
-// empty, may start with a drive); 3 makes directory `path`; 4 removes it.
-// Other functions act as 1. Afterwards `drive` holds the current drive,
-// whatever happened; a drive that does not exist is not selected.
-void DriveDirService(int function, int& drive, std::string& path, int& error);
+// Drive and directory services. Afterwards `drive` holds the current drive,
+// whatever happened.
+// The current directory of `drive` (1 = A, 0 = current drive) into `path`
+// (no drive, no leading backslash, "" for the root); left as it was on error.
+void ReadCurrentDirectory(int& drive, std::string& path, int& error);
+// Makes `drive` current (unless 0; a drive that does not exist is not
+// selected), then `path` (unless empty; it may start with a drive).
+void ChangeDriveAndDirectory(int& drive, const std::string& path, int& error);
+// Makes the directory `path` (nothing for an empty path).
+void MakeDirectory(int& drive, const std::string& path, int& error);
+// Removes the directory `path` (nothing for an empty path).
+void RemoveDirectory(int& drive, const std::string& path, int& error);
 
 // Looks for file `name` in the current directory, then in each directory of
 // the host variable PATH (":"-separated, searched in order, up to its first

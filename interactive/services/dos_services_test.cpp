@@ -82,35 +82,40 @@ class DosServices : public ::testing::Test {
   pc::MemoryMachineScope pc_;
 };
 
-TEST_F(DosServices, DriveDirServiceReportsTheCurrentDriveWhatever) {
+TEST_F(DosServices, DriveAndDirectoryServicesReportTheCurrentDriveWhatever) {
+  using Service = void (*)(int& drive, std::string& path, int& error);
+  const Service read = ReadCurrentDirectory;
+  const Service change = [](int& d, std::string& p, int& e) { ChangeDriveAndDirectory(d, p, e); };
+  const Service make = [](int& d, std::string& p, int& e) { MakeDirectory(d, p, e); };
+  const Service remove = [](int& d, std::string& p, int& e) { RemoveDirectory(d, p, e); };
   struct Step {
     const char* what;
-    int function, drive;
+    Service service;
+    int drive;
     std::string path;
     int error, driveOut;
     std::string pathOut;
   };
   const std::vector<Step> steps = {
-      {"the root is an empty text", 1, 0, "x", kNone, 3, ""},
-      {"change directory", 2, 0, "SURVEYS", kNone, 3, "SURVEYS"},
-      {"function 1 gives the host's names", 1, 3, "", kNone, 3, "Surveys"},
-      {"a drive that does not exist stays unselected", 2, 4, "", kNone, 3, ""},
-      {"invalid drive in the path", 2, 0, "D:\\X", kInvalidDrive, 3, "D:\\X"},
-      {"missing folder", 2, 0, "C:\\NOWHERE", kPathNotFound, 3, "C:\\NOWHERE"},
-      {"other functions read the current directory", 9, 1, "", kNone, 3, "Surveys"},
-      {"make a directory", 3, 0, "C:\\NEW", kNone, 3, "C:\\NEW"},
-      {"it exists now", 3, 0, "C:\\NEW", kAccessDenied, 3, "C:\\NEW"},
-      {"remove it", 4, 0, "\\NEW", kNone, 3, "\\NEW"},
-      {"an empty path is success and does nothing", 4, 0, "", kNone, 3, ""},
-      {"A: is selected but has no disk", 2, 1, "", kNone, 1, ""},
-      {"its directory cannot be read", 1, 0, "", kDriveNotReady, 1, ""},
-      {"back to C:, the directory kept", 2, 3, "", kNone, 3, ""},
-      {"", 1, 0, "", kNone, 3, "Surveys"},
+      {"the root is an empty text", read, 0, "x", kNone, 3, ""},
+      {"change directory", change, 0, "SURVEYS", kNone, 3, "SURVEYS"},
+      {"the host's names are read", read, 3, "", kNone, 3, "Surveys"},
+      {"a drive that does not exist stays unselected", change, 4, "", kNone, 3, ""},
+      {"invalid drive in the path", change, 0, "D:\\X", kInvalidDrive, 3, "D:\\X"},
+      {"missing folder", change, 0, "C:\\NOWHERE", kPathNotFound, 3, "C:\\NOWHERE"},
+      {"make a directory", make, 0, "C:\\NEW", kNone, 3, "C:\\NEW"},
+      {"it exists now", make, 0, "C:\\NEW", kAccessDenied, 3, "C:\\NEW"},
+      {"remove it", remove, 0, "\\NEW", kNone, 3, "\\NEW"},
+      {"an empty path is success and does nothing", remove, 0, "", kNone, 3, ""},
+      {"A: is selected but has no disk", change, 1, "", kNone, 1, ""},
+      {"its directory cannot be read", read, 0, "", kDriveNotReady, 1, ""},
+      {"back to C:, the directory kept", change, 3, "", kNone, 3, ""},
+      {"", read, 0, "", kNone, 3, "Surveys"},
   };
   for (const Step& s : steps) {
     int drive = s.drive, error = -1;
     std::string path = s.path;
-    DriveDirService(s.function, drive, path, error);
+    s.service(drive, path, error);
     EXPECT_EQ(error, s.error) << s.what;
     EXPECT_EQ(drive, s.driveOut) << s.what;
     EXPECT_EQ(path, s.pathOut) << s.what;

@@ -5,32 +5,35 @@
 namespace zel {
 namespace {
 
-constexpr int kGetDirectory = 1, kChangeDrive = 2, kMakeDirectory = 3, kRemoveDirectory = 4;
 constexpr int kOpen = 0, kCreate = 1, kOpenReadWrite = 2, kOpenAtLastByte = 3;
 
 }  // namespace
 
-void DriveDirService(int function, int& drive, std::string& path, int& error) {
+void ReadCurrentDirectory(int& drive, std::string& path, int& error) {
+  pc::DriveFileSystem& files = pc::Current().files();
+  std::string dir;
+  error = files.CurrentDirectory(drive & 0xFF, dir);
+  if (!error) path = dir;
+  drive = files.CurrentDrive();
+}
+
+void ChangeDriveAndDirectory(int& drive, const std::string& path, int& error) {
   pc::DriveFileSystem& files = pc::Current().files();
   error = 0;
-  switch (function) {
-    case kChangeDrive:
-      if (drive != 0) files.SelectDrive(drive & 0xFF);
-      if (!path.empty()) error = files.ChangeDirectory(path);
-      break;
-    case kMakeDirectory:
-      if (!path.empty()) error = files.MakeDirectory(path);
-      break;
-    case kRemoveDirectory:
-      if (!path.empty()) error = files.RemoveDirectory(path);
-      break;
-    default: {  // 1, and any other value, reads the current directory
-      std::string dir;
-      error = files.CurrentDirectory(function == kGetDirectory ? (drive & 0xFF) : 0, dir);
-      if (!error) path = dir;
-      break;
-    }
-  }
+  if (drive != 0) files.SelectDrive(drive & 0xFF);
+  if (!path.empty()) error = files.ChangeDirectory(path);
+  drive = files.CurrentDrive();
+}
+
+void MakeDirectory(int& drive, const std::string& path, int& error) {
+  pc::DriveFileSystem& files = pc::Current().files();
+  error = path.empty() ? 0 : files.MakeDirectory(path);
+  drive = files.CurrentDrive();
+}
+
+void RemoveDirectory(int& drive, const std::string& path, int& error) {
+  pc::DriveFileSystem& files = pc::Current().files();
+  error = path.empty() ? 0 : files.RemoveDirectory(path);
   drive = files.CurrentDrive();
 }
 

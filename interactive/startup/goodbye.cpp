@@ -38,11 +38,11 @@ void SayGoodbye(SharedItems& d, const std::string& programName) {
   }
 }
 
-int ReturnToDos(SharedItems& d, int& status) {
+int ReturnToDos(SharedItems& d, SetupStatus& status) {
   int drive = d.StartDir.empty() ? 0 : d.StartDir[0] - 'A' + 1;
   int error = 0;
   std::string path = d.StartDir;
-  DriveDirService(2, drive, path, error);
+  ChangeDriveAndDirectory(drive, path, error);
   for (int row = 14; row <= kScreenRows; ++row)
     PrintAt(row, 1, kPlainText, 0, std::string(kScreenColumns, ' '));
   // Back to the text mode; rows 1-13 keep what they show.
@@ -50,8 +50,8 @@ int ReturnToDos(SharedItems& d, int& status) {
   PrintAt(15, 15, kPlainText, 0,
           "RETURNED TO DOS * Note: Graphics screen mode was" +
               SignedNumberText(d.install.ScreenMode));
-  if (d.install.BriefMode == 1 && status == kLoadFatal) {
-    status = 0;
+  if (d.install.BriefMode == 1 && status == SetupStatus::kFatal) {
+    status = SetupStatus::kDone;
     return kAbnormalStop;
   }
   return 0;

@@ -17,6 +17,6 @@ void SayGoodbye(SharedItems& d, const std::string& programName);
 // 0 for a normal end, kAbnormalStop after a fatal start-up failure in
 // brief running (the status then becomes 0).
 inline constexpr int kAbnormalStop = 2;
-int ReturnToDos(SharedItems& d, int& status);
+int ReturnToDos(SharedItems& d, SetupStatus& status);
 
 }  // namespace zel::editor

@@ -17,9 +17,9 @@ TEST(Goodbye, EscOnTheParameterScreenEndsWithTheGoodbyePage) {
   pc->WriteHostFile("work/keep", "");
   pc->Type(pc::keys::Esc);
   SharedItems d;
-  int status = 0;
+  SetupStatus status = SetupStatus::kDone;
   ASSERT_TRUE(RunUntilKeysRunOut([&] { RunStartup(d, ProgramTexts{}, status); }));
-  ASSERT_EQ(status, kLoadGoodbye);
+  ASSERT_EQ(status, SetupStatus::kGoodbye);
   pc::Current().files().ChangeDirectory("C:\\WORK");
   pc->sound().ClearPlayed();
   const auto before = pc->fakeClock().NowMs();
@@ -40,18 +40,18 @@ TEST(Goodbye, EscOnTheParameterScreenEndsWithTheGoodbyePage) {
 }
 
 TEST(Goodbye, FatalFailureInBriefRunningIsAnAbnormalStop) {
-  const struct { int brief, status, code, statusAfter; } cases[] = {
-      {1, kLoadFatal, kAbnormalStop, 0},
-      {0, kLoadFatal, 0, kLoadFatal},
-      {1, kLoadGoodbye, 0, kLoadGoodbye},
+  const struct { int brief; SetupStatus status; int code; SetupStatus statusAfter; } cases[] = {
+      {1, SetupStatus::kFatal, kAbnormalStop, SetupStatus::kDone},
+      {0, SetupStatus::kFatal, 0, SetupStatus::kFatal},
+      {1, SetupStatus::kGoodbye, 0, SetupStatus::kGoodbye},
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
     SharedItems d;
     d.StartDir = "C:\\";
     d.install.BriefMode = static_cast<int16>(c.brief);
-    int status = c.status;
-    EXPECT_EQ(ReturnToDos(d, status), c.code) << c.brief << " " << c.status;
+    SetupStatus status = c.status;
+    EXPECT_EQ(ReturnToDos(d, status), c.code) << c.brief << " " << static_cast<int>(c.status);
     EXPECT_EQ(status, c.statusAfter);
   }
 }

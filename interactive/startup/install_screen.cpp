@@ -122,7 +122,7 @@ void ReportPrmWriteFailure(SharedItems& d, const std::string& error) {
 }  // namespace
 
 bool EditInstallParams(SharedItems& d, const ProgramTexts& program,
-                       const std::string& notice, int& status) {
+                       const std::string& notice, SetupStatus& status) {
   const KeyTexts& k = d.keys;
   DrawInstallScreen(d, program, notice, true);
   d.MenuChoice = 1;
@@ -181,7 +181,7 @@ bool EditInstallParams(SharedItems& d, const ProgramTexts& program,
     } else if (key == k.KeyEsc) {
       // With a data set loaded, Esc goes back to the picker rather than
       // ending the run without the exit question.
-      if (d.SessionStage == 0) status = kLoadGoodbye;
+      if (d.SessionStage == 0) status = SetupStatus::kGoodbye;
       return false;
     }
   }

@@ -67,7 +67,7 @@ std::string DosErrorText(int error) {
 void TakeDirectories(SharedItems& d) {
   int drive = 0, error = 0;
   std::string path;
-  DriveDirService(1, drive, path, error);
+  ReadCurrentDirectory(drive, path, error);
   d.StartDir = std::string(1, static_cast<char>('A' + drive - 1)) + ":\\" + path;
   d.DataPath = d.StartDir;
   // The first start-up's folder stays ZEL.PRM's for the whole run.
@@ -175,7 +175,7 @@ void SetColours(SharedItems& d) {
   s.LineCursor = static_cast<int16>(256 * line0 + line1);
 }
 
-bool CheckHerculesDriver(SharedItems& d, const ProgramTexts& program, int& status) {
+bool CheckHerculesDriver(SharedItems& d, const ProgramTexts& program, SetupStatus& status) {
   if (d.install.ScreenMode != 3) return true;
   std::uint16_t dx = 0x00FF;
   pc::Current().QueryHerculesDriver(dx);
@@ -189,7 +189,7 @@ bool CheckHerculesDriver(SharedItems& d, const ProgramTexts& program, int& statu
           "(A copy of MSHERC.COM is on your " + program.name + " program disk.)");
   PrintAt(10, 17, s.ColorText, s.ColorBack,
           "EXIT now and run MSHERC, then run " + program.name + " again.");
-  status = kLoadFatal;
+  status = SetupStatus::kFatal;
   return false;
 }
 
@@ -201,7 +201,7 @@ bool WritePrmFile(const SharedItems& d, std::string& error) {
   return false;
 }
 
-void CheckFontFile(SharedItems& d, const ProgramTexts& program, int& status) {
+void CheckFontFile(SharedItems& d, const ProgramTexts& program, SetupStatus& status) {
   ScreenItems& s = d.screen;
   s.PlotScreenGeometry(3) = 8.0f;
   s.PlotColors(1) = 0;
@@ -251,10 +251,10 @@ void CheckFontFile(SharedItems& d, const ProgramTexts& program, int& status) {
   PrintAt(copyLast + 1, kFontAgainColumn, s.ColorPrompt, s.ColorBack,
           "and then run " + program.name + " again.");
   Pause(0.7);
-  status = kLoadFatal;
+  status = SetupStatus::kFatal;
 }
 
-void RunStartup(SharedItems& d, const ProgramTexts& program, int& status) {
+void RunStartup(SharedItems& d, const ProgramTexts& program, SetupStatus& status) {
   StartupState st;
   BuildTextConstants(d);
   TakeDirectories(d);

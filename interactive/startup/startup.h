@@ -28,9 +28,9 @@ struct StartupState {
   int egaMemory = 0;         // KB
 };
 
-// Runs the whole start-up. status: kLoadGoodbye after Esc on the parameter
-// screen, kLoadFatal after a missing driver or font file; otherwise left.
-void RunStartup(SharedItems& d, const ProgramTexts& program, int& status);
+// Runs the whole start-up. status: kGoodbye after Esc on the parameter
+// screen, kFatal after a missing driver or font file; otherwise left.
+void RunStartup(SharedItems& d, const ProgramTexts& program, SetupStatus& status);
 
 // Step 2: StartDir, DataPath, StartDrive, BigValue, NoValue.
 void TakeDirectories(SharedItems& d);
@@ -47,13 +47,13 @@ void ProbeDisplay(SharedItems& d, StartupState& st);
 void SetColours(SharedItems& d);
 
 // Step 6: on a Hercules card, the driver must answer; else its message and
-// kLoadFatal. Returns whether the start-up may go on.
-bool CheckHerculesDriver(SharedItems& d, const ProgramTexts& program, int& status);
+// kFatal. Returns whether the start-up may go on.
+bool CheckHerculesDriver(SharedItems& d, const ProgramTexts& program, SetupStatus& status);
 
 // Steps 9-10: the installation parameter screen. Returns true for PgDn
-// (parameters accepted), false for Esc (status kLoadGoodbye).
+// (parameters accepted), false for Esc (status kGoodbye).
 bool EditInstallParams(SharedItems& d, const ProgramTexts& program,
-                       const std::string& notice, int& status);
+                       const std::string& notice, SetupStatus& status);
 
 // Step 11: ZEL.PRM written anew in the current directory, through a
 // temporary file. On failure: false and the reason in error.
@@ -61,6 +61,6 @@ bool WritePrmFile(const SharedItems& d, std::string& error);
 
 // Step 12: the plot's font file of ScreenMode, looked for in the current
 // directory and on PATH; the no-graphics warning for ScreenMode 0.
-void CheckFontFile(SharedItems& d, const ProgramTexts& program, int& status);
+void CheckFontFile(SharedItems& d, const ProgramTexts& program, SetupStatus& status);
 
 }  // namespace zel::editor

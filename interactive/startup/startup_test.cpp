@@ -24,7 +24,7 @@ const char kDefaultPrm[] =
 
 struct Startup {
   SharedItems d;
-  int status = 0;
+  SetupStatus status = SetupStatus::kDone;
   bool ended = false;  // false: it was waiting for a key when the script ran out
 };
 
@@ -155,7 +155,7 @@ TEST(Startup, FatalFailuresShowTheirMessageAboveTheReturnLine) {
     if (c.fontPresent) pc->WriteHostFile("HERCULES.FON", "font");
     Startup s = RunZelfixStartup();
     ASSERT_TRUE(s.ended) << c.display;
-    EXPECT_EQ(s.status, kLoadFatal) << c.display;
+    EXPECT_EQ(s.status, SetupStatus::kFatal) << c.display;
     EXPECT_EQ(s.d.install.ScreenMode, c.screenMode);
     EXPECT_EQ(ReturnToDos(s.d, s.status), 0);
     ExpectScreen(c.golden);
@@ -186,7 +186,7 @@ TEST(Startup, FontMissingInALongFolder) {
     ASSERT_EQ(pc::Current().files().ChangeDirectory("C:\\" + dos), 0);
     Startup s = RunZelfixStartup();
     ASSERT_TRUE(s.ended);
-    EXPECT_EQ(s.status, kLoadFatal);
+    EXPECT_EQ(s.status, SetupStatus::kFatal);
     const auto row = [](int r) {
       std::string text = pc::Current().video.RowText(0, r);
       return text.substr(0, text.find_last_not_of(' ') + 1);
@@ -211,7 +211,7 @@ TEST(Startup, FontFoundOnPathOrNotAtAllAndNoGraphics) {
     pc->Type(pc::keys::Enter);
     const Startup s = RunZelfixStartup();
     ASSERT_TRUE(s.ended);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, SetupStatus::kDone);
     EXPECT_EQ(s.d.install.ScreenMode, 0);
     ExpectScreen("no_graphics.txt");
     const auto tones = pc->Tones();
@@ -226,7 +226,7 @@ TEST(Startup, FontFoundOnPathOrNotAtAllAndNoGraphics) {
     pc::Current().SetEnvironment("PATH", "/nowhere:" + pc->DriveCRoot() + "/fonts");
     const Startup s = RunZelfixStartup();
     ASSERT_TRUE(s.ended);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, SetupStatus::kDone);
     EXPECT_EQ(s.d.screen.FontFileName, "EGA80.FON");
     EXPECT_EQ(s.d.screen.FontDirectory, pc->DriveCRoot() + "/fonts");
     EXPECT_EQ(s.d.screen.PlotScreenGeometry(2), 479.0f);
@@ -248,7 +248,7 @@ TEST(Startup, PgDnWritesZelPrmByteForByteAndItReadsBack) {
   pc->Type(keys::PgDn);
   const Startup s = RunZelfixStartup();
   ASSERT_TRUE(s.ended);
-  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.status, SetupStatus::kDone);
   EXPECT_EQ(s.d.UnitLabel, " m ");
   const std::string written = pc->ReadHostFile("ZEL.PRM");
   EXPECT_EQ(written,
@@ -284,7 +284,7 @@ TEST(Startup, EscWritesNothingAndAsksForTheGoodbye) {
   pc->Type(keys::Esc);
   const Startup s = RunZelfixStartup();
   ASSERT_TRUE(s.ended);
-  EXPECT_EQ(s.status, kLoadGoodbye);
+  EXPECT_EQ(s.status, SetupStatus::kGoodbye);
   EXPECT_FALSE(std::filesystem::exists(pc->DriveCRoot() + "/ZEL.PRM"));
 }
 
@@ -329,11 +329,11 @@ TEST(Startup, EscWithADataSetLoadedGoesBackToThePicker) {
   Startup s;
   BuildTextConstants(s.d);
   s.d.SessionStage = 1;
-  s.status = 0;
+  s.status = SetupStatus::kDone;
   ASSERT_TRUE(RunUntilKeysRunOut([&] {
     EXPECT_FALSE(EditInstallParams(s.d, ProgramTexts{}, "", s.status));
   }));
-  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.status, SetupStatus::kDone);
 }
 
 TEST(Startup, FailedWriteOfZelPrmIsReported) {
