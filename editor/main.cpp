@@ -1,8 +1,8 @@
 // zelfix, the data-file editor, in the terminal it was started in.
 #include <cstdio>
 
-#include "editor/base/editor_main.h"
-#include "editor/base/startup/goodbye.h"
+#include "editor/editor_main.h"
+#include "interactive/startup/goodbye.h"
 #include "platform/terminal.h"
 
 int main() {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/test_tmux_session.h"
+#include "interactive/testing/test_tmux_session.h"
 
 namespace zel::editor::terminal {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "datafile/record_reader.h"
-#include "editor/test_tmux_session.h"
+#include "interactive/testing/test_tmux_session.h"
 
 namespace zel::test {
 namespace {

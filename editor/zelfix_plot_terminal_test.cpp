@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor/test_tmux_session.h"
+#include "interactive/testing/test_tmux_session.h"
 #include "platform/graphics/graphics.h"
 
 namespace zel::test {

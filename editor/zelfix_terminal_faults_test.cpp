@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "editor/test_tmux_session.h"
+#include "interactive/testing/test_tmux_session.h"
 
 namespace zel::test {
 namespace {

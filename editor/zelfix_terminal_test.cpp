@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "editor/test_tmux_session.h"
+#include "interactive/testing/test_tmux_session.h"
 
 namespace zel::test {
 namespace {

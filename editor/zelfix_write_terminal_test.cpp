@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "editor/test_tmux_session.h"
+#include "interactive/testing/test_tmux_session.h"
 
 namespace zel::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_entry.h"
-#include "editor/base/number_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_entry.h"
+#include "interactive/number_text.h"
 #include "input/editor_view.h"
 #include "input/input_helpers.h"
 #include "input/spread_review.h"

@@ -1,8 +1,8 @@
 // From zelnu's data set to the editor's, for the plot and the writer.
 #include "input/editor_view.h"
 
-#include "editor/base/files/data_set_to_file.h"
-#include "editor/screens/plot/td_plot.h"
+#include "interactive/files/data_set_to_file.h"
+#include "interactive/plot/td_plot.h"
 
 namespace zel::input {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "datafile/records.h"
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 #include "input/input_data.h"
 
 namespace zel::input {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_entry.h"
-#include "editor/base/number_text.h"
-#include "editor/base/screen_io.h"
+#include "interactive/helpers.h"
+#include "interactive/number_entry.h"
+#include "interactive/number_text.h"
+#include "interactive/screen_io.h"
 #include "input/geometry.h"
 #include "input/input_helpers.h"
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/base/screen_io.h"
-#include "editor/base/services/screen_services.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "interactive/screen_io.h"
+#include "interactive/services/screen_services.h"
 #include "input/exact_data.h"
 #include "input/input_helpers.h"
 #include "input/ruler.h"

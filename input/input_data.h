@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 
 namespace zel::input {
 

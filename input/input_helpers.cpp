@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_entry.h"
-#include "editor/base/number_text.h"
-#include "editor/base/screen_io.h"
+#include "interactive/helpers.h"
+#include "interactive/number_entry.h"
+#include "interactive/number_text.h"
+#include "interactive/screen_io.h"
 
 namespace zel::input {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/base/test_screen.h"
+#include "interactive/testing/test_screen.h"
 #include "input/test_input.h"
 
 namespace zel::input {

@@ -1,7 +1,7 @@
 // zelnu's main sequence and the status it carries between the steps.
 #include "input/input_main.h"
 
-#include "editor/base/helpers.h"
+#include "interactive/helpers.h"
 #include "input/arrival_times.h"
 #include "input/geometry.h"
 #include "input/new_file_writer.h"

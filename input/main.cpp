@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "editor/base/startup/goodbye.h"
+#include "interactive/startup/goodbye.h"
 #include "input/input_main.h"
 #include "platform/terminal.h"
 

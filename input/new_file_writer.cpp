@@ -3,12 +3,12 @@
 // temporary file, closing question.
 #include "input/new_file_writer.h"
 
-#include "editor/base/files/data_file_writer.h"
-#include "editor/base/files/data_set_to_file.h"
-#include "editor/base/files/write_steps.h"
-#include "editor/base/helpers.h"
-#include "editor/base/services/dos_services.h"
-#include "editor/base/services/screen_services.h"
+#include "interactive/files/data_file_writer.h"
+#include "interactive/files/data_set_to_file.h"
+#include "interactive/files/write_steps.h"
+#include "interactive/helpers.h"
+#include "interactive/services/dos_services.h"
+#include "interactive/services/screen_services.h"
 #include "input/editor_view.h"
 #include "input/input_helpers.h"
 #include "input/review.h"

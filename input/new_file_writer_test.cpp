@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "datafile/record_reader.h"
-#include "editor/base/test_screen.h"
+#include "interactive/testing/test_screen.h"
 #include "input/editor_view.h"
 #include "input/test_input.h"
 

@@ -2,8 +2,8 @@
 // title and the spread box, its PgUp hint on row 20.
 #include "input/pik_picker.h"
 
-#include "editor/base/pik/pik_picker.h"
-#include "editor/base/helpers.h"
+#include "interactive/pik/pik_picker.h"
+#include "interactive/helpers.h"
 #include "input/spread_import.h"
 
 namespace zel::input {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/base/number_text.h"
-#include "editor/base/test_screen.h"
+#include "interactive/number_text.h"
+#include "interactive/testing/test_screen.h"
 #include "input/test_input.h"
 
 namespace zel::input {

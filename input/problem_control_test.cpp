@@ -6,7 +6,7 @@
 
 #include "datafile/record_reader.h"
 #include "datafile/record_writer.h"
-#include "editor/base/test_screen.h"
+#include "interactive/testing/test_screen.h"
 #include "input/editor_view.h"
 #include "input/review.h"
 #include "input/test_input.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/base/services/screen_services.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "interactive/services/screen_services.h"
 #include "input/input_helpers.h"
 
 namespace zel::input {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/base/helpers.h"
-#include "editor/base/screen_io.h"
+#include "interactive/helpers.h"
+#include "interactive/screen_io.h"
 #include "input/input_helpers.h"
 
 namespace zel::input {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/base/services/dos_services.h"
-#include "editor/base/test_screen.h"
+#include "interactive/services/dos_services.h"
+#include "interactive/testing/test_screen.h"
 #include "input/test_input.h"
 
 namespace zel::input {

@@ -6,9 +6,9 @@
 #include <cctype>
 #include <utility>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_entry.h"
-#include "editor/base/number_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_entry.h"
+#include "interactive/number_text.h"
 #include "input/input_helpers.h"
 
 namespace zel::input {

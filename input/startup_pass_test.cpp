@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "editor/base/startup/goodbye.h"
-#include "editor/base/test_screen.h"
+#include "interactive/startup/goodbye.h"
+#include "interactive/testing/test_screen.h"
 #include "input/editor_view.h"
 #include "input/test_input.h"
 

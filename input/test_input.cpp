@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "editor/base/startup/startup.h"
-#include "editor/base/startup/text_constants.h"
+#include "interactive/startup/startup.h"
+#include "interactive/startup/text_constants.h"
 #include "input/input_main.h"
 #include "input/startup_pass.h"
 

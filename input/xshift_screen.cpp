@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
 #include "input/input_helpers.h"
 #include "input/problem_control.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "datafile/record_reader.h"
-#include "editor/base/test_screen.h"
+#include "interactive/testing/test_screen.h"
 #include "input/input_main.h"
 #include "input/test_input.h"
 #include "interpretation/analysis/test_forward_model.h"

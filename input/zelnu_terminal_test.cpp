@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "editor/test_tmux_session.h"
+#include "interactive/testing/test_tmux_session.h"
 #include "interpretation/analysis/test_forward_model.h"
 #include "interpretation/raytrace/test_depth_table.h"
 

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "datafile/record_reader.h"
-#include "editor/base/files/data_set_from_file.h"
-#include "editor/base/editor_main.h"
-#include "editor/base/startup/startup.h"
-#include "editor/base/startup/text_constants.h"
+#include "interactive/files/data_set_from_file.h"
+#include "editor/editor_main.h"
+#include "interactive/startup/startup.h"
+#include "interactive/startup/text_constants.h"
 #include "editor/screens/shotpoint_screen.h"
-#include "editor/screens/plot/td_plot.h"
+#include "interactive/plot/td_plot.h"
 #include "platform/graphics/graphics.h"
 #include "platform/memory_machine.h"
 #include "platform/terminal.h"

@@ -10,11 +10,11 @@
 #include <set>
 #include <sstream>
 
-#include "editor/base/editor_main.h"
-#include "editor/base/startup/prm_file.h"
-#include "editor/screens/plot/graphics_screen.h"
+#include "editor/editor_main.h"
+#include "interactive/startup/prm_file.h"
+#include "interactive/plot/graphics_screen.h"
 #include "interpretation/fuzz/test_fuzz_input.h"
-#include "editor/base/number_text.h"
+#include "interactive/number_text.h"
 #include "platform/memory_machine.h"
 #include "platform/test_key_bytes.h"
 

@@ -1,7 +1,7 @@
 // Main-menu item 2: the problem control parameters.
 #pragma once
 
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 
 namespace zel::editor {
 

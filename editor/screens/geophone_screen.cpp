@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/base/files/data_set_from_file.h"
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/base/services/screen_services.h"
-#include "editor/screens/screen_text.h"
+#include "interactive/files/data_set_from_file.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "interactive/services/screen_services.h"
+#include "interactive/screen_text.h"
 
 namespace zel::editor {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/screens/screen_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "interactive/screen_text.h"
 #include "editor/screens/survey_rules.h"
 
 namespace zel::editor {

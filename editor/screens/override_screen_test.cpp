@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/base/test_screen.h"
+#include "interactive/testing/test_screen.h"
 #include "editor/screens/test_survey.h"
 #include "platform/memory_machine.h"
 

@@ -3,8 +3,8 @@
 // "..." when it does not, and never over "Type ? for HELP." or "MAIN MENU".
 #include <gtest/gtest.h>
 
-#include "editor/base/editor_main.h"
-#include "editor/base/test_screen.h"
+#include "editor/editor_main.h"
+#include "interactive/testing/test_screen.h"
 #include "editor/screens/control_screen.h"
 #include "editor/screens/geophone_screen.h"
 #include "editor/screens/override_screen.h"

@@ -2,7 +2,7 @@
 // current field's in the prompt colour.
 #include "editor/screens/shotpoint_help.h"
 
-#include "editor/base/helpers.h"
+#include "interactive/helpers.h"
 
 namespace zel::editor {
 

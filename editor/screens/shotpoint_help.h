@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 
 namespace zel::editor {
 

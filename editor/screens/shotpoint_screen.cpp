@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/base/pik/pik_import.h"
-#include "editor/base/sp_slots.h"
-#include "editor/screens/screen_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "editor/pik/pik_import.h"
+#include "interactive/shots/sp_slots.h"
+#include "interactive/screen_text.h"
 #include "editor/screens/shotpoint_help.h"
 
 namespace zel::editor {

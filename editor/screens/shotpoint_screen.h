@@ -4,7 +4,7 @@
 // deletes one.
 #pragma once
 
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 
 namespace zel::editor {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "datafile/record_reader.h"
-#include "editor/base/test_screen.h"
-#include "editor/base/test_survey.h"
+#include "interactive/testing/test_screen.h"
+#include "interactive/testing/test_survey.h"
 
 namespace zel::editor {
 namespace {

@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "datafile/record_reader.h"
-#include "editor/base/files/data_file_writer.h"
-#include "editor/base/test_screen.h"
-#include "editor/base/test_survey.h"
+#include "interactive/files/data_file_writer.h"
+#include "interactive/testing/test_screen.h"
+#include "interactive/testing/test_survey.h"
 #include "editor/screens/shotpoint_screen.h"
 
 namespace zel::editor {

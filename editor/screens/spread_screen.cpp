@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/screens/screen_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "interactive/screen_text.h"
 #include "editor/screens/spread_slots.h"
 #include "editor/screens/survey_rules.h"
 

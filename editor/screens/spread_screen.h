@@ -2,7 +2,7 @@
 // deletion of whole spreads.
 #pragma once
 
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 
 namespace zel::editor {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/base/test_screen.h"
-#include "editor/base/test_survey.h"
+#include "interactive/testing/test_screen.h"
+#include "interactive/testing/test_survey.h"
 #include "editor/screens/spread_slots.h"
 #include "editor/screens/test_survey.h"
 #include "platform/memory_machine.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/base/sp_slots.h"
+#include "interactive/shots/sp_slots.h"
 #include "editor/screens/survey_rules.h"
 
 namespace zel::editor {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 
 namespace zel::editor {
 

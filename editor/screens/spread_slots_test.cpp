@@ -2,7 +2,7 @@
 // lowered and raised again, deletion of spread 1 and its velocities.
 #include "editor/screens/spread_slots.h"
 
-#include "editor/base/sp_slots.h"
+#include "interactive/shots/sp_slots.h"
 
 #include <gtest/gtest.h>
 

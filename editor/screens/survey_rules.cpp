@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "editor/base/files/data_set_to_file.h"
-#include "editor/base/sp_slots.h"
+#include "interactive/files/data_set_to_file.h"
+#include "interactive/shots/sp_slots.h"
 
 namespace zel::editor {
 

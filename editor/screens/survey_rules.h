@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "editor/base/data_set.h"
-#include "editor/base/files/data_set_to_file.h"
+#include "interactive/data_set.h"
+#include "interactive/files/data_set_to_file.h"
 
 namespace zel::editor {
 

@@ -1,10 +1,10 @@
 // The screens' test survey and key scripts.
 #include "editor/screens/test_survey.h"
 
-#include "editor/base/files/data_set_from_file.h"
-#include "editor/base/startup/startup.h"
-#include "editor/base/test_screen.h"
-#include "editor/base/startup/text_constants.h"
+#include "interactive/files/data_set_from_file.h"
+#include "interactive/startup/startup.h"
+#include "interactive/testing/test_screen.h"
+#include "interactive/startup/text_constants.h"
 #include "editor/screens/survey_rules.h"
 #include "platform/memory_machine.h"
 
@@ -88,7 +88,7 @@ void TypeKeys(std::initializer_list<Typed> keys) {
   }
 }
 
-void ExpectScreenGolden(const std::string& name) { ExpectScreen("../../screens/testdata/" + name); }
+void ExpectScreenGolden(const std::string& name) { ExpectScreen("../../../editor/screens/testdata/" + name); }
 
 std::string RowText(int row) { return pc::Current().video.RowText(0, row); }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 #include "platform/keys.h"
 
 namespace zel::editor {

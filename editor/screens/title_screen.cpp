@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "datafile/data_file.h"
-#include "editor/base/helpers.h"
-#include "editor/screens/screen_text.h"
+#include "interactive/helpers.h"
+#include "interactive/screen_text.h"
 
 namespace zel::editor {
 

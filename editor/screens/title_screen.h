@@ -1,7 +1,7 @@
 // Main-menu item 1: the one-line editor of the problem title.
 #pragma once
 
-#include "editor/base/data_set.h"
+#include "interactive/data_set.h"
 
 namespace zel::editor {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/base/helpers.h"
-#include "editor/base/number_text.h"
-#include "editor/base/screen_io.h"
-#include "editor/screens/screen_text.h"
+#include "interactive/helpers.h"
+#include "interactive/number_text.h"
+#include "interactive/screen_io.h"
+#include "interactive/screen_text.h"
 
 namespace zel::editor {
 

@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "datafile/record_reader.h"
-#include "editor/base/startup/prm_file.h"
-#include "editor/screens/plot/graphics_screen.h"
+#include "interactive/startup/prm_file.h"
+#include "interactive/plot/graphics_screen.h"
 #include "input/input_main.h"
-#include "editor/base/number_text.h"
+#include "interactive/number_text.h"
 #include "platform/memory_machine.h"
 #include "platform/test_key_bytes.h"
 

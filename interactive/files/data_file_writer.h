@@ -1,0 +1,35 @@
+// WriteDataFile: the data set written as a Conventional data file, under a
+// name taken with an optional drive and directory, through a temporary
+// file renamed over the target only when every line is on disk.
+#pragma once
+
+#include <string>
+
+#include "interactive/data_set.h"
+
+namespace zel::editor {
+
+// status out: kWriteNothing (Esc, nothing written), kWriteEditAnother or
+// kWriteLeave (written; the answer to the closing question). StartDir and
+// DataFileName change only when a file was written.
+void WriteDataFile(EditorData& d, int& status);
+
+// What a name typed at the writer's prompt comes to.
+struct WriteName {
+  bool accepted = false;
+  bool needsDrive = false;   // refused: a directory without its drive letter
+  std::string reason;        // why it was refused (short, for the screen)
+  std::string fullName;      // drive, directory and name to write
+  std::string bareName;      // the name alone
+  std::string directory;     // the directory it goes into, with its trailing "\"
+  bool typedDirectory = false;  // the directory was typed (it becomes StartDir once written)
+};
+
+// Resolves the typed name (upper-cased, trimmed) against the offered
+// default (the file as read or last written, with its directory), the
+// start directory and the data extension, and checks it as a file name of
+// at most 8 characters, a point and at most 3.
+WriteName ResolveWriteName(const std::string& typed, const std::string& defaultName,
+                           const std::string& startDir, const std::string& dataExt);
+
+}  // namespace zel::editor

@@ -1,0 +1,71 @@
+// Numbers as the interactive programs show and write them, and back: the
+// number text, the signed number text, the fixed-decimal field texts and the
+// number rule that reads a typed or stored text.
+// Also the one reading of a number as a 32-bit real that typed entries and
+// pick files share:
+//  - blanks, tabs, line feeds and carriage returns anywhere in the text are
+//    skipped ("1 2.5" reads 12.5);
+//  - then an optional sign, digits with at most one decimal point, and an
+//    optional exponent (E or D, either case, with its own sign and digits);
+//    "&H" or "&O" instead starts a hexadecimal or octal whole number;
+//  - reading stops at the first character that cannot continue the number;
+//  - a text without a number reads 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "interactive/data_set.h"
+
+namespace zel {
+
+struct TextNumber {
+  float Value = 0;             // the number read, as a 32-bit real (0 when none)
+  bool Fits = true;            // false: its magnitude is beyond the 32-bit range
+  std::int16_t Decimals = 0;   // digits written after the decimal point
+};
+
+// Reads text by the number rule above. A number too small for a 32-bit real
+// reads 0; one too large leaves Value 0 with Fits false, for the caller to
+// refuse.
+TextNumber ReadTextNumber(std::string_view text);
+
+}  // namespace zel
+
+namespace zel::editor {
+
+// The number text: at most seven significant digits, "-" before a negative
+// value, no zero before the point, no trailing zeros, no point for a whole
+// number (0.5 -> ".5", 20 -> "20", -12.345 -> "-12.345").
+// The suite's one number text (the data-file module's), "0" for a value
+// that is not a finite number.
+std::string NumberText(double value);
+
+// The number text with a blank in front when the value is not negative.
+std::string SignedNumberText(double value);
+
+// The text without leading and trailing blanks; written back.
+std::string& TrimText(std::string& text);
+
+// The text with the letters a..z in capitals, as DOS holds file names.
+std::string UpperCasedText(std::string text);
+
+// Brings the text to d decimals: zeros appended, surplus decimals cut (not
+// rounded); without a point, ".0", ".00", ".000" for d = 1, 2, 3 only.
+std::string& FixDecimals(int decimals, std::string& text);
+
+// The trimmed text with d decimals, right-aligned in width columns (or cut
+// to its first width characters), then trail blanks; written back.
+std::string& FormatNumber(int width, int trail, int decimals, std::string& text);
+
+// The number rule: blanks, tabs, CR and LF anywhere are skipped; a sign,
+// digits, one point and an exponent (E or D) are taken up to the first
+// character that cannot continue the number; &H / &O give hexadecimal and
+// octal integers; a text without a number reads as 0.
+double ReadNumber(const std::string& text);
+
+// A real put into an integer item: nearest integer, halves to the even one.
+int RoundToInteger(double value);
+
+}  // namespace zel::editor

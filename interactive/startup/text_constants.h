@@ -1,0 +1,15 @@
+// Step 1 of the start-up: the key texts, the shared text constants and the
+// geophone labels, built once per run.
+#pragma once
+
+#include "interactive/data_set.h"
+
+namespace zel::editor {
+
+// Fills keys, text constants and GeoNumberText of the shared items.
+void BuildTextConstants(SharedItems& d);
+
+// The key text of an extended key: the zero character and its scan code.
+std::string ExtendedKey(unsigned char scanCode);
+
+}  // namespace zel::editor
