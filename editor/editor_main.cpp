@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "interactive/files/data_file_writer.h"
+#include "editor/files/data_file_writer.h"
 #include "interactive/files/data_set_to_file.h"
 #include "interactive/startup/goodbye.h"
 #include "interactive/helpers.h"

@@ -9,7 +9,7 @@
 #include "interactive/helpers.h"
 #include "interactive/number_entry.h"
 #include "interactive/number_text.h"
-#include "input/editor_view.h"
+#include "interactive/plot/td_plot.h"
 #include "input/input_helpers.h"
 #include "input/spread_review.h"
 
@@ -40,8 +40,9 @@ std::string CellOf(real t, int decimals) {
 class TimeTable {
  public:
   explicit TimeTable(InputData& d)
-      : d_(d), s_(d.shared.screen), k_(d.shared.keys), sp_(d.spreads), spread_(d.SpreadIndex),
-        numSps_(sp_.NumSps(spread_)), numGeos_(sp_.NumGeos(spread_)), left_(39 - 4 * numSps_) {}
+      : d_(d), s_(d.shared.screen), k_(d.shared.keys), sp_(d.spreads), own_(d.inputSpreads),
+        spread_(d.SpreadIndex), numSps_(sp_.NumSps(spread_)), numGeos_(sp_.NumGeos(spread_)),
+        left_(39 - 4 * numSps_) {}
 
   void Run() {
     BuildRows();
@@ -91,9 +92,9 @@ class TimeTable {
       std::string row = std::string(1, kV) + "  " + d_.shared.GeoNumberText(g) + "  " + kV;
       for (int k = 1; k <= numSps_; ++k) {
         const int dec = sp_.TimeDecimals(k, spread_);
-        d_.spreads.ArrivalTimeText(g, k) = dec == 0 ? kBlankCell : CellOf(sp_.ArrivalTime(g, k, spread_), dec);
+        own_.ArrivalTimeText(g, k) = dec == 0 ? kBlankCell : CellOf(sp_.ArrivalTime(g, k, spread_), dec);
         if (k > 1) row += kV;
-        row += sp_.ArrivalTimeText(g, k) + " ";
+        row += own_.ArrivalTimeText(g, k) + " ";
       }
       d_.TimeRowText(g) = row + kV;
     }
@@ -218,8 +219,8 @@ class TimeTable {
       }
     }
     sp_.ArrivalTime(g_, k_sp_, spread_) = t;
-    sp_.ArrivalTimeText(g_, k_sp_) = CellOf(t, dec);
-    d_.TimeRowText(g_).replace(static_cast<std::size_t>(8 * k_sp_), 6, sp_.ArrivalTimeText(g_, k_sp_));
+    own_.ArrivalTimeText(g_, k_sp_) = CellOf(t, dec);
+    d_.TimeRowText(g_).replace(static_cast<std::size_t>(8 * k_sp_), 6, own_.ArrivalTimeText(g_, k_sp_));
     Print(row, left_, s_.ColorText, d_.TimeRowText(g_));
     return true;
   }
@@ -287,7 +288,8 @@ class TimeTable {
   InputData& d_;
   const editor::ScreenItems& s_;
   const editor::KeyTexts& k_;
-  InputSpreads& sp_;
+  SpreadItems& sp_;
+  InputSpreads& own_;  // zelnu's own items of the spreads
   const int spread_, numSps_, numGeos_, left_;
   int top_ = 1, bottom_ = 1, g_ = 1, k_sp_ = 1;
 };
@@ -298,15 +300,16 @@ void EnterTimeTable(InputData& d) { TimeTable(d).Run(); }
 
 void EnterArrivalTimes(InputData& d) {
   const int s = d.SpreadIndex;
-  InputSpreads& sp = d.spreads;
+  SpreadItems& sp = d.spreads;
   // SPs without time decimals (placed by hand) start without times.
   for (int k = 1; k <= sp.NumSps(s); ++k)
     if (sp.TimeDecimals(k, s) == 0)
       for (int g = 1; g <= sp.NumGeos(s); ++g) sp.ArrivalTime(g, k, s) = 0;
-  if (sp.ManualEntry(s) != 0) EnterTimeTable(d);
+  if (d.inputSpreads.ManualEntry(s) != 0) EnterTimeTable(d);
   OfferEndGeophones(d);
   ReviewSpread(d);
-  ShowSpreadPlot(d);
+  // The T-D plot of this spread alone (its layer numbers cleared first).
+  editor::ShowTdPlot(d, editor::TdPlotForm::CurrentSpread);
 }
 
 }  // namespace zel::input

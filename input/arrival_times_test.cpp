@@ -15,10 +15,10 @@ namespace {
 // given; decimals 0 (placed by hand) or those of a pick file.
 std::unique_ptr<InputData> SpreadOf(int n, std::vector<float> spX, int decimals = 0) {
   auto d = ReadyData();
-  InputSpreads& s = d->spreads;
+  SpreadItems& s = d->spreads;
   s.NumGeos(1) = static_cast<int16>(n);
   s.NumSps(1) = static_cast<int16>(spX.size());
-  s.ManualEntry(1) = decimals == 0 ? 1 : 0;
+  d->inputSpreads.ManualEntry(1) = decimals == 0 ? 1 : 0;
   for (int g = 1; g <= n; ++g) s.GeoXLoc(g, 1) = 10.0f * (g - 1);
   for (int k = 1; k <= static_cast<int>(spX.size()); ++k) {
     s.SpSymbol(k, 1) = std::string(1, static_cast<char>('0' + k));
@@ -99,7 +99,7 @@ TEST(TimeTable, ImportedTimesKeptAndNotRangeTested) {
   // A second SP placed by hand takes two decimals, not the picks' three, so
   // that its times up to 999.99 fit.
   auto d = SpreadOf(6, {-5, 55}, 3);
-  d->spreads.ManualEntry(1) = 1;
+  d->inputSpreads.ManualEntry(1) = 1;
   d->spreads.TimeDecimals(2, 1) = 0;
   for (int g = 1; g <= 6; ++g) d->spreads.ArrivalTime(g, 1, 1) = 150.125f;
   EXPECT_TRUE(Runs(*pc, "{Enter}{Enter}{Right}250.25{Up}300{Esc}", [&] { EnterTimeTable(*d); }));
@@ -124,12 +124,12 @@ TEST(EndGeophones, OfferAndInsertion) {
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
     auto d = SpreadOf(24, {-5, 115, 235}, 1);
-    d->spreads.LeftEndSp(1) = 1;
-    d->spreads.RightEndSp(1) = 3;
+    d->inputSpreads.LeftEndSp(1) = 1;
+    d->inputSpreads.RightEndSp(1) = 3;
     for (int g = 1; g <= 24; ++g)
       for (int k = 1; k <= 3; ++k) d->spreads.ArrivalTime(g, k, 1) = 100.0f * k + g;
     ASSERT_TRUE(Runs(*pc, c.script, [&] { OfferEndGeophones(*d); })) << c.script;
-    const InputSpreads& s = d->spreads;
+    const SpreadItems& s = d->spreads;
     EXPECT_EQ(s.NumGeos(1), c.geos) << c.script;
     EXPECT_FLOAT_EQ(s.GeoXLoc(2, 1), c.x2) << c.script;
     EXPECT_FLOAT_EQ(s.GeoXLoc(c.geos - 1, 1), c.xLastButOne) << c.script;
@@ -151,7 +151,7 @@ TEST(EndGeophones, OfferAndInsertion) {
 TEST(EndGeophones, OfferPage) {
   pc::MemoryMachineScope pc;
   auto d = SpreadOf(24, {-5, 235}, 1);
-  d->spreads.LeftEndSp(1) = 1;
+  d->inputSpreads.LeftEndSp(1) = 1;
   Runs(*pc, "", [&] { OfferEndGeophones(*d); });
   ExpectInputScreen("end_geophone_offer.txt");  // made from the page's table of rows and columns
 }
@@ -161,7 +161,7 @@ TEST(EndGeophones, OfferedDistanceAndWhenOffered) {
   for (const auto& h : halves) {
     pc::MemoryMachineScope pc;
     auto d = SpreadOf(6, {-5, 60}, 1);
-    d->spreads.LeftEndSp(1) = 1;
+    d->inputSpreads.LeftEndSp(1) = 1;
     d->spreads.GeoXLoc(2, 1) = h.spacing;
     Runs(*pc, "YL", [&] { OfferEndGeophones(*d); });
     EXPECT_EQ(Row(20).substr(66, 5), h.offered) << h.spacing;
@@ -170,7 +170,7 @@ TEST(EndGeophones, OfferedDistanceAndWhenOffered) {
   for (auto spX : {std::vector<float>{-5}, std::vector<float>{-5, 60}}) {
     pc::MemoryMachineScope pc;
     auto d = SpreadOf(6, spX, 1);
-    d->spreads.LeftEndSp(1) = spX.size() == 1 ? 1 : 0;
+    d->inputSpreads.LeftEndSp(1) = spX.size() == 1 ? 1 : 0;
     EXPECT_TRUE(Runs(*pc, "", [&] { OfferEndGeophones(*d); }));
     EXPECT_EQ(d->spreads.NumGeos(1), 6);
   }
@@ -179,8 +179,8 @@ TEST(EndGeophones, OfferedDistanceAndWhenOffered) {
 TEST(SpreadReview, Page) {
   pc::MemoryMachineScope pc;
   auto d = SpreadOf(6, {-5, 55}, 1);
-  d->spreads.LeftEndSp(1) = 1;
-  d->spreads.RightEndSp(1) = 2;
+  d->inputSpreads.LeftEndSp(1) = 1;
+  d->inputSpreads.RightEndSp(1) = 2;
   Runs(*pc, "", [&] { ReviewSpread(*d); });
   ExpectInputScreen("spread_review.txt");  // made from the table's rows and columns
 }
@@ -188,15 +188,15 @@ TEST(SpreadReview, Page) {
 TEST(SpreadReview, XLocTypedOnAnSpRowResortsTheSps) {
   pc::MemoryMachineScope pc;
   auto d = SpreadOf(6, {-5, 25}, 1);
-  InputSpreads& s = d->spreads;
-  s.LeftEndSp(1) = 1;
+  SpreadItems& s = d->spreads;
+  d->inputSpreads.LeftEndSp(1) = 1;
   s.ArrivalTime(3, 2, 1) = 7.5f;
   // SP 2 stands on row 5, after geophone 3; its X-Loc -10 puts it first.
   EXPECT_FALSE(Runs(*pc, "{Down}{Down}{Down}{Down}{Right}-10{Enter}", [&] { ReviewSpread(*d); }));
   EXPECT_EQ(s.SpSymbol(1, 1), "2");
   EXPECT_FLOAT_EQ(s.SpXLoc(1, 1), -10);
   EXPECT_FLOAT_EQ(s.ArrivalTime(3, 1, 1), 7.5f);  // its times with it
-  EXPECT_EQ(s.LeftEndSp(1), 2);                    // the left end SP is still the one at -5
+  EXPECT_EQ(d->inputSpreads.LeftEndSp(1), 2);                    // the left end SP is still the one at -5
   EXPECT_EQ(d->GeoLineKind(1), -1);
   EXPECT_EQ(d->GeoLineKind(2), -2);
   EXPECT_EQ(Row(6).substr(9, 1), "2");
@@ -208,9 +208,9 @@ TEST(SpreadReview, XLocTypedOnAnSpRowResortsTheSps) {
 TEST(SpreadReview, ResortMovesEverythingOfTheSp) {
   pc::MemoryMachineScope pc;
   auto d = SpreadOf(6, {-5, 25, 60}, 1);
-  InputSpreads& s = d->spreads;
-  s.LeftEndSp(1) = 1;
-  s.RightEndSp(1) = 3;
+  SpreadItems& s = d->spreads;
+  d->inputSpreads.LeftEndSp(1) = 1;
+  d->inputSpreads.RightEndSp(1) = 3;
   for (int k = 1; k <= 3; ++k) {
     s.FudgeTime(k, 1) = 1.0f * k;
     s.UpholeTime(k, 1) = 10.0f * k;
@@ -231,8 +231,8 @@ TEST(SpreadReview, ResortMovesEverythingOfTheSp) {
   EXPECT_FLOAT_EQ(s.ArrivalTime(4, 3, 1), 100);
   EXPECT_EQ(s.LayerNo(4, 3, 1), 1);
   EXPECT_FLOAT_EQ(s.ArrivalTime(4, 2, 1), 300);
-  EXPECT_EQ(s.LeftEndSp(1), 3);   // the marks stay with their SPs
-  EXPECT_EQ(s.RightEndSp(1), 2);
+  EXPECT_EQ(d->inputSpreads.LeftEndSp(1), 3);   // the marks stay with their SPs
+  EXPECT_EQ(d->inputSpreads.RightEndSp(1), 2);
   EXPECT_EQ(ResortedPlace(*d, 1, places[1].k), places[1].expected);
   // Only existing neighbours are compared: the first and last SP.
   s.SpXLoc(1, 1) = -100;
@@ -281,8 +281,8 @@ TEST(SpreadReview, RowsEntriesAndTheEndSpCheck) {
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
     auto d = SpreadOf(6, {-5, 60}, 1);
-    d->spreads.LeftEndSp(1) = 1;
-    d->spreads.RightEndSp(1) = 2;
+    d->inputSpreads.LeftEndSp(1) = 1;
+    d->inputSpreads.RightEndSp(1) = 2;
     const bool ran = Runs(*pc, c.script, [&] { ReviewSpread(*d); });
     EXPECT_EQ(ran, c.returns) << c.script;
     if (*c.row25) {

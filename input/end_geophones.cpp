@@ -13,7 +13,7 @@ namespace zel::input {
 namespace {
 
 // A geophone's place taken by another (location, elevation, every SP's time).
-void CopyGeophone(InputSpreads& sp, int s, int from, int to) {
+void CopyGeophone(SpreadItems& sp, int s, int from, int to) {
   sp.GeoXLoc(to, s) = sp.GeoXLoc(from, s);
   sp.GeoYLoc(to, s) = sp.GeoYLoc(from, s);
   sp.GeoElev(to, s) = sp.GeoElev(from, s);
@@ -44,11 +44,12 @@ real AskDistance(InputData& d, int row, int column, const std::string& question,
 
 void OfferEndGeophones(InputData& d) {
   const int s = d.SpreadIndex;
-  InputSpreads& sp = d.spreads;
+  SpreadItems& sp = d.spreads;
+  const InputSpreads& own = d.inputSpreads;
   const editor::ScreenItems& c = d.shared.screen;
   editor::ClearScreen(d.shared);
   const int n = sp.NumGeos(s);
-  if (sp.NumSps(s) <= 1 || (sp.LeftEndSp(s) == 0 && sp.RightEndSp(s) == 0) || n < 2 || n >= kGeoLimit) {
+  if (sp.NumSps(s) <= 1 || (own.LeftEndSp(s) == 0 && own.RightEndSp(s) == 0) || n < 2 || n >= kGeoLimit) {
     editor::ClearScreen(d.shared);
     return;
   }
@@ -81,7 +82,7 @@ void OfferEndGeophones(InputData& d) {
   for (;;) {
     editor::ClearLine(d.shared, 18);
     print(18, 10, c.ColorPrompt, question);
-    answer = sp.LeftEndSp(s) == 0 ? "R" : sp.RightEndSp(s) == 0 ? "L" : "B";
+    answer = own.LeftEndSp(s) == 0 ? "R" : own.RightEndSp(s) == 0 ? "L" : "B";
     input::InputChoice(d.shared, 18, 58, 0, answer, key);
     print(18, 10, c.ColorText, question);
     if (answer == "L" || answer == "R" || answer == "B") break;
@@ -89,7 +90,7 @@ void OfferEndGeophones(InputData& d) {
   }
   bool leftDone = false;
   if (answer != "R") {
-    if (sp.LeftEndSp(s) == 0) {
+    if (own.LeftEndSp(s) == 0) {
       editor::ErrorSound(d.shared);
       editor::PrintAt(24, 21, 15, 0, " Sorry, there is no Left End Shotpoint! ");
     } else {
@@ -97,7 +98,7 @@ void OfferEndGeophones(InputData& d) {
       const int m = ++sp.NumGeos(s);
       for (int g = m; g >= 3; --g) CopyGeophone(sp, s, g - 1, g);
       for (int k = 1; k <= kSpLimit; ++k) sp.ArrivalTime(2, k, s) = 0;
-      const int e = sp.LeftEndSp(s);
+      const int e = own.LeftEndSp(s);
       sp.ArrivalTime(2, e, s) = sp.ArrivalTime(1, e, s);
       sp.ArrivalTime(1, e, s) = 0;
       sp.GeoXLoc(2, s) = sp.GeoXLoc(1, s) + distance;
@@ -107,7 +108,7 @@ void OfferEndGeophones(InputData& d) {
     }
   }
   if (answer != "L" && sp.NumGeos(s) < kGeoLimit) {
-    if (sp.RightEndSp(s) == 0) {
+    if (own.RightEndSp(s) == 0) {
       editor::ErrorSound(d.shared);
       editor::PrintAt(24, 7, 15, 0, " Sorry, there is no Right End Shotpoint! Press any key to continue. ");
       editor::WaitKey(key);
@@ -120,7 +121,7 @@ void OfferEndGeophones(InputData& d) {
       const int m = ++sp.NumGeos(s);
       CopyGeophone(sp, s, m - 1, m);
       for (int k = 1; k <= kSpLimit; ++k) sp.ArrivalTime(m - 1, k, s) = 0;
-      const int e = sp.RightEndSp(s);
+      const int e = own.RightEndSp(s);
       sp.ArrivalTime(m - 1, e, s) = sp.ArrivalTime(m, e, s);
       sp.ArrivalTime(m, e, s) = 0;
       sp.GeoXLoc(m - 1, s) = sp.GeoXLoc(m, s) - distance;

@@ -48,7 +48,7 @@ constexpr Field kFields[] = {
 class ExactData {
  public:
   explicit ExactData(InputData& d)
-      : d_(d), s_(d.shared), c_(d.shared.screen), w_(d.work), sp_(d.spreads),
+      : d_(d), s_(d.shared), c_(d.shared.screen), w_(d.work), sp_(d.spreads), own_(d.inputSpreads),
         spread_(d.SpreadIndex), n_(d.spreads.NumGeos(d.SpreadIndex)),
         count_(d.spreads.NumSps(d.SpreadIndex)) {}
   void Run();
@@ -73,7 +73,8 @@ class ExactData {
   editor::SharedItems& s_;
   const editor::ScreenItems& c_;
   SpreadWork& w_;
-  InputSpreads& sp_;
+  SpreadItems& sp_;
+  InputSpreads& own_;  // zelnu's own items of the spreads
   int spread_, n_, count_;
   int k_ = 1, field_ = kDistRow, first_ = 1, last_ = 1, left_ = 1;
   bool keepMessage_ = false;
@@ -94,11 +95,11 @@ real& ExactData::Value(int field, int k) {
 std::string& ExactData::Text(int field, int k) {
   const int s = spread_;
   switch (field) {
-    case 16: return sp_.SpElevText(k, s);
-    case 17: return sp_.SpYLocText(k, s);
-    case 18: return sp_.ShotDepthText(k, s);
-    case 19: return sp_.UpholeTimeText(k, s);
-    default: return sp_.FudgeTimeText(k, s);
+    case 16: return own_.SpElevText(k, s);
+    case 17: return own_.SpYLocText(k, s);
+    case 18: return own_.ShotDepthText(k, s);
+    case 19: return own_.UpholeTimeText(k, s);
+    default: return own_.FudgeTimeText(k, s);
   }
 }
 
@@ -129,7 +130,7 @@ void ExactData::DrawWindow() {
     if (group == 0) {
       if (g < last_) row7 += w_.GapText(g);
     } else {
-      row7 += group == 2 ? sp_.GeoYLocText(g, s) : sp_.GeoElevText(g, s);
+      row7 += group == 2 ? own_.GeoYLocText(g, s) : own_.GeoElevText(g, s);
     }
   }
   DrawGeoWindow(d_, s, first_, last_, 7, row7);
@@ -361,18 +362,18 @@ real DistLimit(const InputData& d, int k) {
 }
 
 void DefaultSpElevations(InputData& d) {
-  InputSpreads& sp = d.spreads;
+  SpreadItems& sp = d.spreads;
   const int s = d.SpreadIndex, n = sp.NumGeos(s);
   for (int k = 1; k <= sp.NumSps(s); ++k) {
     const editor::SpReference at{d.work.SpRefGeo(k), d.work.SpSide(k) == "RIGHT"};
     const real elevation = editor::GroundElevationAtSp(n, at, [&](int g) { return sp.GeoElev(g, s); });
     sp.SpElev(k, s) = elevation;
-    sp.SpElevText(k, s) = OneDecimalText(elevation);
+    d.inputSpreads.SpElevText(k, s) = OneDecimalText(elevation);
   }
 }
 
 int ComputeXLocs(InputData& d) {
-  InputSpreads& sp = d.spreads;
+  SpreadItems& sp = d.spreads;
   const int s = d.SpreadIndex, n = sp.NumGeos(s);
   for (int g = 2; g <= n; ++g) sp.GeoXLoc(g, s) = sp.GeoXLoc(g - 1, s) + d.work.GeoSpacing(g - 1);
   for (int k = 1; k <= sp.NumSps(s); ++k) {
@@ -385,10 +386,10 @@ int ComputeXLocs(InputData& d) {
 }
 
 void MarkEndShotpoints(InputData& d) {
-  InputSpreads& sp = d.spreads;
+  SpreadItems& sp = d.spreads;
   const int s = d.SpreadIndex, n = sp.NumGeos(s), count = sp.NumSps(s);
-  sp.LeftEndSp(s) = 0;
-  sp.RightEndSp(s) = 0;
+  d.inputSpreads.LeftEndSp(s) = 0;
+  d.inputSpreads.RightEndSp(s) = 0;
   auto x = [&](int k) { return sp.SpXLoc(k, s); };
   auto geo = [&](int g) { return sp.GeoXLoc(g, s); };
   bool leftOfNextToLast = false, rightOfSecond = false;
@@ -398,17 +399,17 @@ void MarkEndShotpoints(InputData& d) {
   }
   if (leftOfNextToLast) {
     for (int k = 1; k <= count; ++k)
-      if (x(k) <= geo(1)) sp.LeftEndSp(s) = static_cast<int16>(k);
-    if (sp.LeftEndSp(s) == 0)
+      if (x(k) <= geo(1)) d.inputSpreads.LeftEndSp(s) = static_cast<int16>(k);
+    if (d.inputSpreads.LeftEndSp(s) == 0)
       for (int k = 1; k <= count; ++k)
-        if (x(k) <= geo(2)) sp.LeftEndSp(s) = static_cast<int16>(k);
+        if (x(k) <= geo(2)) d.inputSpreads.LeftEndSp(s) = static_cast<int16>(k);
   }
   if (rightOfSecond) {
     for (int k = count; k >= 1; --k)
-      if (x(k) >= geo(n)) sp.RightEndSp(s) = static_cast<int16>(k);
-    if (sp.RightEndSp(s) == 0)
+      if (x(k) >= geo(n)) d.inputSpreads.RightEndSp(s) = static_cast<int16>(k);
+    if (d.inputSpreads.RightEndSp(s) == 0)
       for (int k = count; k >= 1; --k)
-        if (x(k) >= geo(n - 1)) sp.RightEndSp(s) = static_cast<int16>(k);
+        if (x(k) >= geo(n - 1)) d.inputSpreads.RightEndSp(s) = static_cast<int16>(k);
   }
 }
 

@@ -102,10 +102,10 @@ TEST(ExactData, StoredTextsXLocsAndEndShotpoints) {
   EXPECT_FLOAT_EQ(d.spreads.SpXLoc(3, 1), 490);
   EXPECT_FLOAT_EQ(d.spreads.GeoXLoc(24, 1), 460);
   EXPECT_FLOAT_EQ(d.spreads.SpElev(1, 1), 12);       // "12." stores 12
-  EXPECT_EQ(d.spreads.SpElevText(1, 1), "    12.0");
-  EXPECT_EQ(d.spreads.UpholeTimeText(1, 1), "     0.0");  // emptied by Backspace: kept
-  EXPECT_EQ(d.spreads.LeftEndSp(1), 1);
-  EXPECT_EQ(d.spreads.RightEndSp(1), 3);
+  EXPECT_EQ(d.inputSpreads.SpElevText(1, 1), "    12.0");
+  EXPECT_EQ(d.inputSpreads.UpholeTimeText(1, 1), "     0.0");  // emptied by Backspace: kept
+  EXPECT_EQ(d.inputSpreads.LeftEndSp(1), 1);
+  EXPECT_EQ(d.inputSpreads.RightEndSp(1), 3);
 }
 
 TEST(ExactData, OrderCheck) {
@@ -119,7 +119,7 @@ TEST(ExactData, OrderCheck) {
   EXPECT_NE(Row(25).find("You MUST change the Dist of either SP A or SP B."), std::string::npos);
   EXPECT_FLOAT_EQ(e.d->spreads.SpXLoc(1, 1), 235);  // computed all the same
   EXPECT_FLOAT_EQ(e.d->spreads.SpXLoc(2, 1), 225);
-  EXPECT_EQ(e.d->spreads.LeftEndSp(1), 0);
+  EXPECT_EQ(e.d->inputSpreads.LeftEndSp(1), 0);
 }
 
 TEST(ExactData, DefaultElevations) {
@@ -131,7 +131,7 @@ TEST(ExactData, DefaultElevations) {
   EXPECT_FLOAT_EQ(d->spreads.SpElev(2, 1), 104.5f);  // left of 5: mean of 4 and 5
   EXPECT_FLOAT_EQ(d->spreads.SpElev(3, 1), 105.5f);  // right of 5: mean of 5 and 6
   EXPECT_FLOAT_EQ(d->spreads.SpElev(4, 1), 124);     // right of the last
-  EXPECT_EQ(d->spreads.SpElevText(2, 1), "104.5");
+  EXPECT_EQ(d->inputSpreads.SpElevText(2, 1), "104.5");
 }
 
 TEST(ExactData, EndShotpoints) {
@@ -151,8 +151,8 @@ TEST(ExactData, EndShotpoints) {
     for (int g = 2; g <= 24; ++g) d->spreads.GeoXLoc(g, 1) = 20.0f * (g - 1);
     for (std::size_t k = 0; k < c.x.size(); ++k) d->spreads.SpXLoc(k + 1, 1) = c.x[k];
     MarkEndShotpoints(*d);
-    EXPECT_EQ(d->spreads.LeftEndSp(1), c.left) << c.x[0];
-    EXPECT_EQ(d->spreads.RightEndSp(1), c.right) << c.x[0];
+    EXPECT_EQ(d->inputSpreads.LeftEndSp(1), c.left) << c.x[0];
+    EXPECT_EQ(d->inputSpreads.RightEndSp(1), c.right) << c.x[0];
   }
 }
 

@@ -89,8 +89,8 @@ real& GeoEditor::Value(int i) {
 std::string& GeoEditor::Text(int i) {
   const int s = d_.SpreadIndex;
   if (kind_ == GeoEditorKind::Spacing) return d_.work.GapText(i);
-  if (kind_ == GeoEditorKind::YOffset) return d_.spreads.GeoYLocText(i, s);
-  return d_.spreads.GeoElevText(i, s);
+  if (kind_ == GeoEditorKind::YOffset) return d_.inputSpreads.GeoYLocText(i, s);
+  return d_.inputSpreads.GeoElevText(i, s);
 }
 
 void GeoEditor::DrawFixed() {

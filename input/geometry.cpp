@@ -93,7 +93,7 @@ void ShowAccepted(InputData& d, int row, real value, bool withUnit) {
 // Phase 1. Returns false when the user steps back to the import.
 bool AskSpreadParameters(InputData& d, real& spacing, real& elevation) {
   editor::SharedItems& s = d.shared;
-  InputSpreads& sp = d.spreads;
+  SpreadItems& sp = d.spreads;
   const int sIndex = d.SpreadIndex;
   DrawParameterScreen(d);
   UpHint(d);
@@ -233,7 +233,7 @@ void ChangeMenu(InputData& d, real spacing, real elevation, bool importedGaps) {
 std::string BareText(real value) { return editor::NumberText(value); }
 
 bool FillSpread(InputData& d, real spacing, real elevation) {
-  InputSpreads& sp = d.spreads;
+  SpreadItems& sp = d.spreads;
   SpreadWork& w = d.work;
   const int s = d.SpreadIndex;
   const int n = sp.NumGeos(s);
@@ -243,9 +243,9 @@ bool FillSpread(InputData& d, real spacing, real elevation) {
       w.GapText(g) = CellText(spacing);
     }
     sp.GeoElev(g, s) = elevation;
-    sp.GeoElevText(g, s) = CellText(elevation);
+    d.inputSpreads.GeoElevText(g, s) = CellText(elevation);
     sp.GeoYLoc(g, s) = 0;
-    sp.GeoYLocText(g, s) = "    0   ";
+    d.inputSpreads.GeoYLocText(g, s) = "    0   ";
   }
   // The imported geophone locations of an irregular spread are kept as the
   // gaps' spacings while the user keeps the spacing the import offered.
@@ -262,10 +262,10 @@ bool FillSpread(InputData& d, real spacing, real elevation) {
   for (int k = 1; k <= kSpLimit; ++k) {
     if (k > sp.NumSps(s)) w.SpDist(k) = kNoValue;
     sp.SpElev(k, s) = elevation;
-    sp.SpElevText(k, s) = OneDecimalText(elevation);
+    d.inputSpreads.SpElevText(k, s) = OneDecimalText(elevation);
     sp.SpYLoc(k, s) = sp.ShotDepth(k, s) = sp.UpholeTime(k, s) = sp.FudgeTime(k, s) = 0;
-    sp.SpYLocText(k, s) = sp.ShotDepthText(k, s) = sp.UpholeTimeText(k, s) =
-        sp.FudgeTimeText(k, s) = "0.0";
+    d.inputSpreads.SpYLocText(k, s) = d.inputSpreads.ShotDepthText(k, s) = d.inputSpreads.UpholeTimeText(k, s) =
+        d.inputSpreads.FudgeTimeText(k, s) = "0.0";
   }
   return importedGaps;
 }

@@ -102,11 +102,11 @@ TEST(SpreadGeometry, ChangeMenu) {
   // The fill: every geophone and SP slot takes the common values.
   const InputData& d = *g.d;
   EXPECT_FLOAT_EQ(d.spreads.GeoElev(24, 1), 100);
-  EXPECT_EQ(d.spreads.GeoElevText(24, 1), "   100  ");
-  EXPECT_EQ(d.spreads.GeoYLocText(3, 1), "    0   ");
+  EXPECT_EQ(d.inputSpreads.GeoElevText(24, 1), "   100  ");
+  EXPECT_EQ(d.inputSpreads.GeoYLocText(3, 1), "    0   ");
   EXPECT_EQ(d.work.GapText(23), "   20   ");
-  EXPECT_EQ(d.spreads.SpElevText(7, 1), "100.0");
-  EXPECT_EQ(d.spreads.FudgeTimeText(1, 1), "0.0");
+  EXPECT_EQ(d.inputSpreads.SpElevText(7, 1), "100.0");
+  EXPECT_EQ(d.inputSpreads.FudgeTimeText(1, 1), "0.0");
   EXPECT_EQ(d.work.SpDist(1), kNoValue);
 }
 

@@ -1,7 +1,9 @@
-// zelnu's data set: the new survey being typed, spread by spread, with the
-// run state, the installation parameters, colours and key texts it shares
-// with the editor (the same names for the same items), the text copies of
-// the numbers as shown and written, and the work lists of the ruler. One
+// zelnu's data set: the new survey being typed, spread by spread. Its
+// survey part (the installation parameters, colours, key texts, problem,
+// spreads, SPs, geophones and arrivals) is the one both interactive
+// programs hold (editor::SurveyData); beside it stand zelnu's own items:
+// one override pair per layer, the end SPs by index, the texts of the
+// numbers as shown and written, and the work lists of the ruler. One
 // InputData object is made at program start and handed by reference to
 // every step.
 //   g geophone (1..50), k SP (1..7), s spread (1..5), l layer (1..5).
@@ -15,7 +17,9 @@
 namespace zel::input {
 
 using editor::int16;
+using editor::ProblemItems;
 using editor::real;
+using editor::SpreadItems;
 using editor::Table;
 using editor::kGeoLimit;
 using editor::kLayerLimit;
@@ -35,41 +39,24 @@ inline constexpr int kStepBackToImport = 1;  // geometry sends the user back to 
 inline constexpr int kSayGoodbye = 1;        // SetupAndTitle in: good-bye and end
 inline constexpr int kFatalStartup = -2;     // fatal start-up failure
 
-// The problem items of a new data set (title, control record, overrides):
-// one override pair per layer, used for every spread.
+// zelnu's own problem items: one override pair per layer, given to every
+// spread when the file is written (the title, control record and the
+// rest are the shared ProblemItems; the title is held as typed, with its
+// blanks).
 struct InputProblem {
-  std::string Title;
-  int16 NumSpreads = 0;
-  int16 ExitNumber = 0;
-  int16 NumLayers = 0;
-  int16 NumVelOverrides = 0;
-  std::string ElevScale, HorizScale, TimeScale;
-  Table<real, 4> DatumPoints;
-  std::string Datum1ElevText, Datum1XLocText, Datum2ElevText, Datum2XLocText;
-  real BLim = 0, TLim = 0;
-  std::string BLimText, TLimText;
-  std::string Trace, OffSP, LDip;
   Table<real, kLayerLimit> Vv, Vh;
 };
 
-// Per spread, per SP, per geophone and per arrival, with the texts of the
-// numbers exactly as shown and written.
+// zelnu's own items per spread and SP beside the shared SpreadItems: the
+// end SPs by index (the file's end marks are made from them when it is
+// written), the SPs placed on the ruler, and the texts of the numbers
+// exactly as shown and written.
 struct InputSpreads {
-  Table<std::string, kSpreadLimit> SpreadSymbol;
-  Table<int16, kSpreadLimit> NumSps, NumGeos;
-  Table<real, kSpreadLimit> XShift;
-  Table<std::string, kSpreadLimit> XTrue;
   Table<int16, kSpreadLimit> LeftEndSp, RightEndSp;  // SP index, 0 = none
   Table<int16, kSpreadLimit> ManualEntry;            // 1: SPs placed on the ruler
-  Table<std::string, kSpLimit, kSpreadLimit> SpSymbol;
-  Table<real, kSpLimit, kSpreadLimit> SpElev, SpXLoc, SpYLoc, ShotDepth, UpholeTime, FudgeTime;
   Table<std::string, kSpLimit, kSpreadLimit> SpElevText, SpXLocText, SpYLocText, ShotDepthText,
       UpholeTimeText, FudgeTimeText;
-  Table<int16, kSpLimit, kSpreadLimit> TimeDecimals;
-  Table<real, kGeoLimit, kSpreadLimit> GeoElev, GeoXLoc, GeoYLoc;
   Table<std::string, kGeoLimit, kSpreadLimit> GeoElevText, GeoXLocText, GeoYLocText;
-  Table<real, kGeoLimit, kSpLimit, kSpreadLimit> ArrivalTime;
-  Table<int16, kGeoLimit, kSpLimit, kSpreadLimit> LayerNo;
   Table<std::string, kGeoLimit, kSpLimit> ArrivalTimeText, LayerNoText;
 };
 
@@ -109,16 +96,14 @@ struct InputLabels {
 struct InputData;
 using PikPicker = std::function<void(InputData&, int& status, int& mode, std::string& name)>;
 
-struct InputData {
-  editor::SharedItems shared;
-  InputProblem problem;
-  InputSpreads spreads;
+struct InputData : editor::SurveyData {
+  InputProblem inputProblem;
+  InputSpreads inputSpreads;
   SpreadWork work;
   InputLabels labels;
   Table<std::string, kReviewRows> GeoLines;
   Table<int16, kReviewRows> GeoLineKind;
   Table<std::string, kGeoLimit> TimeRowText;
-  int16 SpreadIndex = 0;
   int16 TitleColumn = 1;
   int ScreenStatus = 0;
   bool PrmFound = false;  // ZEL.PRM read on this pass

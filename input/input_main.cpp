@@ -12,7 +12,8 @@
 namespace zel::input {
 
 void ResetSpreadData(InputData& d) {
-  d.spreads = InputSpreads{};
+  d.spreads = SpreadItems{};
+  d.inputSpreads = InputSpreads{};
   d.spreads.SpreadSymbol.Fill(" ");
   d.spreads.XTrue.Fill("0");
   d.spreads.SpSymbol.Fill(" ");

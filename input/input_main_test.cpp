@@ -56,7 +56,7 @@ TEST(InputMain, ANewDataSetStartsWithoutTheLastOnesSpreads) {
   {
     const auto d = RunMain(*pc, oneSpread);
     EXPECT_EQ(Row(13).substr(12, 46), "X-Shift is not required for 1-spread problems.");
-    EXPECT_EQ(d->spreads.LeftEndSp(1), 1);
+    EXPECT_EQ(d->inputSpreads.LeftEndSp(1), 1);
   }
   pc::MemoryMachineScope again;
   // No X-shift, defaults kept, no overrides, slope corrected; dropped
@@ -65,7 +65,7 @@ TEST(InputMain, ANewDataSetStartsWithoutTheLastOnesSpreads) {
   EXPECT_EQ(Row(8).substr(6, 30), "Please type the PROBLEM TITLE ");
   EXPECT_EQ(d->spreads.NumSps(1), 0);
   EXPECT_EQ(d->spreads.SpreadSymbol(1), " ");
-  EXPECT_EQ(d->spreads.LeftEndSp(1), 0);
+  EXPECT_EQ(d->inputSpreads.LeftEndSp(1), 0);
   EXPECT_FLOAT_EQ(d->spreads.GeoElev(1, 1), 0);
   EXPECT_EQ(d->OfferedSpreadSymbol, "A");
 }

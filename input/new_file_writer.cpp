@@ -3,13 +3,13 @@
 // temporary file, closing question.
 #include "input/new_file_writer.h"
 
-#include "interactive/files/data_file_writer.h"
+#include "interactive/files/write_name.h"
 #include "interactive/files/data_set_to_file.h"
 #include "interactive/files/write_steps.h"
 #include "interactive/helpers.h"
 #include "interactive/services/dos_services.h"
 #include "interactive/services/screen_services.h"
-#include "input/editor_view.h"
+#include "input/written_records.h"
 #include "input/input_helpers.h"
 #include "input/review.h"
 
@@ -38,20 +38,7 @@ class NewFileWriter {
   void Print(int row, int column, int fore, const std::string& text) { steps_.Print(row, column, fore, text); }
 
   // The control texts at their field widths, as the review shows them.
-  void ReformatTexts() {
-    auto view = EditorView(d_);
-    editor::ReformatControlTexts(*view);
-    InputProblem& p = d_.problem;
-    p.ElevScale = view->problem.ElevScale;
-    p.HorizScale = view->problem.HorizScale;
-    p.TimeScale = view->problem.TimeScale;
-    p.TLimText = view->problem.TLimText;
-    p.BLimText = view->problem.BLimText;
-    p.Datum1ElevText = view->problem.Datum1ElevText;
-    p.Datum1XLocText = view->problem.Datum1XLocText;
-    p.Datum2ElevText = view->problem.Datum2ElevText;
-    p.Datum2XLocText = view->problem.Datum2XLocText;
-  }
+  void ReformatTexts() { editor::ReformatControlTexts(d_); }
 
   // The completion page and the offer of the review.
   void OfferReview() {

@@ -11,7 +11,7 @@
 
 #include "datafile/record_reader.h"
 #include "interactive/testing/test_screen.h"
-#include "input/editor_view.h"
+#include "input/written_records.h"
 #include "input/test_input.h"
 
 namespace zel::input {
@@ -47,21 +47,21 @@ std::vector<std::string> Lines(const std::string& text) {
 struct Survey {
   std::unique_ptr<InputData> d = ReadyData();
   Survey() {
-    InputProblem& p = d->problem;
+    ProblemItems& p = d->problem;
     p.Title = " Mill Creek line 4 ";
     p.NumSpreads = 2;
     p.NumLayers = 3;
     p.ExitNumber = -4;
-    p.Vv(1) = 1499.6f;  // rounded to 1500 as written
-    p.Vh(1) = kNoValue;
-    p.Vv(3) = 4000;
-    p.Vh(3) = 4200.4f;
-    p.Vv(4) = 5000;  // above NumLayers: not written
+    d->inputProblem.Vv(1) = 1499.6f;  // rounded to 1500 as written
+    d->inputProblem.Vh(1) = kNoValue;
+    d->inputProblem.Vv(3) = 4000;
+    d->inputProblem.Vh(3) = 4200.4f;
+    d->inputProblem.Vv(4) = 5000;  // above NumLayers: not written
     p.NumVelOverrides = 2;
     p.BLim = 0.25f;
     p.TLim = 12.5f;
     d->shared.UnitLabel = " m ";
-    InputSpreads& s = d->spreads;
+    SpreadItems& s = d->spreads;
     s.SpreadSymbol(1) = "A";
     s.SpreadSymbol(2) = "B";
     s.NumSps(1) = 2;
@@ -80,17 +80,17 @@ struct Survey {
       s.ShotDepth(k, 1) = 1.5f;
       s.UpholeTime(k, 1) = 2.5f;
       s.FudgeTime(k, 1) = k == 2 ? -100.5f : 0;
-      s.SpElevText(k, 1) = "  100.2 ";  // a display text that must not be written
+      d->inputSpreads.SpElevText(k, 1) = "  100.2 ";  // a display text that must not be written
     }
     s.TimeDecimals(1, 1) = 1;
     s.TimeDecimals(2, 1) = 2;
-    s.LeftEndSp(1) = 1;
-    s.RightEndSp(1) = 2;
+    d->inputSpreads.LeftEndSp(1) = 1;
+    d->inputSpreads.RightEndSp(1) = 2;
     for (int g = 1; g <= 6; ++g) {
       s.GeoXLoc(g, 1) = g == 6 ? 12345.6f : 20.0f * (g - 1);
       s.GeoElev(g, 1) = 99.5f + g;
       s.GeoYLoc(g, 1) = 0.5f;
-      s.GeoXLocText(g, 1) = "12345.0";
+      d->inputSpreads.GeoXLocText(g, 1) = "12345.0";
       s.ArrivalTime(g, 1, 1) = 10.5f * g;
       s.ArrivalTime(g, 2, 1) = 100.25f - g;
       s.LayerNo(g, 1, 1) = static_cast<int16>(g == 6 ? 3 : 1);

@@ -382,7 +382,7 @@ class ProblemScreens {
   }
   void DrawVelocity(int layer, bool vertical) {
     Print(2 * layer + 6, vertical ? kVvCellColumn : kVhCellColumn, s_.ColorText,
-          VelocityCell(vertical ? p_.Vv(layer) : p_.Vh(layer)));
+          VelocityCell(vertical ? d_.inputProblem.Vv(layer) : d_.inputProblem.Vh(layer)));
   }
 
   Screen OverrideTable() {
@@ -403,7 +403,7 @@ class ProblemScreens {
     int layer = 1;
     bool vertical = true;
     for (;;) {
-      real& v = vertical ? p_.Vv(layer) : p_.Vh(layer);
+      real& v = vertical ? d_.inputProblem.Vv(layer) : d_.inputProblem.Vh(layer);
       editor::ClearLine(d_.shared, 20);
       Print(20, vertical ? 7 : 6, s_.ColorHeading,
             std::string(vertical ? "Enter vertical velocity for Layer" : "Enter horizontal velocity for Layer") +
@@ -458,7 +458,7 @@ class ProblemScreens {
   InputData& d_;
   const editor::ScreenItems& s_;
   const editor::KeyTexts& k_;
-  InputProblem& p_;
+  ProblemItems& p_;
   int recounted_ = 2;
 };
 
@@ -468,7 +468,7 @@ void EnterProblemControl(InputData& d) { ProblemScreens(d).Run(); }
 
 void RecountInputLayers(InputData& d) {
   int highest = 2;
-  const InputSpreads& q = d.spreads;
+  const SpreadItems& q = d.spreads;
   for (int s = 1; s <= std::min<int>(d.problem.NumSpreads, kSpreadLimit); ++s)
     for (int k = 1; k <= std::min<int>(q.NumSps(s), kSpLimit); ++k)
       for (int g = 1; g <= std::min<int>(q.NumGeos(s), kGeoLimit); ++g)
@@ -480,7 +480,7 @@ void RecountInputLayers(InputData& d) {
 int CountVelOverrides(const InputData& d) {
   int n = 0;
   for (int l = 1; l <= std::min<int>(d.problem.NumLayers, kLayerLimit); ++l)
-    if (d.problem.Vv(l) != kNoValue || d.problem.Vh(l) != kNoValue) ++n;
+    if (d.inputProblem.Vv(l) != kNoValue || d.inputProblem.Vh(l) != kNoValue) ++n;
   return n;
 }
 

@@ -7,7 +7,7 @@
 #include "datafile/record_reader.h"
 #include "datafile/record_writer.h"
 #include "interactive/testing/test_screen.h"
-#include "input/editor_view.h"
+#include "input/written_records.h"
 #include "input/review.h"
 #include "input/test_input.h"
 
@@ -18,7 +18,7 @@ namespace {
 // (geophone 6's on layer 3), unless a layer of 4 is given at a zero time.
 std::unique_ptr<InputData> Surveyed() {
   auto d = ReadyData();
-  InputSpreads& s = d->spreads;
+  SpreadItems& s = d->spreads;
   s.NumGeos(1) = 6;
   s.NumSps(1) = 1;
   for (int g = 1; g <= 6; ++g) {
@@ -130,9 +130,9 @@ TEST(ProblemControl, OverrideTable) {
     pc::MemoryMachineScope pc;
     auto d = Surveyed();
     ASSERT_TRUE(Runs(*pc, *d, c.script)) << c.script;
-    EXPECT_FLOAT_EQ(d->problem.Vv(1), c.vv1) << c.script;
-    EXPECT_FLOAT_EQ(d->problem.Vh(1), c.vh1) << c.script;
-    EXPECT_FLOAT_EQ(d->problem.Vv(2), c.vv2) << c.script;
+    EXPECT_FLOAT_EQ(d->inputProblem.Vv(1), c.vv1) << c.script;
+    EXPECT_FLOAT_EQ(d->inputProblem.Vh(1), c.vh1) << c.script;
+    EXPECT_FLOAT_EQ(d->inputProblem.Vv(2), c.vv2) << c.script;
     EXPECT_EQ(d->problem.NumVelOverrides, c.count) << c.script;
     // The file holds what the answers said, read back by zelmo's rules.
     const datafile::WrittenFile file = datafile::WriteDataFile(RecordsOfInputData(*d));
@@ -181,8 +181,8 @@ TEST(ProblemControl, OverrideTableLeavesNoFragments) {
 TEST(ProblemControl, OverrideTablePage) {
   pc::MemoryMachineScope pc;
   auto d = Surveyed();
-  d->problem.Vv(1) = 1500;
-  d->problem.Vh(3) = 4200;
+  d->inputProblem.Vv(1) = 1500;
+  d->inputProblem.Vh(3) = 4200;
   Runs(*pc, *d, "NY");
   ExpectInputScreen("override_table.txt");  // made from the page's rows and columns
 }
@@ -208,12 +208,12 @@ TEST(Review, ScrollingKeys) {
 TEST(Review, OverridesAsWrittenAndTheSpRows) {
   pc::MemoryMachineScope pc;
   auto d = Surveyed();
-  InputProblem& p = d->problem;
+  ProblemItems& p = d->problem;
   p.NumSpreads = 1;
   p.NumLayers = 3;
-  p.Vv(1) = 1499.6f;
-  p.Vh(1) = kNoValue;
-  p.Vv(3) = 3000;
+  d->inputProblem.Vv(1) = 1499.6f;
+  d->inputProblem.Vh(1) = kNoValue;
+  d->inputProblem.Vv(3) = 3000;
   p.NumVelOverrides = 2;
   d->spreads.NumSps(1) = 2;
   d->spreads.SpSymbol(1, 1) = "A";
@@ -221,8 +221,8 @@ TEST(Review, OverridesAsWrittenAndTheSpRows) {
   d->spreads.SpXLoc(2, 1) = 12345.6f;
   d->spreads.TimeDecimals(2, 1) = 2;
   d->spreads.ArrivalTime(1, 2, 1) = 12.5f;
-  d->spreads.LeftEndSp(1) = 1;
-  d->spreads.RightEndSp(1) = 2;
+  d->inputSpreads.LeftEndSp(1) = 1;
+  d->inputSpreads.RightEndSp(1) = 2;
   const int n = BuildReviewLines(*d);
   // title 4, control 10, overrides 5 + 2 rows, spread 7 + 2 SPs + 5 + 6 geophones
   ASSERT_EQ(n, 41);

@@ -46,7 +46,7 @@ class Review {
   int Build(bool show) {
     show_ = show;
     count_ = 0;
-    const InputProblem& p = d_.problem;
+    const ProblemItems& p = d_.problem;
     const int heading = s_.ColorHeading, text = s_.ColorText, prompt = s_.ColorPrompt;
     Add(heading, "TITLE FOR ZELx INPUT DATA SET");
     Add(heading, Lines(29));
@@ -70,7 +70,7 @@ class Review {
     Add(text, " ");
     const int n = p.NumSpreads;
     if (p.NumVelOverrides != 0) {
-      const InputSpreads& q = d_.spreads;
+      const SpreadItems& q = d_.spreads;
       Add(heading, "VELOCITY OVERRIDES FOR VERTICAL (VV) AND HORIZONTAL (VH) VELOCITIES");
       Add(heading, Lines(72));
       std::string spreads = "        Spread " + q.SpreadSymbol(1), names = " L      VV     VH",
@@ -83,10 +83,11 @@ class Review {
       Add(text, spreads);
       Add(text, names);
       Add(text, dashes);
+      const InputProblem& layers = d_.inputProblem;
       for (int l = 1; l <= p.NumLayers; ++l) {
-        if (p.Vv(l) == kNoValue && p.Vh(l) == kNoValue) continue;
+        if (layers.Vv(l) == kNoValue && layers.Vh(l) == kNoValue) continue;
         std::string row = Signed(l);
-        for (int s = 1; s <= n; ++s) row += Velocity(8, p.Vv(l)) + Velocity(7, p.Vh(l));
+        for (int s = 1; s <= n; ++s) row += Velocity(8, layers.Vv(l)) + Velocity(7, layers.Vh(l));
         Add(prompt, row);
       }
     }
@@ -173,7 +174,8 @@ class Review {
   // One spread: its heading, its SP table and its geophones with their
   // arrivals, every value as the writer will write it.
   void AddSpread(int s) {
-    InputSpreads& q = d_.spreads;
+    SpreadItems& q = d_.spreads;
+    InputSpreads& own = d_.inputSpreads;
     const int heading = s_.ColorHeading, text = s_.ColorText, prompt = s_.ColorPrompt;
     const int numSps = q.NumSps(s), numGeos = q.NumGeos(s);
     Add(text, " ");
@@ -187,16 +189,16 @@ class Review {
     Add(text, " SP   Elev    X-Loc    Y-Loc    Depth  Uphole T  Fudge T  End SP");
     Add(text, " --   ----    -----    -----    -----  --------  -------  ------");
     for (int k = 1; k <= numSps; ++k) {
-      q.SpElevText(k, s) = Field(9, 1, 1, q.SpElev(k, s));
-      q.SpXLocText(k, s) = Field(9, 1, 1, q.SpXLoc(k, s));
-      q.SpYLocText(k, s) = Field(9, 1, 1, q.SpYLoc(k, s));
-      q.ShotDepthText(k, s) = Field(9, 1, 1, q.ShotDepth(k, s));
-      q.UpholeTimeText(k, s) = Field(9, 1, 1, q.UpholeTime(k, s));
-      q.FudgeTimeText(k, s) = Field(9, 1, 1, q.FudgeTime(k, s));
-      const std::string mark = k == q.LeftEndSp(s) ? "1" : k == q.RightEndSp(s) ? "2" : " ";
-      Add(prompt, " " + q.SpSymbol(k, s) + q.SpElevText(k, s) + q.SpXLocText(k, s) + q.SpYLocText(k, s) +
-                      q.ShotDepthText(k, s) + " " + q.UpholeTimeText(k, s) + q.FudgeTimeText(k, s) + "    " +
-                      mark);
+      own.SpElevText(k, s) = Field(9, 1, 1, q.SpElev(k, s));
+      own.SpXLocText(k, s) = Field(9, 1, 1, q.SpXLoc(k, s));
+      own.SpYLocText(k, s) = Field(9, 1, 1, q.SpYLoc(k, s));
+      own.ShotDepthText(k, s) = Field(9, 1, 1, q.ShotDepth(k, s));
+      own.UpholeTimeText(k, s) = Field(9, 1, 1, q.UpholeTime(k, s));
+      own.FudgeTimeText(k, s) = Field(9, 1, 1, q.FudgeTime(k, s));
+      const std::string mark = k == own.LeftEndSp(s) ? "1" : k == own.RightEndSp(s) ? "2" : " ";
+      Add(prompt, " " + q.SpSymbol(k, s) + own.SpElevText(k, s) + own.SpXLocText(k, s) + own.SpYLocText(k, s) +
+                      own.ShotDepthText(k, s) + " " + own.UpholeTimeText(k, s) + own.FudgeTimeText(k, s) +
+                      "    " + mark);
     }
     Add(text, " ");
     Add(heading, "ARRIVAL TIMES + FUDGE T AND LAYERS REPRESENTED");
@@ -209,15 +211,15 @@ class Review {
     Add(text, names);
     Add(text, dashes);
     for (int g = 1; g <= numGeos; ++g) {
-      q.GeoElevText(g, s) = Field(7, 1, 1, q.GeoElev(g, s));
-      q.GeoXLocText(g, s) = Field(7, 1, 1, q.GeoXLoc(g, s));
-      q.GeoYLocText(g, s) = Field(6, 0, 1, q.GeoYLoc(g, s));
-      std::string row = d_.shared.GeoNumberText(g) + " " + q.GeoElevText(g, s) + " " + q.GeoXLocText(g, s) +
-                        q.GeoYLocText(g, s);
+      own.GeoElevText(g, s) = Field(7, 1, 1, q.GeoElev(g, s));
+      own.GeoXLocText(g, s) = Field(7, 1, 1, q.GeoXLoc(g, s));
+      own.GeoYLocText(g, s) = Field(6, 0, 1, q.GeoYLoc(g, s));
+      std::string row = d_.shared.GeoNumberText(g) + " " + own.GeoElevText(g, s) + " " + own.GeoXLocText(g, s) +
+                        own.GeoYLocText(g, s);
       for (int k = 1; k <= numSps; ++k) {
         const int decimals = std::max<int>(1, q.TimeDecimals(k, s));
-        q.ArrivalTimeText(g, k) = Field(5, 0, decimals, q.ArrivalTime(g, k, s));
-        row += " " + q.ArrivalTimeText(g, k) + Signed(q.LayerNo(g, k, s));
+        own.ArrivalTimeText(g, k) = Field(5, 0, decimals, q.ArrivalTime(g, k, s));
+        row += " " + own.ArrivalTimeText(g, k) + Signed(q.LayerNo(g, k, s));
       }
       Add(prompt, row);
     }

@@ -55,7 +55,7 @@ class Ruler {
   editor::SharedItems& s_;
   const editor::ScreenItems& c_;
   SpreadWork& w_;
-  InputSpreads& sp_;
+  SpreadItems& sp_;
   int spread_, n_;
   int entries_ = 0;
   int p_ = 1, geo_ = 1, first_ = 1, last_ = 1;
@@ -270,7 +270,7 @@ void Ruler::Symbol(const std::string& key) {
 
 void Ruler::RunScreen() {
   const editor::KeyTexts& k = s_.keys;
-  sp_.ManualEntry(spread_) = 1;
+  d_.inputSpreads.ManualEntry(spread_) = 1;
   alreadyUsed_ = limitReached_ = false;
   DrawFixed();
   Home();

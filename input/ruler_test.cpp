@@ -58,7 +58,7 @@ TEST(Ruler, ImportedShotpointsPlacedFromTheirXLocs) {
     EXPECT_FLOAT_EQ(d->work.SpDist(k), sps[k - 1].dist) << k;
     EXPECT_EQ(d->work.SpRuler[sps[k - 1].pos - 1], 'A' + k - 1) << k;
   }
-  EXPECT_EQ(d->spreads.ManualEntry(1), 0);
+  EXPECT_EQ(d->inputSpreads.ManualEntry(1), 0);
 }
 
 TEST(Ruler, ScreenLayout) {
@@ -114,7 +114,7 @@ TEST(Ruler, KeysOfTheRulerScreen) {
     std::string symbols;
     for (int k = 1; k <= d->spreads.NumSps(1); ++k) symbols += d->spreads.SpSymbol(k, 1);
     EXPECT_EQ(symbols, c.symbols) << c.script;
-    EXPECT_EQ(d->spreads.ManualEntry(1), 1);
+    EXPECT_EQ(d->inputSpreads.ManualEntry(1), 1);
   }
 }
 

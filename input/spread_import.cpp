@@ -132,8 +132,8 @@ void Importer::SpreadStart(int& status) {
   } else if (s_.install.SoundMode == 1 && spread_ > 1) {
     editor::PlayTune(kSpreadTunes[spread_ - 2]);
   }
-  InputSpreads& sp = d_.spreads;
-  sp.ManualEntry(spread_) = 0;
+  SpreadItems& sp = d_.spreads;
+  d_.inputSpreads.ManualEntry(spread_) = 0;
   d_.work.SpRuler = std::string(kRulerLength, ' ');
   d_.work.RulerSym.Fill(" ");
   for (int k = 1; k <= kSpLimit; ++k) {
@@ -251,7 +251,7 @@ int Importer::OpenTest(std::string& name, int& note) {
 // Steps 2.4-2.8 for file f: the picker until a file is read, or the loop
 // ends (Esc in the list) or starts over (PgUp at the drive prompt).
 bool Importer::PickAndRead(int f, int& note) {
-  InputSpreads& sp = d_.spreads;
+  SpreadItems& sp = d_.spreads;
   for (;;) {
     int status = 0;
     std::string name;
@@ -314,7 +314,7 @@ bool Importer::PickAndRead(int f, int& note) {
 }
 
 Importer::Outcome Importer::AskFiles() {
-  InputSpreads& sp = d_.spreads;
+  SpreadItems& sp = d_.spreads;
   set_.read.clear();
   int note = 0;
   for (int f = 1; f <= kMaxFiles;) {
@@ -552,7 +552,7 @@ Importer::Outcome Importer::Process() {
 
 // The accepted set becomes the spread's shots.
 void Importer::Store() {
-  InputSpreads& sp = d_.spreads;
+  SpreadItems& sp = d_.spreads;
   SpreadWork& w = d_.work;
   const int s = spread_;
   const int count = static_cast<int>(set_.shots.size());
@@ -562,7 +562,7 @@ void Importer::Store() {
     const bool used = k <= count;
     const editor::PikShot* shot = used ? &set_.shots[k - 1] : nullptr;
     sp.SpXLoc(k, s) = used ? shot->File.SpLoc : 0;
-    sp.SpXLocText(k, s) = used ? editor::NumberText(shot->File.SpLoc) : "";
+    d_.inputSpreads.SpXLocText(k, s) = used ? editor::NumberText(shot->File.SpLoc) : "";
     sp.SpSymbol(k, s) = used ? shot->Symbol : " ";
     w.RulerSym(k) = used ? shot->Symbol : " ";
     sp.TimeDecimals(k, s) = static_cast<int16>(used ? shot->File.TimeDecimals : 0);

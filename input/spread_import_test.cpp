@@ -63,7 +63,7 @@ TEST(SpreadImport, ShotsKeepTheirOwnDecimalsAndTimes) {
   EXPECT_FLOAT_EQ(d.spreads.SpXLoc(1, 1), 0);
   EXPECT_EQ(d.spreads.SpSymbol(2, 1), "B");
   EXPECT_FLOAT_EQ(d.spreads.SpXLoc(2, 1), 120);
-  EXPECT_EQ(d.spreads.SpXLocText(2, 1), "120");
+  EXPECT_EQ(d.inputSpreads.SpXLocText(2, 1), "120");
   EXPECT_EQ(d.spreads.TimeDecimals(1, 1), 1);
   EXPECT_EQ(d.spreads.TimeDecimals(2, 1), 2);
   EXPECT_EQ(d.work.PikTimeDecimals(1), 1);

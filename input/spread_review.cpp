@@ -41,23 +41,24 @@ constexpr FieldRule kFields[4] = {
     {62, 6, -10, 1000, 5, " Depth must be in the range -10 (air shot) to 1,000. Please try again. "}};
 
 void SwapSps(InputData& d, int s, int a, int b) {
-  InputSpreads& p = d.spreads;
+  SpreadItems& p = d.spreads;
+  InputSpreads& own = d.inputSpreads;
   using std::swap;
   swap(p.SpSymbol(a, s), p.SpSymbol(b, s));
   for (auto* t : {&p.SpElev, &p.SpXLoc, &p.SpYLoc, &p.ShotDepth, &p.UpholeTime, &p.FudgeTime})
     swap((*t)(a, s), (*t)(b, s));
-  for (auto* t : {&p.SpElevText, &p.SpXLocText, &p.SpYLocText, &p.ShotDepthText, &p.UpholeTimeText,
-                  &p.FudgeTimeText})
+  for (auto* t : {&own.SpElevText, &own.SpXLocText, &own.SpYLocText, &own.ShotDepthText, &own.UpholeTimeText,
+                  &own.FudgeTimeText})
     swap((*t)(a, s), (*t)(b, s));
   swap(p.TimeDecimals(a, s), p.TimeDecimals(b, s));
   swap(d.work.PikTimeDecimals(a), d.work.PikTimeDecimals(b));
   for (int g = 1; g <= kGeoLimit; ++g) {
     swap(p.ArrivalTime(g, a, s), p.ArrivalTime(g, b, s));
     swap(p.LayerNo(g, a, s), p.LayerNo(g, b, s));
-    swap(p.ArrivalTimeText(g, a), p.ArrivalTimeText(g, b));
-    swap(p.LayerNoText(g, a), p.LayerNoText(g, b));
+    swap(own.ArrivalTimeText(g, a), own.ArrivalTimeText(g, b));
+    swap(own.LayerNoText(g, a), own.LayerNoText(g, b));
   }
-  for (auto* end : {&p.LeftEndSp(s), &p.RightEndSp(s)}) {
+  for (auto* end : {&own.LeftEndSp(s), &own.RightEndSp(s)}) {
     if (*end == a) *end = static_cast<int16>(b);
     else if (*end == b) *end = static_cast<int16>(a);
   }
@@ -66,7 +67,7 @@ void SwapSps(InputData& d, int s, int a, int b) {
 class SpreadTable {
  public:
   explicit SpreadTable(InputData& d)
-      : d_(d), c_(d.shared.screen), k_(d.shared.keys), sp_(d.spreads), s_(d.SpreadIndex),
+      : d_(d), c_(d.shared.screen), k_(d.shared.keys), sp_(d.spreads), own_(d.inputSpreads), s_(d.SpreadIndex),
         numSps_(sp_.NumSps(s_)), numGeos_(sp_.NumGeos(s_)),
         rows_(std::clamp(numGeos_ + numSps_, 1, kMaxRows)) {}
 
@@ -116,25 +117,25 @@ class SpreadTable {
   }
 
   void MakeGeoTexts(int g) {
-    sp_.GeoElevText(g, s_) = Ten(sp_.GeoElev(g, s_));
-    sp_.GeoXLocText(g, s_) = Ten(sp_.GeoXLoc(g, s_));
-    sp_.GeoYLocText(g, s_) = Ten(sp_.GeoYLoc(g, s_));
+    own_.GeoElevText(g, s_) = Ten(sp_.GeoElev(g, s_));
+    own_.GeoXLocText(g, s_) = Ten(sp_.GeoXLoc(g, s_));
+    own_.GeoYLocText(g, s_) = Ten(sp_.GeoYLoc(g, s_));
     d_.TimeRowText(g) = std::string(1, kV) + Repeat(' ', 5) + kBar + " " + d_.shared.GeoNumberText(g) + "  " + kV +
-                        sp_.GeoElevText(g, s_) + kBar + sp_.GeoXLocText(g, s_) + kBar + sp_.GeoYLocText(g, s_) +
+                        own_.GeoElevText(g, s_) + kBar + own_.GeoXLocText(g, s_) + kBar + own_.GeoYLocText(g, s_) +
                         kBar + Repeat(' ', 10) + kBar + Repeat(' ', 8) + kV;
   }
 
   void MakeSpTexts(int k) {
-    sp_.SpElevText(k, s_) = Ten(sp_.SpElev(k, s_));
-    sp_.SpXLocText(k, s_) = Ten(sp_.SpXLoc(k, s_));
-    sp_.SpYLocText(k, s_) = Ten(sp_.SpYLoc(k, s_));
-    sp_.ShotDepthText(k, s_) = Ten(sp_.ShotDepth(k, s_));
-    const std::string mark = k == sp_.LeftEndSp(s_)    ? d_.labels.LeftText
-                             : k == sp_.RightEndSp(s_) ? d_.labels.RightText
+    own_.SpElevText(k, s_) = Ten(sp_.SpElev(k, s_));
+    own_.SpXLocText(k, s_) = Ten(sp_.SpXLoc(k, s_));
+    own_.SpYLocText(k, s_) = Ten(sp_.SpYLoc(k, s_));
+    own_.ShotDepthText(k, s_) = Ten(sp_.ShotDepth(k, s_));
+    const std::string mark = k == own_.LeftEndSp(s_)    ? d_.labels.LeftText
+                             : k == own_.RightEndSp(s_) ? d_.labels.RightText
                                                        : Repeat(' ', 8);
     spRow_[k - 1] = std::string(1, kV) + "  " + sp_.SpSymbol(k, s_) + "  " + kBar + Repeat(' ', 5) + kV +
-                    sp_.SpElevText(k, s_) + kBar + sp_.SpXLocText(k, s_) + kBar + sp_.SpYLocText(k, s_) + kBar +
-                    sp_.ShotDepthText(k, s_) + kBar + mark + kV;
+                    own_.SpElevText(k, s_) + kBar + own_.SpXLocText(k, s_) + kBar + own_.SpYLocText(k, s_) + kBar +
+                    own_.ShotDepthText(k, s_) + kBar + mark + kV;
   }
 
   // Geophones and SPs in X-Loc order: an SP before the last geophone goes
@@ -298,7 +299,7 @@ class SpreadTable {
       Print(25, 11, c_.ColorPrompt, "Type L for Left, R for Right, or Del key to delete END SP.");
     }
     for (;;) {
-      const std::string mark = k == sp_.LeftEndSp(s_) ? "L" : k == sp_.RightEndSp(s_) ? "R" : " ";
+      const std::string mark = k == own_.LeftEndSp(s_) ? "L" : k == own_.RightEndSp(s_) ? "R" : " ";
       editor::PrintAt(6 + row_ - top_, 65, c_.ColorBarFore, c_.ColorBarBack, mark);
       std::string key;
       editor::WaitKey(key);
@@ -306,14 +307,14 @@ class SpreadTable {
       std::string upper = key;
       if (upper.size() == 1) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
       if (upper == "L") {
-        sp_.LeftEndSp(s_) = static_cast<int16>(k);
-        if (sp_.RightEndSp(s_) == k) sp_.RightEndSp(s_) = 0;
+        own_.LeftEndSp(s_) = static_cast<int16>(k);
+        if (own_.RightEndSp(s_) == k) own_.RightEndSp(s_) = 0;
       } else if (upper == "R") {
-        sp_.RightEndSp(s_) = static_cast<int16>(k);
-        if (sp_.LeftEndSp(s_) == k) sp_.LeftEndSp(s_) = 0;
+        own_.RightEndSp(s_) = static_cast<int16>(k);
+        if (own_.LeftEndSp(s_) == k) own_.LeftEndSp(s_) = 0;
       } else if (key == k_.KeyDel) {
-        if (sp_.LeftEndSp(s_) == k) sp_.LeftEndSp(s_) = 0;
-        if (sp_.RightEndSp(s_) == k) sp_.RightEndSp(s_) = 0;
+        if (own_.LeftEndSp(s_) == k) own_.LeftEndSp(s_) = 0;
+        if (own_.RightEndSp(s_) == k) own_.RightEndSp(s_) = 0;
       } else {
         editor::Peep(d_.shared);
         continue;
@@ -326,7 +327,7 @@ class SpreadTable {
 
   // An end SP at the wrong end of the spread keeps the table open.
   bool EndSpCheck() {
-    const int left = sp_.LeftEndSp(s_), right = sp_.RightEndSp(s_);
+    const int left = own_.LeftEndSp(s_), right = own_.RightEndSp(s_);
     int fault = 0;
     const int second = std::max(1, numGeos_ - 1);
     if (left != 0 && !(sp_.SpXLoc(left, s_) < sp_.GeoXLoc(second, s_))) fault = left;
@@ -381,7 +382,8 @@ class SpreadTable {
   InputData& d_;
   const editor::ScreenItems& c_;
   const editor::KeyTexts& k_;
-  InputSpreads& sp_;
+  SpreadItems& sp_;
+  InputSpreads& own_;  // zelnu's own items of the spreads
   const int s_, numSps_, numGeos_, rows_;
   std::string spRow_[kSpLimit];
   int row_ = 1, field_ = 1, top_ = 1, bottom_ = 1;
@@ -396,7 +398,7 @@ void MoveSp(InputData& d, int s, int from, int to) {
 }
 
 int ResortedPlace(const InputData& d, int s, int k) {
-  const InputSpreads& p = d.spreads;
+  const SpreadItems& p = d.spreads;
   const int n = p.NumSps(s);
   const real x = p.SpXLoc(k, s);
   if (k > 1 && x < p.SpXLoc(k - 1, s)) {

@@ -193,7 +193,7 @@ void SayInputGoodbye(InputData& d) {
 }  // namespace
 
 void ResetControlDefaults(InputData& d) {
-  InputProblem& p = d.problem;
+  ProblemItems& p = d.problem;
   p.Title.clear();
   p.ExitNumber = 6;
   p.NumVelOverrides = 0;
@@ -205,8 +205,8 @@ void ResetControlDefaults(InputData& d) {
   p.TLimText = "10.0";
   p.Trace = p.OffSP = p.LDip = "0";
   p.DatumPoints.Fill(kNoValue);
-  p.Vv.Fill(kNoValue);
-  p.Vh.Fill(kNoValue);
+  d.inputProblem.Vv.Fill(kNoValue);
+  d.inputProblem.Vh.Fill(kNoValue);
 }
 
 void BuildInputLabels(InputData& d) {

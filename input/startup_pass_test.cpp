@@ -9,7 +9,7 @@
 
 #include "interactive/startup/goodbye.h"
 #include "interactive/testing/test_screen.h"
-#include "input/editor_view.h"
+#include "input/written_records.h"
 #include "input/test_input.h"
 
 namespace zel::input {
@@ -50,7 +50,7 @@ TEST(StartupPass, TitlePage) {
   // The control defaults of a new data set.
   EXPECT_EQ(p.d->problem.ExitNumber, 6);
   EXPECT_EQ(p.d->problem.BLimText, "    .5");
-  EXPECT_EQ(p.d->problem.Vv(3), kNoValue);
+  EXPECT_EQ(p.d->inputProblem.Vv(3), kNoValue);
   EXPECT_EQ(p.d->labels.RulerCaretDashes(3), "^---");
   EXPECT_EQ(p.d->labels.GeoColumnLabel(9), " 9      ");
   EXPECT_EQ(p.d->shared.PikPath, "C:\\");

@@ -166,7 +166,7 @@ class XShiftScreen {
   InputData& d_;
   const editor::ScreenItems& c_;
   const editor::KeyTexts& k_;
-  InputSpreads& sp_;
+  SpreadItems& sp_;
   const int n_;
   int mostGeos_ = 0;
 };

@@ -3,7 +3,7 @@
 // spread that begins too close to the one before.
 #pragma once
 
-#include "editor/screens/xshift_screen.h"
+#include "interactive/plot/xshift_diagram.h"
 #include "input/input_data.h"
 
 namespace zel::input {
@@ -11,10 +11,10 @@ namespace zel::input {
 // Runs until Esc; Esc while spreads overlap warns, saying that a second Esc
 // leaves, and puts the cursor on the first of them; a second Esc right
 // after leaves all the same. The diagram's bars, tick labels and the
-// warning are the editor's own routines.
+// warning are the shared X-shift diagram's routines.
 void EnterXShifts(InputData& d);
 
-// The diagram's scale, as the editor's X-shift screen draws it.
+// The diagram's scale, as both programs' X-shift screens draw it.
 using editor::ScaleOf;
 using editor::XShiftScale;
 

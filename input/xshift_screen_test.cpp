@@ -1,5 +1,5 @@
-// The X-shift screen of the new data set: the diagram's scale, the overlap
-// note and the Esc it holds back once, and the range of an X-shift.
+// The X-shift screen of the new data set: the overlap note and the Esc it
+// holds back once, and the range of an X-shift.
 #include "input/xshift_screen.h"
 
 #include <gtest/gtest.h>
@@ -9,20 +9,6 @@
 
 namespace zel::input {
 namespace {
-
-TEST(XShifts, ScaleOfTheDiagram) {
-  const struct { real xMin, xMax, axisStart, step, unit; } cases[] = {
-      {0, 700, 0, 200, 20},  // target 102
-      {0, 460, 0, 100, 10},  // target 67
-      {-35, 460, -100, 100, 10},
-  };
-  for (const auto& c : cases) {
-    const XShiftScale sc = ScaleOf(c.xMin, c.xMax);
-    EXPECT_FLOAT_EQ(sc.axisStart, c.axisStart) << c.xMin << ".." << c.xMax;
-    EXPECT_FLOAT_EQ(sc.step, c.step) << c.xMin << ".." << c.xMax;
-    EXPECT_FLOAT_EQ(sc.unit, c.unit) << c.xMin << ".." << c.xMax;
-  }
-}
 
 // Two spreads of 230 from X-Loc 0.
 std::unique_ptr<InputData> TwoSpreads() {

@@ -1,9 +1,11 @@
-// The editor's data set: one survey's data file in fixed tables, with the
-// run state, the installation parameters, the screen colours, the key texts
-// and the display lines its screens share. One EditorData object is made at
-// program start and handed by reference to every routine.
+// The interactive programs' data set: one survey's data file in fixed
+// tables (SurveyData, held by zelfix and zelnu alike), with the run state,
+// the installation parameters, the screen colours, the key texts and the
+// display lines their screens share, and zelfix's whole data set
+// (EditorData). One data set is made at program start and handed by
+// reference to every routine.
 //
-// Glossary used throughout the editor code:
+// Glossary used throughout the code of both interactive programs:
 //   Screen: 25 rows of 80 columns, counted from 1 (row 1 at the top,
 //     column 1 at the left); colours 0..15, attribute = 16 x back + fore.
 //   g geophone (1..50), k SP (1..7), s spread (1..5), l layer (1..5).
@@ -147,7 +149,9 @@ inline std::string ScaleUnitText(const SharedItems& d) { return d.UnitLabel == "
 
 // ---- Problem items: title, control record, velocity overrides ----------------
 struct ProblemItems {
-  std::string Title;        // at most 79 characters (78 when metric), without the metric mark
+  // At most 79 characters (78 when metric), without the metric mark; zelnu
+  // holds it as typed, with its blanks, until the file is written.
+  std::string Title;
   std::string TitleAsRead;  // what PgUp on the title screen restores
   int16 NumSpreads = 0;     // 1..5
   int16 ExitNumber = 0;     // -6..+6
@@ -160,7 +164,9 @@ struct ProblemItems {
   real BLim = 0, TLim = 0;     // boundary-dip limit; time limit, ms
   std::string BLimText, TLimText;
   std::string Trace, OffSP, LDip;  // flags "0" or "1"
-  Table<real, kSpreadLimit, kLayerLimit> Vv, Vh;  // override velocities; NoValue = none
+  // Override velocities; NoValue = none. zelnu keeps one pair per layer and
+  // gives it to every spread when the file is written.
+  Table<real, kSpreadLimit, kLayerLimit> Vv, Vh;
 };
 
 // ---- Per spread, per SP, per geophone and per arrival ------------------------
@@ -171,7 +177,9 @@ struct SpreadItems {
   Table<std::string, kSpreadLimit> XTrue;  // "1" true horizontal distances
   Table<std::string, kSpLimit, kSpreadLimit> SpSymbol;
   Table<real, kSpLimit, kSpreadLimit> SpElev, SpXLoc, SpYLoc, ShotDepth, UpholeTime, FudgeTime;
-  Table<std::string, kSpLimit, kSpreadLimit> EndSp;  // "1" left end, "2" right end, " "
+  // "1" left end, "2" right end, " "; zelnu keeps its end SPs by index and
+  // makes these marks when the file is written.
+  Table<std::string, kSpLimit, kSpreadLimit> EndSp;
   Table<int16, kSpLimit, kSpreadLimit> TimeDecimals;
   Table<real, kGeoLimit, kSpreadLimit> GeoElev, GeoXLoc, GeoYLoc;
   Table<real, kGeoLimit, kSpLimit, kSpreadLimit> ArrivalTime;  // ms; 0 = no arrival
@@ -187,13 +195,20 @@ struct DisplayItems {
   Table<std::string, kPikSymSlots> PikSym;
 };
 
-// ---- The whole data set of the editor ----------------------------------------
-struct EditorData {
+// ---- The survey both programs hold --------------------------------------------
+// What the routines both programs share take (the T-D plot, the records of
+// the data file): zelfix's and zelnu's data sets each extend it with their
+// own items, so a field added here is seen by both.
+struct SurveyData {
   SharedItems shared;
   ProblemItems problem;
   SpreadItems spreads;
   DisplayItems display;
   int16 SpreadIndex = 0;
+};
+
+// ---- The whole data set of the editor ----------------------------------------
+struct EditorData : SurveyData {
   int16 MostGeos = 0;
   std::string DataFileName;
   // The file held as read or last written: its name in the host's case

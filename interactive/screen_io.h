@@ -1,4 +1,4 @@
-// The editor's small hold on the PC's text screen and keyboard: the cursor,
+// The programs' small hold on the PC's text screen and keyboard: the cursor,
 // writing from the cursor, key texts and attributes.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Printing the text tables of the editor's screens.
+// Printing the text tables of both programs' screens.
 #include "interactive/screen_text.h"
 
 #include "interactive/fitted_text.h"

@@ -1,6 +1,6 @@
 // The writer's screen: the listing of the default directory, the name
 // entry, the overwrite and closing questions, and the writing itself.
-#include "interactive/files/data_file_writer.h"
+#include "editor/files/data_file_writer.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // and refuses (and why), the overwrite question that replaces a file only
 // on Y, failures told with their reason and the name asked again, and the
 // start directory and file name that change only with a file written.
-#include "interactive/files/data_file_writer.h"
+#include "editor/files/data_file_writer.h"
 
 #include <gtest/gtest.h>
 

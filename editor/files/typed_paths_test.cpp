@@ -10,7 +10,7 @@
 
 #include "datafile/record_reader.h"
 #include "editor/files/data_file_picker.h"
-#include "interactive/files/data_file_writer.h"
+#include "editor/files/data_file_writer.h"
 #include "editor/files/load_data_file.h"
 #include "interactive/pik/pik_picker.h"
 #include "interactive/services/dos_services.h"

@@ -8,7 +8,7 @@
 
 #include "datafile/record_reader.h"
 #include "datafile/record_writer.h"
-#include "interactive/files/data_file_writer.h"
+#include "editor/files/data_file_writer.h"
 #include "interactive/files/data_set_to_file.h"
 #include "interactive/testing/test_screen.h"
 #include "interactive/testing/test_survey.h"

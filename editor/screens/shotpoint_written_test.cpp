@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "datafile/record_reader.h"
-#include "interactive/files/data_file_writer.h"
+#include "editor/files/data_file_writer.h"
 #include "interactive/testing/test_screen.h"
 #include "interactive/testing/test_survey.h"
 #include "editor/screens/shotpoint_screen.h"

@@ -1,4 +1,4 @@
-// The X-shift screen: the scale, the overlap check and its two Esc, the
+// The X-shift screen: its scale, the overlap check and its two Esc, the
 // screen's own field editor, the page golden.
 #include "editor/screens/xshift_screen.h"
 
@@ -36,29 +36,6 @@ TEST(XShiftScreen, OverlapWarnsOnceAndASecondEscLeaves) {
   EXPECT_TRUE(RunUntilKeysRunOut([&] { EditXShifts(*d); }));
   EXPECT_FLOAT_EQ(d->spreads.XShift(2), 23);
   EXPECT_EQ(RowText(10).substr(58, 19), std::string(19, ' '));
-}
-
-// The note "Off scale to the right" stands only beside a bar that the
-// diagram's edge cuts. A spread of 230 on the scale of 10 per column: a bar
-// of 23 characters; the line is cut at 75 characters.
-TEST(XShiftScreen, OffScaleNoteOnlyWhereTheBarIsCut) {
-  const XShiftScale sc{0, 100, 10};
-  const std::string bar = "\x11" + std::string(21, '\xC4') + "\x10";
-  const std::string right = "Off scale to the right \x1A", left = "\x1B Off scale to the left";
-  const struct {
-    real x1;
-    std::string line;
-  } cases[] = {
-      // Start 31 blanks: the bar ends in column 58, whole, with no note.
-      {300, " 2" + std::string(31, ' ') + bar},
-      // Start 51: the bar would end at character 76; cut to 75 with the note
-      // from position start - 24 = 27 on, three blanks before the bar.
-      {500, (" 2" + std::string(24, ' ') + right + std::string(3, ' ') + bar).substr(0, 75)},
-      {800, " 2" + std::string(48, ' ') + right},  // start 81: beyond the diagram
-      // Start -8: the last 16 characters of the bar show, then the note.
-      {-100, " 2 " + bar.substr(bar.size() - 16) + " " + left},
-  };
-  for (const auto& c : cases) EXPECT_EQ(XShiftBarLine(" 2", c.x1, 230, sc), c.line) << c.x1;
 }
 
 TEST(XShiftScreen, FieldEditor) {

@@ -1,4 +1,4 @@
-// From the editor's data set to the records of its data file.
+// From the survey data set to the records of its data file.
 #include "interactive/files/data_set_to_file.h"
 
 #include <algorithm>
@@ -41,13 +41,13 @@ real ZeroForNoValue(real v) { return v == kNoValue ? 0.0f : v; }
 
 }  // namespace
 
-bool ArrivalKept(const EditorData& d, int g, int k, int s) {
+bool ArrivalKept(const SurveyData& d, int g, int k, int s) {
   real t = d.spreads.ArrivalTime(g, k, s);
   if (t != 0.0f) t = t + d.spreads.FudgeTime(k, s);
   return t > 0.0f;
 }
 
-int16 CountedLayers(const EditorData& d) {
+int16 CountedLayers(const SurveyData& d) {
   int16 layers = kMinLayers;
   const SpreadItems& p = d.spreads;
   for (int s = 1; s <= std::min<int>(d.problem.NumSpreads, kSpreadLimit); ++s)
@@ -58,9 +58,9 @@ int16 CountedLayers(const EditorData& d) {
   return layers;
 }
 
-void RecountLayers(EditorData& d) { d.problem.NumLayers = CountedLayers(d); }
+void RecountLayers(SurveyData& d) { d.problem.NumLayers = CountedLayers(d); }
 
-void ReformatControlTexts(EditorData& d) {
+void ReformatControlTexts(SurveyData& d) {
   ProblemItems& pr = d.problem;
   // The scales are held only as texts: their digits must all stay.
   for (std::string* scale : {&pr.ElevScale, &pr.HorizScale, &pr.TimeScale})
@@ -73,7 +73,7 @@ void ReformatControlTexts(EditorData& d) {
     *texts[i - 1] = Formatted(7, 1, NumberText(ZeroForNoValue(pr.DatumPoints(i))));
 }
 
-datafile::DataFileRecords RecordsOfDataSet(const EditorData& d) {
+datafile::DataFileRecords RecordsOfDataSet(const SurveyData& d) {
   const ProblemItems& pr = d.problem;
   const SpreadItems& p = d.spreads;
   datafile::DataFileRecords out;

@@ -1,4 +1,4 @@
-// The editor's data set brought into its written form: the number of
+// The survey data set brought into its written form: the number of
 // layers recounted, the control texts at their field widths, and the
 // records the suite's data-file module writes.
 #pragma once
@@ -10,25 +10,25 @@ namespace zel::editor {
 
 // Whether zelmo keeps the arrival: a time that is not 0 and stays above 0
 // once the SP's fudge time is added.
-bool ArrivalKept(const EditorData& d, int g, int k, int s);
+bool ArrivalKept(const SurveyData& d, int g, int k, int s);
 
 // The larger of 2 and the highest layer (1-5) of any arrival zelmo keeps in
 // the spreads in use: the number of layers the writer writes.
-int16 CountedLayers(const EditorData& d);
+int16 CountedLayers(const SurveyData& d);
 
 // NumLayers := the larger of 2 and the highest layer (1-5) of any arrival
 // zelmo keeps in the spreads in use (a time set to 0 deletes its arrival).
-void RecountLayers(EditorData& d);
+void RecountLayers(SurveyData& d);
 
 // The scale, limit and datum texts reformatted to their field widths (a
 // NoValue datum point as 0.0); BLim and TLim keep the decimals they hold.
-void ReformatControlTexts(EditorData& d);
+void ReformatControlTexts(SurveyData& d);
 
 // The records of the data set, ready for writing: the metric mark when
 // UnitLabel is " m ", the datum equation kept, one override record for
 // every layer that any spread gives a velocity (so NumVelOverrides is the
 // number of records written), each SP's time decimals.
-datafile::DataFileRecords RecordsOfDataSet(const EditorData& d);
+datafile::DataFileRecords RecordsOfDataSet(const SurveyData& d);
 
 // The records as the writer would write them now (the number of layers
 // recounted): equal to RecordsOnDisk when nothing was changed since the

@@ -1,6 +1,6 @@
 // The name the writer writes to: default, typed name, typed directory,
 // and the checks of a DOS file name.
-#include "interactive/files/data_file_writer.h"
+#include "interactive/files/write_name.h"
 
 namespace zel::editor {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "datafile/record_writer.h"
 #include "interactive/data_set.h"
-#include "interactive/files/data_file_writer.h"
+#include "interactive/files/write_name.h"
 
 namespace zel::editor {
 

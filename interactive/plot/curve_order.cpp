@@ -54,7 +54,7 @@ real EstimatedTime(const SpreadTimes& t, int k, int g) {
 
 }  // namespace
 
-SpreadTimes TimesOfSpread(const EditorData& d, int s) {
+SpreadTimes TimesOfSpread(const SurveyData& d, int s) {
   const SpreadItems& sp = d.spreads;
   SpreadTimes t;
   t.numGeos = std::clamp<int>(sp.NumGeos(s), 0, kGeoLimit);

@@ -20,7 +20,7 @@ struct SpreadTimes {
 };
 
 // The times of spread s of the data set.
-SpreadTimes TimesOfSpread(const EditorData& d, int s);
+SpreadTimes TimesOfSpread(const SurveyData& d, int s);
 
 // CurveOrder(g, place): the SP whose curve comes at that place at geophone g,
 // counted from the earliest, or 0 where that curve has no arrival (a hole).

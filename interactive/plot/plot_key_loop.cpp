@@ -19,14 +19,14 @@ constexpr int kBlinkPhaseMs = 110;
 
 // The colour of the digit under the cursor: of the right line when the
 // geophone lies right of the SP (or at it, for the leftmost plotted SP).
-int DigitColour(const EditorData& d, const PlottedSpread& p, CursorPoint c) {
+int DigitColour(const SurveyData& d, const PlottedSpread& p, CursorPoint c) {
   const real gx = p.times.geoX[c.g], sx = p.times.spX[c.s];
   const bool right = gx > sx || (gx == sx && c.s == p.frame.leftPlotSp);
   return PlotColour(d, right ? kColourRight : kColourLeft);
 }
 
 // The cursor's box over the digit's cell, in pixels.
-graphics::PixelBox CursorBox(const EditorData& d, const PlottedSpread& p, CursorPoint c) {
+graphics::PixelBox CursorBox(const SurveyData& d, const PlottedSpread& p, CursorPoint c) {
   const real at = p.times.time[c.g][c.s] + p.times.fudge[c.s];
   const int px = p.xf.PixelX(p.times.geoX[c.g] - p.xf.cw / 3);
   const int py = p.xf.PixelY(at + p.xf.ch / 3);
@@ -39,13 +39,13 @@ graphics::PixelBox CursorBox(const EditorData& d, const PlottedSpread& p, Cursor
 }
 
 // The cursor box filled with the erase colour.
-void EraseCursorCell(const EditorData& d, const PlottedSpread& p, CursorPoint c) {
+void EraseCursorCell(const SurveyData& d, const PlottedSpread& p, CursorPoint c) {
   const graphics::PixelBox box = CursorBox(d, p, c);
   graphics::FillBox(*TheGraphicsScreen().frame, box.left, box.top, box.right, box.bottom,
                     PlotColour(d, kColourErase));
 }
 
-void ShowDigit(EditorData& d, const PlottedSpread& p, CursorPoint c) {
+void ShowDigit(SurveyData& d, const PlottedSpread& p, CursorPoint c) {
   DrawArrivalDigit(d, p, c.g, c.s, DigitColour(d, p, c));
 }
 
@@ -53,7 +53,7 @@ void ShowDigit(EditorData& d, const PlottedSpread& p, CursorPoint c) {
 // phase; a key typed in either phase is taken, with the digit back in place.
 // The frame marks the box while it shows, for a terminal that draws the
 // cursor as a cell of its own.
-pc::Key BlinkUntilKey(EditorData& d, const PlottedSpread& p, CursorPoint c) {
+pc::Key BlinkUntilKey(SurveyData& d, const PlottedSpread& p, CursorPoint c) {
   pc::Machine& pc = pc::Current();
   graphics::Framebuffer& frame = *TheGraphicsScreen().frame;
   for (;;) {
@@ -87,7 +87,7 @@ std::optional<CursorMove> MoveOfKey(const pc::Key& k) {
 // The layer digit typed over the cursor: into LayerNo and the geophone's
 // display line (lengthened with blanks when it is too short to hold it).
 // The new digit is drawn at once, so the next blink shows it.
-void AssignLayer(EditorData& d, const PlottedSpread& p, CursorPoint c, int layer) {
+void AssignLayer(SurveyData& d, const PlottedSpread& p, CursorPoint c, int layer) {
   EraseCursorCell(d, p, c);
   d.spreads.LayerNo(c.g, c.s, p.s) = static_cast<int16>(layer);
   ShowDigit(d, p, c);
@@ -99,7 +99,7 @@ void AssignLayer(EditorData& d, const PlottedSpread& p, CursorPoint c, int layer
 
 }  // namespace
 
-void RunPlotCursor(EditorData& d, PlottedSpread& p) {
+void RunPlotCursor(SurveyData& d, PlottedSpread& p) {
   CursorPoint c = StartPoint(p.times, p.order, p.frame.leftPlotSp);
   ShowGraphicsFrame(false);
   for (;;) {

@@ -38,7 +38,7 @@ const std::vector<ModePalette>& PlotPalettes() {
   return table;
 }
 
-void SetPlotPalette(const EditorData& d) {
+void SetPlotPalette(const SurveyData& d) {
   const int mode = d.shared.install.ScreenMode;
   for (const ModePalette& m : PlotPalettes()) {
     if (m.mode != mode) continue;
@@ -50,7 +50,7 @@ void SetPlotPalette(const EditorData& d) {
 
 // Graphics mode, chart screen, palette and font. False when the adapter
 // refuses the mode (nothing changed then).
-bool EnterPlotScreen(const EditorData& d) {
+bool EnterPlotScreen(const SurveyData& d) {
   const int mode = std::abs(d.shared.install.ScreenMode);
   if (!OpenGraphicsScreen(d.shared.install.ScreenMode)) return false;
   GraphicsScreen& g = TheGraphicsScreen();
@@ -65,12 +65,12 @@ bool EnterPlotScreen(const EditorData& d) {
 }
 
 // A spread the plot can draw: it has SPs and geophones.
-bool Plottable(const EditorData& d, int s) {
+bool Plottable(const SurveyData& d, int s) {
   return d.spreads.NumSps(s) >= 1 && d.spreads.NumGeos(s) >= 1;
 }
 
 // The current spread's layer numbers to 0 and its display lines to blanks.
-void ClearSpreadLayers(EditorData& d, int s) {
+void ClearSpreadLayers(SurveyData& d, int s) {
   const int numSps = std::min<int>(d.spreads.NumSps(s), kSpLimit);
   for (int g = 1; g <= std::min<int>(d.spreads.NumGeos(s), kGeoLimit); ++g) {
     for (int k = 1; k <= numSps; ++k) d.spreads.LayerNo(g, k, s) = 0;
@@ -80,9 +80,9 @@ void ClearSpreadLayers(EditorData& d, int s) {
 
 }  // namespace
 
-void RecountNumLayers(EditorData& d) { RecountLayers(d); }
+void RecountNumLayers(SurveyData& d) { RecountLayers(d); }
 
-void ShowTdPlot(EditorData& d, TdPlotForm form) {
+void ShowTdPlot(SurveyData& d, TdPlotForm form) {
   if (d.shared.install.ScreenMode == 0) return;
   const bool every = form == TdPlotForm::EverySpread;
   std::vector<int> spreads;

@@ -19,15 +19,15 @@ enum class TdPlotForm {
 
 // Draws the plot and runs its keys until the user leaves it. With no
 // graphics mode (ScreenMode 0) it returns at once and changes nothing.
-void ShowTdPlot(EditorData& d, TdPlotForm form = TdPlotForm::EverySpread);
+void ShowTdPlot(SurveyData& d, TdPlotForm form = TdPlotForm::EverySpread);
 
 // Draws text at a point in plot units (distance x, time t in ms) in the
 // colour given: the text's top left at the pixel PlotTransform gives.
 // Returns the width in pixels the font reports.
-int PlotText(EditorData& d, real x, real t, int colour, const std::string& text);
+int PlotText(SurveyData& d, real x, real t, int colour, const std::string& text);
 
 // NumLayers := 2, raised to the highest layer of an arrival the
 // interpretation keeps (time + fudge above 0) in the counted spreads.
-void RecountNumLayers(EditorData& d);
+void RecountNumLayers(SurveyData& d);
 
 }  // namespace zel::editor

@@ -40,7 +40,7 @@ std::string WholeText(int v) { return NumberText(v); }
 
 // Frame, ticks and their numbers, help line and title. The distance numbers
 // start at the first labelled tick along the top edge.
-void DrawFrameAndScales(EditorData& d, const PlotScales& sc, const PlottedSpread& p) {
+void DrawFrameAndScales(SurveyData& d, const PlotScales& sc, const PlottedSpread& p) {
   const SpreadTransform& xf = p.xf;
   const SpreadFrame& f = p.frame;
   const int frame = PlotColour(d, kColourFrame);
@@ -113,7 +113,7 @@ bool NumberShown(int g, int numGeos) {
 }
 
 // Geophone markers and numbers, row labels, SP markers and symbols.
-void DrawGeophonesAndSps(EditorData& d, const PlotScales& sc, const PlottedSpread& p) {
+void DrawGeophonesAndSps(SurveyData& d, const PlotScales& sc, const PlottedSpread& p) {
   const SpreadTransform& xf = p.xf;
   const SpreadTimes& t = p.times;
   graphics::GraphicsToolbox& tb = TheGraphicsScreen().toolbox;
@@ -131,7 +131,7 @@ void DrawGeophonesAndSps(EditorData& d, const PlotScales& sc, const PlottedSprea
   }
 }
 
-void DrawSpMarkers(EditorData& d, const PlotScales& sc, const PlottedSpread& p) {
+void DrawSpMarkers(SurveyData& d, const PlotScales& sc, const PlottedSpread& p) {
   const SpreadTransform& xf = p.xf;
   const real labelX = p.frame.frameXMin - 3.5f * xf.cw;
   PlotText(d, labelX, -2 * sc.timeTick - xf.ch, PlotColour(d, kColourRight), "Geo");
@@ -148,7 +148,7 @@ void DrawSpMarkers(EditorData& d, const PlotScales& sc, const PlottedSpread& p) 
 // The line of SP k's arrivals on one side (dir +1 right, -1 left), from the
 // SP at time 0 to its nearest arrival on that side, then outward from
 // arrival to arrival; every line stops a cell short of the digits.
-void DrawArrivalLine(EditorData& d, const PlottedSpread& p, int k, int dir, int colour) {
+void DrawArrivalLine(SurveyData& d, const PlottedSpread& p, int k, int dir, int colour) {
   const SpreadTimes& t = p.times;
   const SpreadTransform& xf = p.xf;
   const real cw = xf.cw, ch = xf.ch;
@@ -195,13 +195,13 @@ void DrawArrivalLine(EditorData& d, const PlottedSpread& p, int k, int dir, int 
 
 }  // namespace
 
-void DrawArrivalDigit(EditorData& d, const PlottedSpread& p, int g, int k, int colour) {
+void DrawArrivalDigit(SurveyData& d, const PlottedSpread& p, int g, int k, int colour) {
   const real at = p.times.time[g][k] + p.times.fudge[k];
   PlotText(d, p.times.geoX[g] - p.xf.cw / 3, at + p.xf.ch / 3, colour,
            WholeText(d.spreads.LayerNo(g, k, p.s)));
 }
 
-void DrawPlottedSpread(EditorData& d, const PlotScales& scales, PlottedSpread& p) {
+void DrawPlottedSpread(SurveyData& d, const PlotScales& scales, PlottedSpread& p) {
   graphics::ClearFramebuffer(Frame());
   auto& transform = d.shared.screen.PlotTransform;
   transform(1) = p.xf.xOrigin;
@@ -217,7 +217,7 @@ void DrawPlottedSpread(EditorData& d, const PlotScales& scales, PlottedSpread& p
   DrawSpMarkers(d, scales, p);
 }
 
-int PlotText(EditorData& d, real x, real t, int colour, const std::string& text) {
+int PlotText(SurveyData& d, real x, real t, int colour, const std::string& text) {
   GraphicsScreen& g = TheGraphicsScreen();
   if (!g.frame) return 0;
   const auto& transform = d.shared.screen.PlotTransform;

@@ -80,7 +80,7 @@ PlotScales ScalesOf(real largest, real maxSpan) {
   return s;
 }
 
-PlotScreen PlotScreenOf(const EditorData& d) {
+PlotScreen PlotScreenOf(const SurveyData& d) {
   const auto& g = d.shared.screen.PlotScreenGeometry;
   return {g(1), g(2), g(3), g(4), g(5)};
 }

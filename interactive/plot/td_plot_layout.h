@@ -40,7 +40,7 @@ PlotScales ScalesOf(real largest, real maxSpan);
 struct PlotScreen {
   real lastColumn = 0, bottomRow = 0, cellWidth = 0, cellHeight = 0, digitHeight = 0;
 };
-PlotScreen PlotScreenOf(const EditorData& d);
+PlotScreen PlotScreenOf(const SurveyData& d);
 
 // The transform of one spread: plot units to pixels, and the cell size in
 // plot units.

@@ -17,15 +17,15 @@ struct PlottedSpread {
 };
 
 // Colour of PlotColors entry i.
-inline int PlotColour(const EditorData& d, int i) { return d.shared.screen.PlotColors(i); }
+inline int PlotColour(const SurveyData& d, int i) { return d.shared.screen.PlotColors(i); }
 
 // Clears the screen, sets PlotTransform and draws the whole spread.
-void DrawPlottedSpread(EditorData& d, const PlotScales& scales, PlottedSpread& p);
+void DrawPlottedSpread(SurveyData& d, const PlotScales& scales, PlottedSpread& p);
 
 // The layer digit of arrival (g, k) at its place by its curve, in `colour`.
-void DrawArrivalDigit(EditorData& d, const PlottedSpread& p, int g, int k, int colour);
+void DrawArrivalDigit(SurveyData& d, const PlottedSpread& p, int g, int k, int colour);
 
 // The cursor on the spread's arrivals until Esc.
-void RunPlotCursor(EditorData& d, PlottedSpread& p);
+void RunPlotCursor(SurveyData& d, PlottedSpread& p);
 
 }  // namespace zel::editor

@@ -1,4 +1,4 @@
-// Golden screens and key-script runs for the editor's screen tests.
+// Golden screens and key-script runs for both programs' screen tests.
 #include "interactive/testing/test_screen.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Test helpers of the editor's screens: golden screens of 25 lines of 80
+// Test helpers of both programs' screens: golden screens of 25 lines of 80
 // characters compared line by line, and runs of a routine until the key
 // script is exhausted.
 #pragma once

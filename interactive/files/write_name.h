@@ -1,6 +1,6 @@
-// WriteDataFile: the data set written as a Conventional data file, under a
-// name taken with an optional drive and directory, through a temporary
-// file renamed over the target only when every line is on disk.
+// The name both data-file writers write to: a name typed at the prompt
+// resolved against the offered default, the start directory and the data
+// extension, and checked as a DOS file name.
 #pragma once
 
 #include <string>
@@ -8,11 +8,6 @@
 #include "interactive/data_set.h"
 
 namespace zel::editor {
-
-// status out: kWriteNothing (Esc, nothing written), kWriteEditAnother or
-// kWriteLeave (written; the answer to the closing question). StartDir and
-// DataFileName change only when a file was written.
-void WriteDataFile(EditorData& d, int& status);
 
 // What a name typed at the writer's prompt comes to.
 struct WriteName {
