@@ -188,8 +188,7 @@ class TimeTable {
                     .signs = editor::Signs::kAnywhere,
                     .offered = offered,
                     .ends = [&](const std::string& k) { return EndsCell(k_, k); },
-                    .show = [&](const std::string& typed, editor::EntryChange change) {
-                      if (change == editor::EntryChange::kOfferTaken) return;
+                    .show = [&](const std::string& typed, editor::EntryChange) {
                       std::string echo = typed;
                       if (static_cast<int>(echo.size()) < kCellWidth)
                         echo.insert(0, static_cast<std::size_t>(kCellWidth) - echo.size(), ' ');

@@ -220,8 +220,7 @@ bool ExactData::EditField(std::string& key) {
                     k == keys.KeyUp || k == keys.KeyDown || k == keys.KeyPgUp || k == keys.KeyPgDn ||
                     k == keys.KeyEnter || k == keys.KeyEsc;
            },
-           .show = [&](const std::string& entry, editor::EntryChange change) {
-             if (change == editor::EntryChange::kOfferTaken) return;
+           .show = [&](const std::string& entry, editor::EntryChange) {
              const int length = static_cast<int>(entry.size());
              if (start + length - 1 > end) start = end - length + 1;
              PrintAt(f, left_ + 23, c_.ColorBack, c_.ColorBack, std::string(7, ' '));

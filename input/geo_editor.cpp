@@ -240,7 +240,6 @@ bool GeoEditor::EditField(std::string& key) {
                     key_ == k.KeyPgUp || key_ == k.KeyPgDn || key_ == k.KeyEnter || key_ == k.KeyEsc;
            },
            .show = [&](const std::string& entry, editor::EntryChange change) {
-             if (change == editor::EntryChange::kOfferTaken) return;
              // Blanks after the entry: two after Backspace, the shown value's
              // width after the first character typed.
              std::size_t clear = 0;

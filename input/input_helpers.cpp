@@ -51,7 +51,6 @@ void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::s
           .offered = editor::NumberText(value),
           .ends = [&](const std::string& k) { return k == d.keys.KeyEnter || k == d.keys.KeyUp; },
           .show = [&](const std::string& typed, editor::EntryChange change) {
-            if (change == editor::EntryChange::kOfferTaken) return;
             // Backspace blanks the two columns it left; the first character
             // typed blanks the value shown.
             std::string tail;

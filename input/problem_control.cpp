@@ -506,14 +506,13 @@ FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decima
          return std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?";
        },
        .show = [&](const std::string& typed, editor::EntryChange change) {
-         if (change == editor::EntryChange::kOfferTaken) {
-           editor::PrintAt(row, start, s.ColorPrompt, s.ColorBack, std::string(offered.size(), ' '));
-           return;
-         }
          // After Backspace one blank covers the character it removed.
          const std::size_t clear = change == editor::EntryChange::kBackspace ? 1 : 0;
          const int at = std::max(1, std::min(start, right - static_cast<int>(typed.size())));
          editor::PrintAt(row, at, s.ColorPrompt, s.ColorBack, typed + std::string(clear, ' '));
+       },
+       .offerTaken = [&] {
+         editor::PrintAt(row, start, s.ColorPrompt, s.ColorBack, std::string(offered.size(), ' '));
        }});
   FormEntry e{.typed = entry.typed, .text = entry.text, .key = entry.key};
   if (e.typed) e.value = static_cast<real>(editor::ReadNumber(e.text));

@@ -246,8 +246,7 @@ class SpreadTable {
                     .peepOnRefused = false,
                     .offered = shown,
                     .ends = [&](const std::string& k) { return EndsCell(k_, k); },
-                    .show = [&](const std::string& typed, editor::EntryChange change) {
-                      if (change == editor::EntryChange::kOfferTaken) return;
+                    .show = [&](const std::string& typed, editor::EntryChange) {
                       std::string echo = typed;
                       if (static_cast<int>(echo.size()) < rule.width) echo.insert(0, rule.width - echo.size(), ' ');
                       Print(screenRow, rule.right - rule.width, c_.ColorPrompt, echo);

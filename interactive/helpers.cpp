@@ -176,7 +176,6 @@ void EditNumber(SharedItems& d, int row, int right, int width, int decimals, rea
           .offered = text,
           .ends = [&](const std::string& k) { return IsExitKey(d.keys, k); },
           .show = [&](const std::string& entry, EntryChange change) {
-            if (change == EntryChange::kOfferTaken) return;
             if (change == EntryChange::kTyped) {
               // Blanks after the entry up to the field's end; a longer entry
               // grows to the left.

@@ -39,7 +39,7 @@ NumberEntry EnterNumber(SharedItems& d, const NumberEntryOptions& o) {
   auto takeOffer = [&] {
     e.typed = true;
     entry.clear();
-    o.show(entry, EntryChange::kOfferTaken);
+    if (o.offerTaken) o.offerTaken();
   };
   for (;;) {
     const std::string key = ReadKeyText();

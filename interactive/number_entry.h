@@ -25,9 +25,9 @@ enum class DecimalsLimit { kAfterPoint, kDigitsAfterPoint, kPointFromEnd };
 // holds), ignored, or refused as a key of no number.
 enum class SecondPoint { kTaken, kIgnored, kRefused };
 
-// Why the entry is shown: the offered text was taken away by the first key
-// typed, a character was added, or Backspace removed one.
-enum class EntryChange { kOfferTaken, kTyped, kBackspace };
+// Why the entry is shown again: a character was added, or Backspace
+// removed one.
+enum class EntryChange { kTyped, kBackspace };
 
 struct NumberEntryOptions {
   int width = 1;     // the most characters the entry holds
@@ -46,6 +46,9 @@ struct NumberEntryOptions {
   std::optional<std::string> offered;
   std::function<bool(const std::string& key)> ends;  // the keys that end the field
   std::function<void(const std::string& entry, EntryChange change)> show;  // draws the entry
+  // Called when the first number key takes the offered text away (before
+  // the key is shown), for a field that clears the offer then; may be empty.
+  std::function<void()> offerTaken = {};
 };
 
 struct NumberEntry {

@@ -91,7 +91,8 @@ TEST(EnterNumber, KeysTakenRefusedAndEnding) {
                           .refusedKeyTakesOffer = c.takesOffer,
                           .offered = c.offered,
                           .ends = [&](const std::string& k) { return k == d.keys.KeyEnter || k == d.keys.KeyUp; },
-                          .show = [&](const std::string& entry, EntryChange) { shown.push_back(entry); }});
+                          .show = [&](const std::string& entry, EntryChange) { shown.push_back(entry); },
+                          .offerTaken = [&] { shown.push_back(""); }});
     }));
     EXPECT_EQ(e.text, c.text);
     EXPECT_EQ(e.typed, c.typed);

@@ -157,8 +157,7 @@ struct XShiftScreen {
                .peepOnRefused = false,
                .offered = trimmed,
                .ends = [&](const std::string& k) { return EndKey(k); },
-               .show = [&](const std::string& entry, EntryChange change) {
-                 if (change == EntryChange::kOfferTaken) return;
+               .show = [&](const std::string& entry, EntryChange) {
                  const int grown = start + static_cast<int>(entry.size()) - 1;
                  const int from = grown > kFieldLast ? kFieldLast + 1 - static_cast<int>(entry.size()) : start;
                  PrintIn(sh(), row, kFieldLast - kFieldWidth + 1, &ScreenItems::ColorPrompt,
