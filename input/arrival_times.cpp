@@ -177,7 +177,7 @@ class TimeTable {
   bool EditCell(std::string& key) {
     const int row = g_ - top_ + 10, right = left_ + 8 * k_sp_ + 6, dec = Decimals(k_sp_);
     const std::string shown = CellOf(sp_.ArrivalTime(g_, k_sp_, spread_), dec);
-    editor::PrintAt(row, right - 6, s_.ColorBarFore, s_.ColorBarBack, shown);
+    editor::PrintAt(row, right - kCellWidth, s_.ColorBarFore, s_.ColorBarBack, shown);
     std::string offered = shown;
     editor::TrimText(offered);
     // Signs and points anywhere: a misplaced one is refused when the cell ends.
