@@ -8,6 +8,7 @@
 
 #include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
+#include "interactive/number_entry.h"
 #include "interactive/number_text.h"
 #include "interactive/plot/td_plot.h"
 #include "input/input_helpers.h"
@@ -20,6 +21,7 @@ using editor::Repeat;
 namespace {
 
 constexpr int kWindow = 12;
+constexpr int kCellWidth = 6;  // the characters of a typed time
 constexpr int kInheritedDecimalsCap = 2;
 constexpr char kV = '\xBA', kH = '\xCD';
 const std::string kBlankCell = " _____";
@@ -174,39 +176,26 @@ class TimeTable {
   bool EditCell(std::string& key) {
     const int row = g_ - top_ + 10, right = left_ + 8 * k_sp_ + 6, dec = Decimals(k_sp_);
     const std::string shown = CellOf(sp_.ArrivalTime(g_, k_sp_, spread_), dec);
-    editor::PrintAt(row, right - 6, s_.ColorBarFore, s_.ColorBarBack, shown);
-    std::string typed;
-    bool any = false;
-    for (;;) {
-      editor::WaitKey(key);
-      if (EndsCell(k_, key)) break;
-      if (key == k_.KeyBksp) {
-        if (!any) {
-          typed = shown;
-          editor::TrimText(typed);
-          any = true;
-        }
-        if (!typed.empty()) typed.pop_back();
-      } else if (key.size() == 1 && (std::isdigit(static_cast<unsigned char>(key[0])) || key == "." ||
-                                     key == "+" || key == "-")) {
-        if (!any) {
-          typed.clear();
-          any = true;
-        }
-        const auto point = typed.find('.');
-        if (typed.size() >= 6) continue;
-        if (point != std::string::npos && std::isdigit(static_cast<unsigned char>(key[0])) &&
-            static_cast<int>(typed.size() - point - 1) >= dec)
-          continue;
-        typed += key;
-      } else {
-        editor::Peep(d_.shared);
-        continue;
-      }
-      std::string echo = typed;
-      if (echo.size() < 6) echo.insert(0, 6 - echo.size(), ' ');
-      Print(row, right - 6, s_.ColorPrompt, echo);
-    }
+    editor::PrintAt(row, right - kCellWidth, s_.ColorBarFore, s_.ColorBarBack, shown);
+    std::string offered = shown;
+    editor::TrimText(offered);
+    // Signs and points anywhere: a misplaced one is refused when the cell ends.
+    const editor::NumberEntry e = editor::EnterNumber(
+        d_.shared, {.width = kCellWidth,
+                    .decimals = dec,
+                    .decimalsLimit = editor::DecimalsLimit::kDigitsAfterPoint,
+                    .signs = editor::Signs::kAnywhere,
+                    .offered = offered,
+                    .ends = [&](const std::string& k) { return EndsCell(k_, k); },
+                    .show = [&](const std::string& typed, editor::EntryChange) {
+                      std::string echo = typed;
+                      if (static_cast<int>(echo.size()) < kCellWidth)
+                        echo.insert(0, static_cast<std::size_t>(kCellWidth) - echo.size(), ' ');
+                      Print(row, right - kCellWidth, s_.ColorPrompt, echo);
+                    }});
+    key = e.key;
+    const std::string& typed = e.text;
+    const bool any = e.typed;
     real t = sp_.ArrivalTime(g_, k_sp_, spread_);
     const bool digits = std::any_of(typed.begin(), typed.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     if (any && digits) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "interactive/helpers.h"
+#include "interactive/number_entry.h"
 #include "interactive/number_text.h"
 #include "interactive/screen_io.h"
 #include "interactive/shots/sp_ground.h"
@@ -209,47 +210,25 @@ bool ExactData::EditField(std::string& key) {
   int start = end - static_cast<int>(shown.size()) + 1;
   PrintAt(f, start, c_.ColorBarFore, c_.ColorBarBack, shown);
   editor::LocateCursor(f, start);
-  std::string entry;
-  bool typed = false;
-  auto echo = [&] {
-    const int length = static_cast<int>(entry.size());
-    if (start + length - 1 > end) start = end - length + 1;
-    PrintAt(f, left_ + 23, c_.ColorBack, c_.ColorBack, std::string(7, ' '));
-    PrintAt(f, start, c_.ColorPrompt, c_.ColorBack, entry);
-  };
-  for (;;) {
-    std::string k;
-    editor::WaitKey(k);
-    if (k == keys.KeyRight || k == keys.KeyLeft || k == keys.KeyHome || k == keys.KeyEnd ||
-        k == keys.KeyUp || k == keys.KeyDown || k == keys.KeyPgUp || k == keys.KeyPgDn ||
-        k == keys.KeyEnter || k == keys.KeyEsc) {
-      key = k;
-      break;
-    }
-    if (k == keys.KeyBksp) {
-      if (!typed) {
-        if (shown == kUnset) continue;
-        entry = shown;
-      }
-      typed = true;
-      if (!entry.empty()) entry.pop_back();
-      echo();
-      continue;
-    }
-    const char ch = k.size() == 1 ? k[0] : 0;
-    const bool numeric = (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+';
-    if (!numeric || ((ch == '-' || ch == '+') && typed && !entry.empty())) {
-      editor::Peep(s_);
-      continue;
-    }
-    if (!typed) entry.clear();
-    const std::size_t point = entry.find('.');
-    if (entry.size() >= kEntryLength || (point != std::string::npos && point + 1 < entry.size()))
-      continue;
-    typed = true;
-    entry += ch;
-    echo();
-  }
+  // Backspace edits the shown value; an unset distance has none to edit.
+  const editor::NumberEntry typedEntry = editor::EnterNumber(
+      s_, {.width = kEntryLength,
+           .decimals = 1,
+           .offered = shown == kUnset ? std::nullopt : std::optional<std::string>(shown),
+           .ends = [&](const std::string& k) {
+             return k == keys.KeyRight || k == keys.KeyLeft || k == keys.KeyHome || k == keys.KeyEnd ||
+                    k == keys.KeyUp || k == keys.KeyDown || k == keys.KeyPgUp || k == keys.KeyPgDn ||
+                    k == keys.KeyEnter || k == keys.KeyEsc;
+           },
+           .show = [&](const std::string& entry, editor::EntryChange) {
+             const int length = static_cast<int>(entry.size());
+             if (start + length - 1 > end) start = end - length + 1;
+             PrintAt(f, left_ + 23, c_.ColorBack, c_.ColorBack, std::string(7, ' '));
+             PrintAt(f, start, c_.ColorPrompt, c_.ColorBack, entry);
+           }});
+  key = typedEntry.key;
+  std::string entry = typedEntry.text;
+  const bool typed = typedEntry.typed;
   if (!entry.empty() && entry.back() == '.') entry.pop_back();
   const bool given = typed && !entry.empty() && entry != "-";
   real value = Value(f, k_);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "interactive/helpers.h"
+#include "interactive/number_entry.h"
 #include "interactive/number_text.h"
 #include "interactive/screen_io.h"
 #include "input/geometry.h"
@@ -229,49 +230,27 @@ bool GeoEditor::EditField(std::string& key) {
   const std::string shown = BareText(Value(cursor_));
   const int start = std::max(1, centre - static_cast<int>(std::floor(shown.size() / 2.0 + 1.5)));
   PrintAt(13, start, c_.ColorBarFore, c_.ColorBarBack, " " + shown + " ");
-  std::string entry;
-  bool typed = false;
-  auto echo = [&](std::size_t clear) {
-    PrintAt(13, start + 1, c_.ColorPrompt, c_.ColorBack, entry + std::string(clear, ' '));
-    editor::LocateCursor(13, start + 1 + static_cast<int>(entry.size()));
-  };
   editor::LocateCursor(13, start + 1);
-  for (;;) {
-    std::string key_;
-    editor::WaitKey(key_);
-    const bool isEnd = key_ == k.KeyRight || key_ == k.KeyLeft || key_ == k.KeyHome ||
-                       key_ == k.KeyEnd || key_ == k.KeyPgUp || key_ == k.KeyPgDn ||
-                       key_ == k.KeyEnter || key_ == k.KeyEsc;
-    if (isEnd) {
-      key = key_;
-      break;
-    }
-    if (key_ == k.KeyBksp) {
-      if (!typed) entry = shown;
-      typed = true;
-      if (!entry.empty()) entry.pop_back();
-      echo(2);
-      continue;
-    }
-    const char ch = key_.size() == 1 ? key_[0] : 0;
-    const bool numeric = (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+';
-    if (!numeric) {
-      editor::Peep(s_);
-      continue;
-    }
-    if ((ch == '-' || ch == '+') && !entry.empty()) {
-      editor::Peep(s_);
-      continue;
-    }
-    const std::size_t point = entry.find('.');
-    if (entry.size() >= kEntryLength || (point != std::string::npos && point + 1 < entry.size()))
-      continue;
-    const bool firstChar = !typed || entry.empty();
-    if (!typed) entry.clear();
-    typed = true;
-    entry += ch;
-    echo(firstChar ? shown.size() + 1 : 0);
-  }
+  const editor::NumberEntry e = editor::EnterNumber(
+      s_, {.width = kEntryLength,
+           .decimals = 1,
+           .offered = shown,
+           .ends = [&](const std::string& key_) {
+             return key_ == k.KeyRight || key_ == k.KeyLeft || key_ == k.KeyHome || key_ == k.KeyEnd ||
+                    key_ == k.KeyPgUp || key_ == k.KeyPgDn || key_ == k.KeyEnter || key_ == k.KeyEsc;
+           },
+           .show = [&](const std::string& entry, editor::EntryChange change) {
+             // Blanks after the entry: two after Backspace, the shown value's
+             // width after the first character typed.
+             std::size_t clear = 0;
+             if (change == editor::EntryChange::kBackspace) clear = 2;
+             else if (entry.size() == 1) clear = shown.size() + 1;
+             PrintAt(13, start + 1, c_.ColorPrompt, c_.ColorBack, entry + std::string(clear, ' '));
+             editor::LocateCursor(13, start + 1 + static_cast<int>(entry.size()));
+           }});
+  key = e.key;
+  const std::string& entry = e.text;
+  const bool typed = e.typed;
   if (!typed) return true;
   const real value = editor::ReadNumber(entry);
   if (!entry.empty() && (value < text_.low || value > text_.high)) {

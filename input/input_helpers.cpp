@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "interactive/helpers.h"
+#include "interactive/number_entry.h"
 #include "interactive/number_text.h"
 #include "interactive/screen_io.h"
 
@@ -11,7 +12,6 @@ namespace zel::input {
 
 using editor::Attribute;
 using editor::LocateCursor;
-using editor::ReadKeyText;
 using editor::WriteAtCursor;
 
 namespace {
@@ -44,41 +44,26 @@ void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::s
   const int typedAttribute = Attribute(s.ColorPrompt, s.ColorBack);
   editor::PrintAt(row, column, s.ColorBarFore, s.ColorBarBack, PrintForm(value));
   LocateCursor(row, column);
-  std::string typed;
-  bool anyTyped = false;
-  auto show = [&](const std::string& tail) {
-    LocateCursor(row, column);
-    WriteAtCursor(" " + typed + tail, typedAttribute);
-    LocateCursor(row, column + 1 + static_cast<int>(typed.size()));
-  };
-  for (;;) {
-    const std::string k = ReadKeyText();
-    if (k == d.keys.KeyBksp) {
-      if (!anyTyped) typed = editor::NumberText(value);
-      anyTyped = true;
-      if (!typed.empty()) typed.pop_back();
-      show("  ");
-    } else if (k == d.keys.KeyEnter || k == d.keys.KeyUp) {
-      if (anyTyped) value = editor::ReadNumber(typed);
-      LocateCursor(row, column);
-      WriteAtCursor(PrintForm(value) + (anyTyped ? "  " : ""), typedAttribute);
-      key = k;
-      return;
-    } else if (k.size() == 1 && ((k[0] >= '0' && k[0] <= '9') || k[0] == '.' || k[0] == '+' ||
-                                 k[0] == '-')) {
-      if ((k[0] == '+' || k[0] == '-') && !typed.empty()) {
-        editor::Peep(d);
-        continue;
-      }
-      const std::size_t n = typed.size();
-      if (n >= kNumberLength || (n >= 2 && typed[n - 2] == '.')) continue;
-      typed += k;
-      anyTyped = true;
-      show(typed.size() == 1 ? std::string(kNumberLength, ' ') : "");
-    } else {
-      editor::Peep(d);
-    }
-  }
+  const editor::NumberEntry e = editor::EnterNumber(
+      d, {.width = kNumberLength,
+          .decimals = 1,
+          .decimalsLimit = editor::DecimalsLimit::kPointFromEnd,
+          .offered = editor::NumberText(value),
+          .ends = [&](const std::string& k) { return k == d.keys.KeyEnter || k == d.keys.KeyUp; },
+          .show = [&](const std::string& typed, editor::EntryChange change) {
+            // Backspace blanks the two columns it left; the first character
+            // typed blanks the value shown.
+            std::string tail;
+            if (change == editor::EntryChange::kBackspace) tail = "  ";
+            else if (typed.size() == 1) tail = std::string(kNumberLength, ' ');
+            LocateCursor(row, column);
+            WriteAtCursor(" " + typed + tail, typedAttribute);
+            LocateCursor(row, column + 1 + static_cast<int>(typed.size()));
+          }});
+  if (e.typed) value = editor::ReadNumber(e.text);
+  LocateCursor(row, column);
+  WriteAtCursor(PrintForm(value) + (e.typed ? "  " : ""), typedAttribute);
+  key = e.key;
 }
 
 std::string PrintForm(real value) { return editor::SignedNumberText(value) + " "; }

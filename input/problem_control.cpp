@@ -3,11 +3,11 @@
 #include "input/problem_control.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <span>
 
 #include "interactive/helpers.h"
+#include "interactive/number_entry.h"
 #include "interactive/number_text.h"
 #include "input/input_helpers.h"
 #include "input/xshift_screen.h"
@@ -487,61 +487,33 @@ FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decima
   const editor::KeyTexts& k = d.shared.keys;
   const int start = std::max(1, right - static_cast<int>(offered.size()));
   editor::PrintAt(row, start, s.ColorBarFore, s.ColorBarBack, offered);
-  FormEntry e;
-  std::string& typed = e.text;
-  auto show = [&](std::size_t clear) {
-    const int at = std::max(1, std::min(start, right - static_cast<int>(typed.size())));
-    editor::PrintAt(row, at, s.ColorPrompt, s.ColorBack, typed + std::string(clear, ' '));
-  };
   const std::string enders[] = {k.KeyEnter, k.KeyEsc, k.KeyUp,  k.KeyDown, k.KeyPgUp,
                                 k.KeyPgDn,  k.KeyHome, k.KeyEnd, k.KeyLeft, k.KeyRight};
-  for (;;) {
-    std::string key;
-    editor::WaitKey(key);
-    if (std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?") {
-      e.key = key;
-      if (e.typed) e.value = editor::ReadNumber(typed);
-      return e;
-    }
-    if (key == k.KeyBksp) {
-      if (!e.typed) {
-        typed = offered;
-        editor::TrimText(typed);
-        e.typed = true;
-      }
-      if (!typed.empty()) typed.pop_back();
-      show(1);
-      continue;
-    }
-    if (key.size() != 1) {
-      editor::Peep(d.shared);
-      continue;
-    }
-    const char c = key[0];
-    const bool sign = c == '+' || c == '-';
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || sign)) {
-      editor::Peep(d.shared);
-      continue;
-    }
-    if (!e.typed) {
-      e.typed = true;
-      typed.clear();
-      editor::PrintAt(row, start, s.ColorPrompt, s.ColorBack, std::string(offered.size(), ' '));
-    }
-    if (sign && (!typed.empty() || !signs)) {
-      editor::Peep(d.shared);
-      continue;
-    }
-    const auto point = typed.find('.');
-    if (c == '.' && point != std::string::npos) {
-      editor::Peep(d.shared);
-      continue;
-    }
-    if (static_cast<int>(typed.size()) >= width) continue;
-    if (point != std::string::npos && static_cast<int>(typed.size() - point - 1) >= decimals && c != '.') continue;
-    typed += c;
-    show(0);
-  }
+  std::string trimmed = offered;
+  editor::TrimText(trimmed);
+  const editor::NumberEntry entry = editor::EnterNumber(
+      d.shared,
+      {.width = width,
+       .decimals = decimals,
+       .signs = signs ? editor::Signs::kFirstOnly : editor::Signs::kNever,
+       .secondPoint = editor::SecondPoint::kRefused,
+       .refusedKeyTakesOffer = true,
+       .offered = trimmed,
+       .ends = [&](const std::string& key) {
+         return std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?";
+       },
+       .show = [&](const std::string& typed, editor::EntryChange change) {
+         // After Backspace one blank covers the character it removed.
+         const std::size_t clear = change == editor::EntryChange::kBackspace ? 1 : 0;
+         const int at = std::max(1, std::min(start, right - static_cast<int>(typed.size())));
+         editor::PrintAt(row, at, s.ColorPrompt, s.ColorBack, typed + std::string(clear, ' '));
+       },
+       .offerTaken = [&] {
+         editor::PrintAt(row, start, s.ColorPrompt, s.ColorBack, std::string(offered.size(), ' '));
+       }});
+  FormEntry e{.typed = entry.typed, .text = entry.text, .key = entry.key};
+  if (e.typed) e.value = editor::ReadNumber(e.text);
+  return e;
 }
 
 }  // namespace zel::input

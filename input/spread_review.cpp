@@ -8,6 +8,7 @@
 
 #include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
+#include "interactive/number_entry.h"
 #include "interactive/number_text.h"
 #include "input/input_helpers.h"
 
@@ -236,31 +237,21 @@ class SpreadTable {
     Print(screenRow, rule.right - rule.width, c_.ColorText, Repeat(' ', rule.width));
     editor::PrintAt(screenRow, std::max(1, rule.right - static_cast<int>(shown.size())), c_.ColorBarFore,
                     c_.ColorBarBack, shown);
-    std::string typed;
-    bool any = false;
-    for (;;) {
-      editor::WaitKey(key);
-      if (EndsCell(k_, key)) break;
-      if (key == k_.KeyBksp) {
-        if (!any) typed = shown;
-        any = true;
-        if (!typed.empty()) typed.pop_back();
-      } else if (key.size() == 1 &&
-                 (std::isdigit(static_cast<unsigned char>(key[0])) || key == "." ||
-                  ((key == "+" || key == "-") && (!any || typed.empty())))) {
-        if (!any) typed.clear();
-        any = true;
-        const auto point = typed.find('.');
-        if (static_cast<int>(typed.size()) >= rule.width) continue;
-        if (point != std::string::npos && (key == "." || typed.size() > point + 1)) continue;
-        typed += key;
-      } else {
-        continue;
-      }
-      std::string echo = typed;
-      if (static_cast<int>(echo.size()) < rule.width) echo.insert(0, rule.width - echo.size(), ' ');
-      Print(screenRow, rule.right - rule.width, c_.ColorPrompt, echo);
-    }
+    const editor::NumberEntry e = editor::EnterNumber(
+        d_.shared, {.width = rule.width,
+                    .decimals = 1,
+                    .secondPoint = editor::SecondPoint::kIgnored,
+                    .peepOnRefused = false,
+                    .offered = shown,
+                    .ends = [&](const std::string& k) { return EndsCell(k_, k); },
+                    .show = [&](const std::string& typed, editor::EntryChange) {
+                      std::string echo = typed;
+                      if (static_cast<int>(echo.size()) < rule.width) echo.insert(0, rule.width - echo.size(), ' ');
+                      Print(screenRow, rule.right - rule.width, c_.ColorPrompt, echo);
+                    }});
+    key = e.key;
+    std::string typed = e.text;
+    const bool any = e.typed;
     if (!typed.empty() && typed.back() == '.') typed.pop_back();
     if (any && !typed.empty() && typed != "-" && typed != "+") {
       const real v = editor::ReadNumber(typed);

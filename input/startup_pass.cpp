@@ -103,10 +103,16 @@ Next EnterTitle(InputData& d) {
   std::string initial(kTitleWidth, ' ');
   int at = 0;  // where the cursor stood when the field ended
   for (;;) {
-    int shift = 0, scan = 0, code = 0, cursor = at;
-    std::string result(kTitleWidth, ' ');
-    FieldEditor(initial, s.screen.PromptAttribute, s.screen.BlockCursor, s.screen.LineCursor, 32,
-                kTitleRow, 2, 0, 0, 0, 0, shift, scan, code, result, cursor);
+    const FieldEdit edit = FieldEditor({.initial = initial,
+                                        .width = kTitleWidth,
+                                        .cursor = at,
+                                        .row = kTitleRow,
+                                        .column = 2,
+                                        .attribute = s.screen.PromptAttribute,
+                                        .overwriteCursor = s.screen.BlockCursor,
+                                        .insertCursor = s.screen.LineCursor});
+    const int cursor = edit.cursor, code = edit.charCode, scan = edit.scanCode;
+    const std::string& result = edit.text;
     editor::ShowCursor(s.screen.LineCursorStart, s.screen.LineCursorStop);
     const std::string key = code == 0 ? editor::ExtendedKey(static_cast<unsigned char>(scan))
                                       : std::string(1, static_cast<char>(code));

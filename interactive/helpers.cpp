@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "interactive/number_entry.h"
 #include "interactive/number_text.h"
 #include "interactive/screen_io.h"
 #include "interactive/startup/tune.h"
@@ -171,47 +172,36 @@ void EditNumber(SharedItems& d, int row, int right, int width, int decimals, rea
     LocateCursor(row, start);
     WriteAtCursor(width > 1 ? shown + " " : shown, typedAttribute);
   };
-  std::string entry;
-  bool typed = false;
-  for (;;) {
-    const std::string k = ReadKeyText();
-    if (k == d.keys.KeyBksp) {
-      if (!typed) entry = text;
-      if (entry.empty()) entry = " ";
-      entry.pop_back();
-      typed = true;
-      show(entry);
-      LocateCursor(row, start + static_cast<int>(entry.size()));
-    } else if (IsExitKey(d.keys, k)) {
-      if (typed) text = entry;
-      if (text == "-") text = "0";
-      value = ReadNumber(text);
-      // The entry grew from the left of the field: blank it all before the
-      // number is shown right-aligned, so no typed digit is left beside it.
-      const int first = std::max(1, std::min(start, right - width));
-      PrintAt(row, first, s.ColorBack, s.ColorBack, std::string(right - first, ' '));
-      start = right - static_cast<int>(text.size());
-      show(text);
-      key = k;
-      return;
-    } else if (k.size() == 1 && ((k[0] >= '0' && k[0] <= '9') || k[0] == '.' ||
-                                 ((k[0] == '+' || k[0] == '-') && entry.empty() && width != 1))) {
-      const int length = static_cast<int>(entry.size());
-      const bool fullDecimals = length - 1 - decimals >= 0 && entry[length - 1 - decimals] == '.';
-      if (length >= width || fullDecimals) continue;
-      entry += k;
-      typed = true;
-      // Blanks after the entry up to the field's end; a longer entry grows
-      // to the left.
-      const int gap = right - start - static_cast<int>(entry.size());
-      if (gap < 0 && start > 1) --start;
-      LocateCursor(row, start);
-      WriteAtCursor(entry + std::string(std::max(gap, 0), ' '), typedAttribute);
-      LocateCursor(row, start + static_cast<int>(entry.size()));
-    } else {
-      Peep(d);
-    }
-  }
+  const NumberEntry e = EnterNumber(
+      d, {.width = width,
+          .decimals = decimals,
+          .decimalsLimit = DecimalsLimit::kPointFromEnd,
+          .signs = width != 1 ? Signs::kFirstOnly : Signs::kNever,
+          .offered = text,
+          .ends = [&](const std::string& k) { return IsExitKey(d.keys, k); },
+          .show = [&](const std::string& entry, EntryChange change) {
+            if (change == EntryChange::kTyped) {
+              // Blanks after the entry up to the field's end; a longer entry
+              // grows to the left.
+              const int gap = right - start - static_cast<int>(entry.size());
+              if (gap < 0 && start > 1) --start;
+              LocateCursor(row, start);
+              WriteAtCursor(entry + std::string(std::max(gap, 0), ' '), typedAttribute);
+            } else {
+              show(entry);
+            }
+            LocateCursor(row, start + static_cast<int>(entry.size()));
+          }});
+  if (e.typed) text = e.text;
+  if (text == "-") text = "0";
+  value = ReadNumber(text);
+  // The entry grew from the left of the field: blank it all before the
+  // number is shown right-aligned, so no typed digit is left beside it.
+  const int first = std::max(1, std::min(start, right - width));
+  PrintAt(row, first, s.ColorBack, s.ColorBack, std::string(right - first, ' '));
+  start = right - static_cast<int>(text.size());
+  show(text);
+  key = e.key;
 }
 
 }  // namespace zel::editor

@@ -7,6 +7,7 @@
 
 #include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
+#include "interactive/number_entry.h"
 #include "interactive/number_text.h"
 #include "interactive/plot/xshift_diagram.h"
 #include "interactive/screen_io.h"
@@ -141,38 +142,27 @@ struct XShiftScreen {
     PrintIn(sh(), row, kFieldLast - kFieldWidth + 1, &ScreenItems::ColorText, std::string(kFieldWidth, ' '));
     int start = kFieldLast + 1 - static_cast<int>(offered.size());
     PrintBar(sh(), row, start, offered);
-    std::string entry;
-    bool typed = false;
-    auto show = [&] {
-      const int grown = start + static_cast<int>(entry.size()) - 1;
-      const int from = grown > kFieldLast ? kFieldLast + 1 - static_cast<int>(entry.size()) : start;
-      PrintIn(sh(), row, kFieldLast - kFieldWidth + 1, &ScreenItems::ColorPrompt, std::string(kFieldWidth, ' '));
-      PrintIn(sh(), row, from, &ScreenItems::ColorPrompt, entry);
-      ShowTextCursor(sh(), row, std::min(from + static_cast<int>(entry.size()), kFieldLast + 1));
-    };
     ShowTextCursor(sh(), row, start);
-    for (;;) {
-      WaitKey(key);
-      if (key == sh().keys.KeyBksp) {
-        if (!typed) {
-          entry = offered;
-          TrimText(entry);
-          typed = true;
-        }
-        if (!entry.empty()) entry.pop_back();
-        show();
-      } else if (EndKey(key)) {
-        break;
-      } else if (key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '.' ||
-                                     ((key[0] == '+' || key[0] == '-') && entry.empty()))) {
-        const auto point = entry.find('.');
-        if (static_cast<int>(entry.size()) >= kFieldWidth) continue;
-        if (point != std::string::npos && (key[0] == '.' || entry.size() - point > 1)) continue;
-        entry += key;
-        typed = true;
-        show();
-      }
-    }
+    std::string trimmed = offered;
+    TrimText(trimmed);
+    const NumberEntry e = EnterNumber(
+        sh(), {.width = kFieldWidth,
+               .decimals = 1,
+               .secondPoint = SecondPoint::kIgnored,
+               .peepOnRefused = false,
+               .offered = trimmed,
+               .ends = [&](const std::string& k) { return EndKey(k); },
+               .show = [&](const std::string& entry, EntryChange) {
+                 const int grown = start + static_cast<int>(entry.size()) - 1;
+                 const int from = grown > kFieldLast ? kFieldLast + 1 - static_cast<int>(entry.size()) : start;
+                 PrintIn(sh(), row, kFieldLast - kFieldWidth + 1, &ScreenItems::ColorPrompt,
+                         std::string(kFieldWidth, ' '));
+                 PrintIn(sh(), row, from, &ScreenItems::ColorPrompt, entry);
+                 ShowTextCursor(sh(), row, std::min(from + static_cast<int>(entry.size()), kFieldLast + 1));
+               }});
+    key = e.key;
+    std::string entry = e.text;
+    const bool typed = e.typed;
     if (!entry.empty() && entry.back() == '.') entry.pop_back();
     if (!typed || entry.empty() || entry == "-" || entry == "+") return false;
     value = ReadNumber(entry);

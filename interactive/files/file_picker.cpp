@@ -111,12 +111,19 @@ PathAnswer AskPath(SharedItems& d, const std::string& kind, const PathQuestion& 
       PrintAt(kPathRow, kPathColumn, s.ColorBarFore, s.ColorBarBack, FieldWindow(field, shown));
       SetKeyboardLocks(0, 0, 0, 0);
     }
-    std::string result = field;
-    int shift = 0, scan = 0, ch = 0, cursor = 4;
-    FieldEditor(field, s.PromptAttribute, s.BlockCursor, s.LineCursor, kPad, kPathRow, kPathColumn,
-                0, 0, 0, 0, shift, scan, ch, result, cursor, FieldView{shown, false});
+    const FieldEdit edit = FieldEditor({.initial = field,
+                                        .width = static_cast<int>(field.size()),
+                                        .cursor = 4,
+                                        .row = kPathRow,
+                                        .column = kPathColumn,
+                                        .attribute = s.PromptAttribute,
+                                        .overwriteCursor = s.BlockCursor,
+                                        .insertCursor = s.LineCursor,
+                                        .pad = kPad,
+                                        .shown = shown});
     ClearLine(d, 23);
-    const std::string key = EndingKey(ch, scan);
+    const std::string key = EndingKey(edit.charCode, edit.scanCode);
+    const std::string& result = edit.text;
     if (key == k.KeyPgUp) return PathAnswer::kBack;
     if (key != k.KeyEnter) {
       Peep(d);
@@ -207,12 +214,21 @@ std::string ChooseName(SharedItems& d, const FileList& list, int row, int column
     // replaces the one the selection offers.
     const std::string field = Padded(Trimmed(entry(c.entry)), kLongestPath);
     PrintAt(row, column, s.ColorBarFore, s.ColorBarBack, FieldWindow(field, width));
-    typed = field;
-    int shift = 0, scan = 0, ch = 0, cursor = 1;
-    FieldEditor(field, s.PromptAttribute, s.BlockCursor, s.LineCursor, kPad, row, column, 0, 1, 0, 0,
-                shift, scan, ch, typed, cursor, FieldView{width, true});
+    const FieldEdit edit = FieldEditor({.initial = field,
+                                        .width = static_cast<int>(field.size()),
+                                        .cursor = 1,
+                                        .row = row,
+                                        .column = column,
+                                        .attribute = s.PromptAttribute,
+                                        .overwriteCursor = s.BlockCursor,
+                                        .insertCursor = s.LineCursor,
+                                        .pad = kPad,
+                                        .anyExtendedKeyEnds = true,
+                                        .shown = width,
+                                        .replaceOnFirstKey = true});
+    typed = edit.text;
     c.CountSlotAsPlace();
-    const std::string key = EndingKey(ch, scan);
+    const std::string key = EndingKey(edit.charCode, edit.scanCode);
     if (key == k.KeyEnter || OneOf(key, endKeys)) return key;
     bool moved = false;
     if (key == k.KeyUp) moved = c.Up();

@@ -116,16 +116,22 @@ std::string WriteSteps::EditName(std::string text) {
     // read whole; a name typed at once replaces the one offered.
     text.resize(std::max<std::size_t>(kLongestTypedName, text.size()), ' ');
     PrintAt(2, 47, s_.ColorBarFore, s_.ColorBarBack, FieldWindow(text, kNameFieldWidth));
-    std::string result = text;
-    int shift = 0, scan = 0, ch = 0, cursor = 1;
-    FieldEditor(text, s_.PromptAttribute, s_.BlockCursor, s_.LineCursor, ' ', 2, 47, 0, 0, 0, 0, shift, scan,
-                ch, result, cursor, FieldView{kNameFieldWidth, true});
+    const FieldEdit edit = FieldEditor({.initial = text,
+                                        .width = static_cast<int>(text.size()),
+                                        .cursor = 1,
+                                        .row = 2,
+                                        .column = 47,
+                                        .attribute = s_.PromptAttribute,
+                                        .overwriteCursor = s_.BlockCursor,
+                                        .insertCursor = s_.LineCursor,
+                                        .shown = kNameFieldWidth,
+                                        .replaceOnFirstKey = true});
     ClearLine(d_, 23);
-    const std::string key =
-        ch == 0 ? ExtendedKey(static_cast<unsigned char>(scan)) : std::string(1, static_cast<char>(ch));
-    std::string edited = result;
+    const std::string key = edit.charCode == 0 ? ExtendedKey(static_cast<unsigned char>(edit.scanCode))
+                                               : std::string(1, static_cast<char>(edit.charCode));
+    std::string edited = edit.text;
     name_ = UpperCasedText(TrimText(edited));
-    text = result;
+    text = edit.text;
     if (key == k_.KeyEsc || key == k_.KeyEnter) return key;
     if (key == k_.KeyDown && lastShown_ < static_cast<int>(lines_.size())) {
       ScrollRegion(0, 11, 2, 75, 10, 1, 1, ' ', s_.PromptAttribute);

@@ -118,7 +118,7 @@ void CtrlLeft(Field& f) {
 struct Editing {
   Field& f;
   bool insert;
-  int anyExtendedKeyEnds, ctrlKeyEnds, controlCharsAsText;
+  bool anyExtendedKeyEnds, ctrlKeyEnds, controlCharsAsText;
   bool keepWhole = false;  // refuse a character that would push the last one out
   bool replaceOffered = false;  // the first character typed replaces the text
   bool changed = false;
@@ -234,30 +234,27 @@ struct Editing {
 
 }  // namespace
 
-void FieldEditor(const std::string& initial, int attribute, int overwriteCursor,
-                 int insertCursor, int pad, int row, int column, int page,
-                 int anyExtendedKeyEnds, int ctrlKeyEnds, int controlCharsAsText,
-                 int& shiftCode, int& scanCode, int& charCode, std::string& result,
-                 int& cursor, const FieldView& view) {
-  const int width = static_cast<int>(result.size());
-  if (width == 0 || width > (view.shown > 0 ? kMaxScrolledWidth : kMaxWidth)) {
-    cursor = kFieldBadWidth;
-    return;
+FieldEdit FieldEditor(const FieldOptions& o) {
+  FieldEdit edit;
+  const int width = o.width;
+  if (width <= 0 || width > (o.shown > 0 ? kMaxScrolledWidth : kMaxWidth)) {
+    edit.cursor = kFieldBadWidth;
+    return edit;
   }
-  if (page < 0 || page > kMaxPage) {
-    cursor = kFieldBadPage;
-    return;
+  if (o.page < 0 || o.page > kMaxPage) {
+    edit.cursor = kFieldBadPage;
+    return edit;
   }
-  if (static_cast<int>(initial.size()) > width) {
-    cursor = kFieldTextTooLong;
-    return;
+  if (static_cast<int>(o.initial.size()) > width) {
+    edit.cursor = kFieldTextTooLong;
+    return edit;
   }
   pc::Machine& pc = pc::Current();
   Field f;
   f.width = width;
-  f.pad = static_cast<char>(pad);
-  f.text = initial + std::string(width - initial.size(), f.pad);
-  if (cursor == 0) {
+  f.pad = o.pad;
+  f.text = o.initial + std::string(width - o.initial.size(), f.pad);
+  if (o.cursor == 0) {
     f.cursor = 1;
     for (int p = 1; p <= width; ++p)
       if (!f.Blank(p)) {
@@ -265,33 +262,34 @@ void FieldEditor(const std::string& initial, int attribute, int overwriteCursor,
         break;
       }
   } else {
-    f.cursor = cursor < 1 ? 1 : cursor > width + 1 ? width + 1 : cursor;
+    f.cursor = o.cursor < 1 ? 1 : o.cursor > width + 1 ? width + 1 : o.cursor;
   }
-  Editing editing{f, pc.LockOn(pc::lock::kInsert), anyExtendedKeyEnds, ctrlKeyEnds,
-                  controlCharsAsText};
+  Editing editing{f, pc.LockOn(pc::lock::kInsert), o.anyExtendedKeyEnds, o.ctrlKeyEnds,
+                  o.controlCharsAsText};
   Window window;
-  window.shown = view.shown > 0 && view.shown < width ? view.shown : width;
+  window.shown = o.shown > 0 && o.shown < width ? o.shown : width;
   window.scrolls = editing.keepWhole = window.shown < width;
   window.Follow(f);
   pc::Key key;
   for (bool first = true;; first = false) {
-    PlaceCursor(f, window, row, column,
-                static_cast<std::uint16_t>(editing.insert ? insertCursor : overwriteCursor));
+    PlaceCursor(f, window, o.row, o.column,
+                static_cast<std::uint16_t>(editing.insert ? o.insertCursor : o.overwriteCursor));
     key = pc.ReadKey();
     pc.video.cursor.shape = pc::kCursorOff;  // off while the key is handled
-    editing.replaceOffered = first && view.replaceOnFirstKey;
+    editing.replaceOffered = first && o.replaceOnFirstKey;
     bool ends = editing.Handle(key);
     editing.replaceOffered = false;
     const bool scrolled = window.Follow(f);
-    if (editing.changed || scrolled) Redraw(f, window, page, row, column, attribute);
+    if (editing.changed || scrolled) Redraw(f, window, o.page, o.row, o.column, o.attribute);
     if (ends) break;
   }
   std::size_t end = f.text.find_last_not_of(std::string(" \0", 2) + f.pad);
-  result = end == std::string::npos ? std::string() : f.text.substr(0, end + 1);
-  cursor = f.cursor;
-  charCode = key.ch;
-  scanCode = key.scan;
-  shiftCode = key.shift;
+  edit.text = end == std::string::npos ? std::string() : f.text.substr(0, end + 1);
+  edit.cursor = f.cursor;
+  edit.charCode = key.ch;
+  edit.scanCode = key.scan;
+  edit.shiftCode = key.shift;
+  return edit;
 }
 
 std::string FieldWindow(const std::string& text, int shown) {

@@ -33,7 +33,7 @@ struct Case {
   Key ending;
   int beeps = 0;
   bool insert = false;  // the BIOS Insert state at entry
-  int anyExtendedKeyEnds = 0, ctrlKeyEnds = 0, controlCharsAsText = 0;
+  bool anyExtendedKeyEnds = false, ctrlKeyEnds = false, controlCharsAsText = false;
   char pad = ' ';
   std::string shown = "";  // the field's cells at the end, when the case is about them
 };
@@ -121,14 +121,22 @@ TEST(FieldEditor, EditsAndEndsAsItsKeyTableSays) {
     pc::MemoryMachineScope pc;
     if (c.insert) pc->keyboardFlags |= pc::lock::kInsert;
     for (Key k : c.script) pc->Type(k);
-    std::string result(c.width, ' ');
-    int cursor = c.cursor, shift = -1, scan = -1, ch = -1;
-    FieldEditor(c.initial, kAttr, kBlock, kLine, c.pad, kRow, kColumn, 0, c.anyExtendedKeyEnds,
-                c.ctrlKeyEnds, c.controlCharsAsText, shift, scan, ch, result, cursor);
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(cursor, c.cursorOut);
-    EXPECT_EQ((Key{static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(scan),
-                   static_cast<std::uint8_t>(shift)}),
+    const FieldEdit edit = FieldEditor({.initial = c.initial,
+                                        .width = c.width,
+                                        .cursor = c.cursor,
+                                        .row = kRow,
+                                        .column = kColumn,
+                                        .attribute = kAttr,
+                                        .overwriteCursor = kBlock,
+                                        .insertCursor = kLine,
+                                        .pad = c.pad,
+                                        .anyExtendedKeyEnds = c.anyExtendedKeyEnds,
+                                        .ctrlKeyEnds = c.ctrlKeyEnds,
+                                        .controlCharsAsText = c.controlCharsAsText});
+    EXPECT_EQ(edit.text, c.result);
+    EXPECT_EQ(edit.cursor, c.cursorOut);
+    EXPECT_EQ((Key{static_cast<std::uint8_t>(edit.charCode), static_cast<std::uint8_t>(edit.scanCode),
+                   static_cast<std::uint8_t>(edit.shiftCode)}),
               c.ending);
     EXPECT_EQ(static_cast<int>(pc->Tones().size()), 2 * c.beeps);
     EXPECT_EQ(pc->KeysLeft(), 0u);
@@ -153,14 +161,19 @@ TEST(FieldEditor, BadWidthPageOrLengthReturnsAStatusAndTouchesNothing) {
   for (const Bad& b : table) {
     pc::MemoryMachineScope pc;
     pc->Type(keys::Enter);
-    std::string result(b.width, '#');
-    int cursor = 1, shift = -1, scan = -1, ch = -1;
-    FieldEditor(b.initial, kAttr, kBlock, kLine, ' ', kRow, kColumn, b.page, 0, 0, 0, shift,
-                scan, ch, result, cursor);
-    EXPECT_EQ(cursor, b.status);
-    EXPECT_EQ(result, std::string(b.width, '#'));
-    EXPECT_EQ(ch, -1);
-    EXPECT_EQ(pc->KeysLeft(), 1u);
+    const FieldEdit edit = FieldEditor({.initial = b.initial,
+                                        .width = b.width,
+                                        .cursor = 1,
+                                        .row = kRow,
+                                        .column = kColumn,
+                                        .page = b.page,
+                                        .attribute = kAttr,
+                                        .overwriteCursor = kBlock,
+                                        .insertCursor = kLine});
+    EXPECT_EQ(edit.cursor, b.status);
+    EXPECT_EQ(edit.text, "");
+    EXPECT_EQ(edit.charCode, 0);
+    EXPECT_EQ(pc->KeysLeft(), 1u) << "no key read";
   }
 }
 
@@ -168,11 +181,15 @@ TEST(FieldEditor, RedrawsAcrossTheRowEndAndShowsTheCursorOfTheMode) {
   pc::MemoryMachineScope pc;
   pc->video.PutText(0, 7, 78, "ABCDE", 0x07);  // the caller prints the field first
   for (Key k : {Ch('x'), keys::Ins, Ch('y'), keys::Enter}) pc->Type(k);
-  std::string result(5, ' ');
-  int cursor = 3, shift = 0, scan = 0, ch = 0;
-  FieldEditor("ABCDE", 0x4E, kBlock, kLine, ' ', 7, 78, 0, 0, 0, 0, shift, scan, ch, result,
-              cursor);
-  EXPECT_EQ(result, "ABxyD");
+  const FieldEdit edit = FieldEditor({.initial = "ABCDE",
+                                      .width = 5,
+                                      .cursor = 3,
+                                      .row = 7,
+                                      .column = 78,
+                                      .attribute = 0x4E,
+                                      .overwriteCursor = kBlock,
+                                      .insertCursor = kLine});
+  EXPECT_EQ(edit.text, "ABxyD");
   EXPECT_EQ(pc->video.RowText(0, 7).substr(77), "ABx");
   EXPECT_EQ(pc->video.RowText(0, 8).substr(0, 3), "yD ");
   EXPECT_EQ(pc->video.At(0, 8, 1).attr, 0x4E);
@@ -230,11 +247,17 @@ TEST(FieldEditor, AScrollingFieldHoldsTheWholeText) {
     pc::MemoryMachineScope pc;
     if (c.insert) pc->keyboardFlags |= pc::lock::kInsert;
     for (Key k : c.script) pc->Type(k);
-    std::string result(30, ' ');
-    int cursor = c.cursor, shift = 0, scan = 0, ch = 0;
-    FieldEditor(c.initial, kAttr, kBlock, kLine, ' ', kRow, kColumn, 0, 0, 0, 0, shift, scan, ch, result,
-                cursor, FieldView{8, c.replace});
-    EXPECT_EQ(result, c.result);
+    const FieldEdit edit = FieldEditor({.initial = c.initial,
+                                        .width = 30,
+                                        .cursor = c.cursor,
+                                        .row = kRow,
+                                        .column = kColumn,
+                                        .attribute = kAttr,
+                                        .overwriteCursor = kBlock,
+                                        .insertCursor = kLine,
+                                        .shown = 8,
+                                        .replaceOnFirstKey = c.replace});
+    EXPECT_EQ(edit.text, c.result);
     EXPECT_EQ(pc->video.RowText(0, kRow).substr(kColumn - 1, 8), c.shown);
     EXPECT_EQ(pc->video.RowText(0, kRow).substr(kColumn + 7, 2), "  ") << "nothing beyond the shown columns";
     ASSERT_FALSE(pc->CursorsShown().empty());
