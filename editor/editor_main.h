@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

@@ -7,7 +7,7 @@
 
 int main() {
   const int code = zel::pc::RunInTerminal(zel::editor::EditorMain);
-  if (code == zel::editor::kAbnormalStop)
+  if (code == zel::interactive::kAbnormalStop)
     std::fputs("zelfix: abnormal program stop after a failed start-up.\n", stderr);
   return code;
 }

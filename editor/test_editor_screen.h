@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 #include "platform/memory_machine.h"
 

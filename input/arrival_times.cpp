@@ -16,7 +16,7 @@
 
 namespace zel::input {
 
-using editor::Repeat;
+using interactive::Repeat;
 
 namespace {
 
@@ -35,8 +35,8 @@ int LargestDecimals(const InputData& d) {
 }
 
 std::string CellOf(real t, int decimals) {
-  std::string text = editor::NumberText(t);
-  return editor::FormatNumberTrailWithin(6, 0, decimals, text);
+  std::string text = interactive::NumberText(t);
+  return interactive::FormatNumberTrailWithin(6, 0, decimals, text);
 }
 
 class TimeTable {
@@ -62,11 +62,11 @@ class TimeTable {
     bool redrawHints = false;
     for (;;) {
       if (redrawHints) {
-        editor::ClearLine(d_.shared, 24);
+        interactive::ClearLine(d_.shared, 24);
         Print(24, 5, s_.ColorHint, "Use arrow keys; enter arrival Times in table.");
         Print(24, 52, s_.ColorPrompt, "Press Esc when finished.");
       }
-      editor::ClearToEol(d_.shared, 23, left_);
+      interactive::ClearToEol(d_.shared, 23, left_);
       if (bottom_ < numGeos_) Print(23, left_ + 8 * k_sp_, s_.ColorText, " (More)");
       std::string key;
       if (!EditCell(key)) {
@@ -106,11 +106,11 @@ class TimeTable {
   }
 
   void Draw() {
-    editor::ClearScreen(d_.shared);
+    interactive::ClearScreen(d_.shared);
     Print(1, d_.TitleColumn, s_.ColorText, d_.problem.Title);
     Print(4, 32, s_.ColorPrompt, "Spread " + sp_.SpreadSymbol(spread_));
     Print(4, 42, s_.ColorText,
-          "(" + std::to_string(spread_) + " of" + editor::SignedNumberText(d_.problem.NumSpreads) + ")");
+          "(" + std::to_string(spread_) + " of" + interactive::SignedNumberText(d_.problem.NumSpreads) + ")");
     Print(5, left_, s_.ColorText, RuleRow('\xC9', '\xCB', kH, '\xBB'));
     std::string six = std::string(1, kV) + Repeat(' ', 6), seven = std::string(1, kV) + "  Geo ",
                 eight = six;
@@ -141,7 +141,7 @@ class TimeTable {
     const std::string box = Repeat('\xC4', 6);
     const std::string symbolLine = std::string(1, '\xB3') + " SP " + sym + " " + '\xB3';
     auto last2 = [&](int n) {
-      std::string t = editor::SignedNumberText(n);
+      std::string t = interactive::SignedNumberText(n);
       return t.substr(t.size() - 2);
     };
     std::string hint;
@@ -176,18 +176,18 @@ class TimeTable {
   bool EditCell(std::string& key) {
     const int row = g_ - top_ + 10, right = left_ + 8 * k_sp_ + 6, dec = Decimals(k_sp_);
     const std::string shown = CellOf(sp_.ArrivalTime(g_, k_sp_, spread_), dec);
-    editor::PrintAt(row, right - kCellWidth, s_.ColorBarFore, s_.ColorBarBack, shown);
+    interactive::PrintAt(row, right - kCellWidth, s_.ColorBarFore, s_.ColorBarBack, shown);
     std::string offered = shown;
-    editor::TrimText(offered);
+    interactive::TrimText(offered);
     // Signs and points anywhere: a misplaced one is refused when the cell ends.
-    const editor::NumberEntry e = editor::EnterNumber(
+    const interactive::NumberEntry e = interactive::EnterNumber(
         d_.shared, {.width = kCellWidth,
                     .decimals = dec,
-                    .decimalsLimit = editor::DecimalsLimit::kDigitsAfterPoint,
-                    .signs = editor::Signs::kAnywhere,
+                    .decimalsLimit = interactive::DecimalsLimit::kDigitsAfterPoint,
+                    .signs = interactive::Signs::kAnywhere,
                     .offered = offered,
                     .ends = [&](const std::string& k) { return EndsCell(k_, k); },
-                    .show = [&](const std::string& typed, editor::EntryChange) {
+                    .show = [&](const std::string& typed, interactive::EntryChange) {
                       std::string echo = typed;
                       if (static_cast<int>(echo.size()) < kCellWidth)
                         echo.insert(0, static_cast<std::size_t>(kCellWidth) - echo.size(), ' ');
@@ -202,17 +202,17 @@ class TimeTable {
       const bool lateSign = typed.find_first_of("+-", 1) != std::string::npos;
       const bool twoPoints = std::count(typed.begin(), typed.end(), '.') > 1;
       if (lateSign || twoPoints) {
-        editor::Peep(d_.shared);
+        interactive::Peep(d_.shared);
         return false;
       }
-      t = editor::ReadNumber(typed);
+      t = interactive::ReadNumber(typed);
       // Only a typed time is range-tested: one stored may be larger.
       const double limit = 100000.0 / std::pow(10.0, dec);
       if (t < 0 || t >= limit) {
-        editor::ErrorSound(d_.shared);
-        editor::ClearLine(d_.shared, 24);
-        editor::PrintAt(24, 14, 15, 0,
-                        " Time must be in the range 0" + editor::NumberText(1 - limit) + " Please try again. ");
+        interactive::ErrorSound(d_.shared);
+        interactive::ClearLine(d_.shared, 24);
+        interactive::PrintAt(24, 14, 15, 0,
+                        " Time must be in the range 0" + interactive::NumberText(1 - limit) + " Please try again. ");
         return false;
       }
     }
@@ -270,9 +270,9 @@ class TimeTable {
         else if (firstZero == 0) firstZero = g;
       }
       if (n >= 2) continue;
-      editor::ErrorSound(d_.shared);
-      editor::ClearLine(d_.shared, 24);
-      editor::PrintAt(24, 6, 15, 0, " You MUST enter at least TWO nonzero arrival times for each Shotpoint. ");
+      interactive::ErrorSound(d_.shared);
+      interactive::ClearLine(d_.shared, 24);
+      interactive::PrintAt(24, 6, 15, 0, " You MUST enter at least TWO nonzero arrival times for each Shotpoint. ");
       k_sp_ = k;
       g_ = firstZero;
       if (g_ < top_) SetWindow(g_ - kWindow + 1);
@@ -284,9 +284,9 @@ class TimeTable {
   }
 
   InputData& d_;
-  const editor::ScreenItems& s_;
-  const editor::BackPrinter Print{s_};
-  const editor::KeyTexts& k_;
+  const interactive::ScreenItems& s_;
+  const interactive::BackPrinter Print{s_};
+  const interactive::KeyTexts& k_;
   SpreadItems& sp_;
   InputSpreads& own_;  // zelnu's own items of the spreads
   const int spread_, numSps_, numGeos_, left_;
@@ -308,7 +308,7 @@ void EnterArrivalTimes(InputData& d) {
   OfferEndGeophones(d);
   ReviewSpread(d);
   // The T-D plot of this spread alone (its layer numbers cleared first).
-  editor::ShowTdPlot(d, editor::TdPlotForm::CurrentSpread);
+  interactive::ShowTdPlot(d, interactive::TdPlotForm::CurrentSpread);
 }
 
 }  // namespace zel::input

@@ -30,7 +30,7 @@ std::unique_ptr<InputData> SpreadOf(int n, std::vector<float> spX, int decimals 
 
 bool Runs(pc::MemoryMachine& pc, const std::string& script, const std::function<void()>& step) {
   TypeScript(pc, script);
-  return editor::RunUntilKeysRunOut(step);
+  return interactive::RunUntilKeysRunOut(step);
 }
 
 TEST(TimeTable, CellsEntriesAndTheTwoTimesCheck) {

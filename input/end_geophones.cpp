@@ -22,21 +22,21 @@ void CopyGeophone(SpreadItems& sp, int s, int from, int to) {
 
 // The distance the end geophone was moved, 0..spacing, asked on `row`.
 real AskDistance(InputData& d, int row, int column, const std::string& question, real spacing) {
-  const editor::ScreenItems& c = d.shared.screen;
+  const interactive::ScreenItems& c = d.shared.screen;
   for (;;) {
-    editor::PrintAt(row, column, c.ColorPrompt, c.ColorBack, question);
+    interactive::PrintAt(row, column, c.ColorPrompt, c.ColorBack, question);
     real distance = static_cast<real>(std::trunc(spacing * 10 / 2 + 0.499) / 10);
-    const int at = 67 + static_cast<int>(editor::SignedNumberText(distance).size());
-    editor::PrintAt(row, at, c.ColorPrompt, c.ColorBack, d.shared.UnitLabel);
+    const int at = 67 + static_cast<int>(interactive::SignedNumberText(distance).size());
+    interactive::PrintAt(row, at, c.ColorPrompt, c.ColorBack, d.shared.UnitLabel);
     std::string key;
     EditNumber(d.shared, row, 67, distance, key);
-    editor::ClearLine(d.shared, 24);
+    interactive::ClearLine(d.shared, 24);
     if (distance >= 0 && distance <= spacing) return distance;
-    editor::ErrorSound(d.shared);
-    editor::PrintAt(24, 11, 15, 0,
-                    " Distance must be in the range 0 to" + editor::SignedNumberText(spacing) +
+    interactive::ErrorSound(d.shared);
+    interactive::PrintAt(24, 11, 15, 0,
+                    " Distance must be in the range 0 to" + interactive::SignedNumberText(spacing) +
                         ". Please try again. ");
-    editor::ClearLine(d.shared, row);
+    interactive::ClearLine(d.shared, row);
   }
 }
 
@@ -46,14 +46,14 @@ void OfferEndGeophones(InputData& d) {
   const int s = d.SpreadIndex;
   SpreadItems& sp = d.spreads;
   const InputSpreads& own = d.inputSpreads;
-  const editor::ScreenItems& c = d.shared.screen;
-  editor::ClearScreen(d.shared);
+  const interactive::ScreenItems& c = d.shared.screen;
+  interactive::ClearScreen(d.shared);
   const int n = sp.NumGeos(s);
   if (sp.NumSps(s) <= 1 || (own.LeftEndSp(s) == 0 && own.RightEndSp(s) == 0) || n < 2 || n >= kGeoLimit) {
-    editor::ClearScreen(d.shared);
+    interactive::ClearScreen(d.shared);
     return;
   }
-  const editor::BackPrinter print{c};
+  const interactive::BackPrinter print{c};
   print(2, 26, c.ColorHeading, "AN OLD SEISMIC REFRACTION TRICK");
   print(4, 5, c.ColorText, "Some geophysicists like to put the End Shots at the same location as the");
   print(5, 6, c.ColorText, "End Geophones in order to get good reciprocal times for the End Shots.");
@@ -63,34 +63,34 @@ void OfferEndGeophones(InputData& d) {
   print(13, 9, c.ColorHint, "If you use this trick, ZELNU can insert an additional geophone to");
   print(14, 10, c.ColorHint, "represent the temporary position of each relocated End Geophone.");
   DrawFrame(112, kFrameSingle, 112, 0, 15, 32, 17, 48);
-  editor::PrintAt(16, 34, c.ColorHeading, c.ColorBack,
-                  "Spread   of" + editor::SignedNumberText(d.problem.NumSpreads));
-  editor::PrintAt(16, 41, c.ColorPrompt, c.ColorBack, std::to_string(s));
+  interactive::PrintAt(16, 34, c.ColorHeading, c.ColorBack,
+                  "Spread   of" + interactive::SignedNumberText(d.problem.NumSpreads));
+  interactive::PrintAt(16, 41, c.ColorPrompt, c.ColorBack, std::to_string(s));
   const std::string sym = sp.SpreadSymbol(s);
   print(18, 5, c.ColorPrompt, "SPREAD " + sym + ": Do you want ZELNU to insert additional geophone(s)? (Y/N):");
   std::string answer = "N", key;
   input::InputChoice(d.shared, 18, 73, 1, answer, key);
   if (answer != d.shared.text.AnswerYes) {
-    editor::ClearScreen(d.shared);
+    interactive::ClearScreen(d.shared);
     return;
   }
   const real d1 = std::fabs(sp.GeoXLoc(2, s) - sp.GeoXLoc(1, s));
   const real dN = std::fabs(sp.GeoXLoc(n, s) - sp.GeoXLoc(n - 1, s));
   const std::string question = "SPREAD " + sym + ": Left End, Right End, or Both? (L,R,B):";
   for (;;) {
-    editor::ClearLine(d.shared, 18);
+    interactive::ClearLine(d.shared, 18);
     print(18, 10, c.ColorPrompt, question);
     answer = own.LeftEndSp(s) == 0 ? "R" : own.RightEndSp(s) == 0 ? "L" : "B";
     input::InputChoice(d.shared, 18, 58, 0, answer, key);
     print(18, 10, c.ColorText, question);
     if (answer == "L" || answer == "R" || answer == "B") break;
-    editor::Peep(d.shared);
+    interactive::Peep(d.shared);
   }
   bool leftDone = false;
   if (answer != "R") {
     if (own.LeftEndSp(s) == 0) {
-      editor::ErrorSound(d.shared);
-      editor::PrintAt(24, 21, 15, 0, " Sorry, there is no Left End Shotpoint! ");
+      interactive::ErrorSound(d.shared);
+      interactive::PrintAt(24, 21, 15, 0, " Sorry, there is no Left End Shotpoint! ");
     } else {
       const real distance = AskDistance(d, 20, 11, "LEFT END:  How far did you move Geo  #1 toward Geo  #2?", d1);
       const int m = ++sp.NumGeos(s);
@@ -107,9 +107,9 @@ void OfferEndGeophones(InputData& d) {
   }
   if (answer != "L" && sp.NumGeos(s) < kGeoLimit) {
     if (own.RightEndSp(s) == 0) {
-      editor::ErrorSound(d.shared);
-      editor::PrintAt(24, 7, 15, 0, " Sorry, there is no Right End Shotpoint! Press any key to continue. ");
-      editor::WaitKey(key);
+      interactive::ErrorSound(d.shared);
+      interactive::PrintAt(24, 7, 15, 0, " Sorry, there is no Right End Shotpoint! Press any key to continue. ");
+      interactive::WaitKey(key);
     } else {
       if (leftDone) print(20, 11, c.ColorText, "LEFT END:  How far did you move Geo  #1 toward Geo  #2?");
       const real distance = AskDistance(
@@ -127,7 +127,7 @@ void OfferEndGeophones(InputData& d) {
       sp.GeoElev(m - 1, s) = (sp.GeoElev(m, s) + sp.GeoElev(m - 2, s)) / 2;
     }
   }
-  editor::ClearScreen(d.shared);
+  interactive::ClearScreen(d.shared);
 }
 
 }  // namespace zel::input

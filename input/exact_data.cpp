@@ -15,8 +15,8 @@
 
 namespace zel::input {
 
-using editor::ClearLine;
-using editor::PrintAt;
+using interactive::ClearLine;
+using interactive::PrintAt;
 
 namespace {
 
@@ -70,8 +70,8 @@ class ExactData {
   bool CheckAndFinish();
 
   InputData& d_;
-  editor::SharedItems& s_;
-  const editor::ScreenItems& c_;
+  interactive::SharedItems& s_;
+  const interactive::ScreenItems& c_;
   SpreadWork& w_;
   SpreadItems& sp_;
   InputSpreads& own_;  // zelnu's own items of the spreads
@@ -104,17 +104,17 @@ std::string& ExactData::Text(int field, int k) {
 }
 
 std::string ExactData::DistLabel(int k) const {
-  return "Dist " + w_.SpSide(k) + " of Geo" + editor::SignedNumberText(w_.SpRefGeo(k)) + ":";
+  return "Dist " + w_.SpSide(k) + " of Geo" + interactive::SignedNumberText(w_.SpRefGeo(k)) + ":";
 }
 
 std::string ExactData::ShownText(int field, int k) {
   if (field == kDistRow) return w_.SpDist(k) == kNoValue ? kUnset : OneDecimalText(w_.SpDist(k));
   std::string t = Text(field, k);
-  return editor::TrimText(t);
+  return interactive::TrimText(t);
 }
 
 void ExactData::DrawFixed() {
-  editor::ClearScreen(s_);
+  interactive::ClearScreen(s_);
   PrintAt(2, 22, c_.ColorPrompt, c_.ColorBack, "Enter EXACT shotpoint location data.");
   PrintAt(4, 8, c_.ColorText, c_.ColorBack,
           "Use " + s_.text.ArrowLeft + " " + s_.text.ArrowRight +
@@ -189,7 +189,7 @@ void ExactData::Place(int start) {
 
 // Edits field_ of SP k_; false when the entry was refused.
 bool ExactData::EditField(std::string& key) {
-  const editor::KeyTexts& keys = s_.keys;
+  const interactive::KeyTexts& keys = s_.keys;
   const int f = field_;
   const std::string label = f == kDistRow ? DistLabel(k_) : kFields[f - kDistRow].label;
   PrintAt(f, left_ + 1, c_.ColorPrompt, c_.ColorBack, label);
@@ -209,9 +209,9 @@ bool ExactData::EditField(std::string& key) {
   const std::string shown = ShownText(f, k_);
   int start = end - static_cast<int>(shown.size()) + 1;
   PrintAt(f, start, c_.ColorBarFore, c_.ColorBarBack, shown);
-  editor::LocateCursor(f, start);
+  interactive::LocateCursor(f, start);
   // Backspace edits the shown value; an unset distance has none to edit.
-  const editor::NumberEntry typedEntry = editor::EnterNumber(
+  const interactive::NumberEntry typedEntry = interactive::EnterNumber(
       s_, {.width = kEntryLength,
            .decimals = 1,
            .offered = shown == kUnset ? std::nullopt : std::optional<std::string>(shown),
@@ -220,7 +220,7 @@ bool ExactData::EditField(std::string& key) {
                     k == keys.KeyUp || k == keys.KeyDown || k == keys.KeyPgUp || k == keys.KeyPgDn ||
                     k == keys.KeyEnter || k == keys.KeyEsc;
            },
-           .show = [&](const std::string& entry, editor::EntryChange) {
+           .show = [&](const std::string& entry, interactive::EntryChange) {
              const int length = static_cast<int>(entry.size());
              if (start + length - 1 > end) start = end - length + 1;
              PrintAt(f, left_ + 23, c_.ColorBack, c_.ColorBack, std::string(7, ' '));
@@ -232,7 +232,7 @@ bool ExactData::EditField(std::string& key) {
   if (!entry.empty() && entry.back() == '.') entry.pop_back();
   const bool given = typed && !entry.empty() && entry != "-";
   real value = Value(f, k_);
-  if (given) value = editor::ReadNumber(entry);
+  if (given) value = interactive::ReadNumber(entry);
   if (f == kDistRow && value == kNoValue && !given) {
     DrawBox();
     return true;
@@ -240,10 +240,10 @@ bool ExactData::EditField(std::string& key) {
   const real low = f == kDistRow ? 0 : kFields[f - kDistRow].low;
   const real high = f == kDistRow ? DistLimit(d_, k_) : kFields[f - kDistRow].high;
   if (given && (value < low || value > high)) {
-    editor::ErrorSound(s_);
+    interactive::ErrorSound(s_);
     ClearLine(s_, 23);
     const std::string message =
-        f == kDistRow ? " Dist MUST be in the range 0 to" + editor::SignedNumberText(high) +
+        f == kDistRow ? " Dist MUST be in the range 0 to" + interactive::SignedNumberText(high) +
                             ". Please try again. "
                       : kFields[f - kDistRow].message;
     PrintAt(23, kFields[f - kDistRow].messageColumn, kWhiteOnBlack, 0, message);
@@ -257,7 +257,7 @@ bool ExactData::EditField(std::string& key) {
 }
 
 void ExactData::MoveKey(const std::string& key) {
-  const editor::KeyTexts& k = s_.keys;
+  const interactive::KeyTexts& k = s_.keys;
   const int groupBefore = Group(field_);
   const int before = k_;
   int start = 0;
@@ -283,7 +283,7 @@ bool ExactData::CheckAndFinish() {
   ClearLine(s_, 23);
   for (int k = 1; k <= count_; ++k) {
     if (w_.SpDist(k) != kNoValue) continue;
-    editor::WarningSound(s_);
+    interactive::WarningSound(s_);
     PrintAt(23, 12, kWhiteOnBlack, 0,
             " Sorry, but you can't Esc until you enter Dist at every SP. ");
     keepMessage_ = true;
@@ -294,18 +294,18 @@ bool ExactData::CheckAndFinish() {
   const int k = ComputeXLocs(d_);
   if (k != 0) {
     const std::string a = sp_.SpSymbol(k - 1, spread_), b = sp_.SpSymbol(k, spread_);
-    editor::WarningSound(s_);
+    interactive::WarningSound(s_);
     ClearLine(s_, 25);
     PrintAt(24, 10, kWhiteOnBlack, 0,
             " Dist of SP " + a + " and SP " + b + " are NOT consistent with SP positions. ");
-    editor::Pause(1);
+    interactive::Pause(1);
     PrintAt(25, 16, c_.ColorPrompt, c_.ColorBarBack,
             "You MUST change the Dist of either SP " + a + " or SP " + b + ".");
     k_ = k;
     field_ = kDistRow;
     return false;
   }
-  editor::ClearScreen(s_);
+  interactive::ClearScreen(s_);
   MarkEndShotpoints(d_);
   return true;
 }
@@ -364,8 +364,8 @@ void DefaultSpElevations(InputData& d) {
   SpreadItems& sp = d.spreads;
   const int s = d.SpreadIndex, n = sp.NumGeos(s);
   for (int k = 1; k <= sp.NumSps(s); ++k) {
-    const editor::SpReference at{d.work.SpRefGeo(k), d.work.SpSide(k) == "RIGHT"};
-    const real elevation = editor::GroundElevationAtSp(n, at, [&](int g) { return sp.GeoElev(g, s); });
+    const interactive::SpReference at{d.work.SpRefGeo(k), d.work.SpSide(k) == "RIGHT"};
+    const real elevation = interactive::GroundElevationAtSp(n, at, [&](int g) { return sp.GeoElev(g, s); });
     sp.SpElev(k, s) = elevation;
     d.inputSpreads.SpElevText(k, s) = OneDecimalText(elevation);
   }

@@ -40,7 +40,7 @@ Exact RunExact(pc::MemoryMachine& pc, const std::vector<int>& positions, const s
   Exact e;
   e.d = SpreadWithSps(positions);
   TypeScript(pc, keys);
-  e.ended = editor::RunUntilKeysRunOut([&] { EnterExactShotpointData(*e.d); });
+  e.ended = interactive::RunUntilKeysRunOut([&] { EnterExactShotpointData(*e.d); });
   return e;
 }
 
@@ -49,10 +49,10 @@ TEST(ExactData, ScreenLayout) {
   const Exact e = RunExact(*pc, {26}, "");
   ASSERT_FALSE(e.ended);
   ExpectInputScreen("exact_data.txt");
-  EXPECT_EQ(editor::SpanAttribute(15, 21, 20), 0x0F);  // the Dist prompt asked
-  EXPECT_EQ(editor::SpanAttribute(15, 46, 4), 0x70);   // "____" in the bar colours
-  EXPECT_EQ(editor::SpanAttribute(11, 33, 3), 0x0F);   // caret to the SP, right of it
-  EXPECT_EQ(editor::SpanAttribute(9, 32, 2), 0x0F);    // geophone 3's number
+  EXPECT_EQ(interactive::SpanAttribute(15, 21, 20), 0x0F);  // the Dist prompt asked
+  EXPECT_EQ(interactive::SpanAttribute(15, 46, 4), 0x70);   // "____" in the bar colours
+  EXPECT_EQ(interactive::SpanAttribute(11, 33, 3), 0x0F);   // caret to the SP, right of it
+  EXPECT_EQ(interactive::SpanAttribute(9, 32, 2), 0x0F);    // geophone 3's number
 }
 
 TEST(ExactData, DistLimitAndFieldRanges) {

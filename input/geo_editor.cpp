@@ -13,8 +13,8 @@
 
 namespace zel::input {
 
-using editor::ClearLine;
-using editor::PrintAt;
+using interactive::ClearLine;
+using interactive::PrintAt;
 
 namespace {
 
@@ -67,8 +67,8 @@ class GeoEditor {
   bool EditField(std::string& key);  // false: out of range, edit again
 
   InputData& d_;
-  editor::SharedItems& s_;
-  const editor::ScreenItems& c_;
+  interactive::SharedItems& s_;
+  const interactive::ScreenItems& c_;
   GeoEditorKind kind_;
   const EditorText& text_;
   int n_;
@@ -94,7 +94,7 @@ std::string& GeoEditor::Text(int i) {
 }
 
 void GeoEditor::DrawFixed() {
-  editor::ClearScreen(s_);
+  interactive::ClearScreen(s_);
   PrintAt(2, d_.TitleColumn, c_.ColorHeading, c_.ColorBack, d_.problem.Title);
   PrintAt(4, 37, c_.ColorHeading, c_.ColorBack,
           "Spread " + d_.spreads.SpreadSymbol(d_.SpreadIndex));
@@ -183,7 +183,7 @@ int GeoEditor::PageLeft() {
 }
 
 void GeoEditor::Move(const std::string& key) {
-  const editor::KeyTexts& k = s_.keys;
+  const interactive::KeyTexts& k = s_.keys;
   std::string move = key;
   if (move == k.KeyEnter) move = rightward_ ? k.KeyRight : k.KeyLeft;
   if (move == k.KeyRight) {
@@ -225,13 +225,13 @@ void GeoEditor::Move(const std::string& key) {
 
 // The cursor's value edited in place; key is the key that ended it.
 bool GeoEditor::EditField(std::string& key) {
-  const editor::KeyTexts& k = s_.keys;
+  const interactive::KeyTexts& k = s_.keys;
   const int centre = CentreColumn();
   const std::string shown = BareText(Value(cursor_));
   const int start = std::max(1, centre - static_cast<int>(std::floor(shown.size() / 2.0 + 1.5)));
   PrintAt(13, start, c_.ColorBarFore, c_.ColorBarBack, " " + shown + " ");
-  editor::LocateCursor(13, start + 1);
-  const editor::NumberEntry e = editor::EnterNumber(
+  interactive::LocateCursor(13, start + 1);
+  const interactive::NumberEntry e = interactive::EnterNumber(
       s_, {.width = kEntryLength,
            .decimals = 1,
            .offered = shown,
@@ -239,22 +239,22 @@ bool GeoEditor::EditField(std::string& key) {
              return key_ == k.KeyRight || key_ == k.KeyLeft || key_ == k.KeyHome || key_ == k.KeyEnd ||
                     key_ == k.KeyPgUp || key_ == k.KeyPgDn || key_ == k.KeyEnter || key_ == k.KeyEsc;
            },
-           .show = [&](const std::string& entry, editor::EntryChange change) {
+           .show = [&](const std::string& entry, interactive::EntryChange change) {
              // Blanks after the entry: two after Backspace, the shown value's
              // width after the first character typed.
              std::size_t clear = 0;
-             if (change == editor::EntryChange::kBackspace) clear = 2;
+             if (change == interactive::EntryChange::kBackspace) clear = 2;
              else if (entry.size() == 1) clear = shown.size() + 1;
              PrintAt(13, start + 1, c_.ColorPrompt, c_.ColorBack, entry + std::string(clear, ' '));
-             editor::LocateCursor(13, start + 1 + static_cast<int>(entry.size()));
+             interactive::LocateCursor(13, start + 1 + static_cast<int>(entry.size()));
            }});
   key = e.key;
   const std::string& entry = e.text;
   const bool typed = e.typed;
   if (!typed) return true;
-  const real value = editor::ReadNumber(entry);
+  const real value = interactive::ReadNumber(entry);
   if (!entry.empty() && (value < text_.low || value > text_.high)) {
-    editor::ErrorSound(s_);
+    interactive::ErrorSound(s_);
     ClearLine(s_, 23);
     PrintAt(23, text_.messageColumn, kWhiteOnBlack, 0, text_.message);
     DrawWindow();

@@ -15,8 +15,8 @@
 
 namespace zel::input {
 
-using editor::ClearLine;
-using editor::PrintAt;
+using interactive::ClearLine;
+using interactive::PrintAt;
 
 namespace {
 
@@ -44,9 +44,9 @@ std::string PromptText(const InputData& d, int row) {
 }
 
 void DrawParameterScreen(InputData& d) {
-  editor::SharedItems& s = d.shared;
-  const editor::ScreenItems& c = s.screen;
-  editor::ClearScreen(s);
+  interactive::SharedItems& s = d.shared;
+  const interactive::ScreenItems& c = s.screen;
+  interactive::ClearScreen(s);
   PrintAt(2, d.TitleColumn, c.ColorText, c.ColorBack, d.problem.Title);
   DrawSpreadBox(d, 3);
   PrintAt(6, 14, c.ColorText, c.ColorBack, "Enter spread symbol (use any keyboard character):");
@@ -54,7 +54,7 @@ void DrawParameterScreen(InputData& d) {
 }
 
 void UpHint(InputData& d) {
-  const editor::ScreenItems& c = d.shared.screen;
+  const interactive::ScreenItems& c = d.shared.screen;
   PrintAt(22, 22, c.ColorHeading, c.ColorBack,
           "Press " + d.shared.text.ArrowUp + " to return to the previous line.");
 }
@@ -62,8 +62,8 @@ void UpHint(InputData& d) {
 // One parameter: the value offered is edited; a value in range is stored
 // whatever key ended the field (Up then steps back). Returns the key.
 std::string AskParameter(InputData& d, const Parameter& p, real& value) {
-  editor::SharedItems& s = d.shared;
-  const editor::ScreenItems& c = s.screen;
+  interactive::SharedItems& s = d.shared;
+  const interactive::ScreenItems& c = s.screen;
   for (;;) {
     PrintAt(p.row, 14, c.ColorPrompt, c.ColorBack, PromptText(d, p.row));
     real typed = value;
@@ -76,23 +76,23 @@ std::string AskParameter(InputData& d, const Parameter& p, real& value) {
       return key;
     }
     if (key == s.keys.KeyUp) return key;
-    editor::ErrorSound(s);
+    interactive::ErrorSound(s);
     PrintAt(kMessageRow, p.messageColumn, kWhiteOnBlack, 0, p.message);
     ClearLine(s, p.row);
   }
 }
 
 void ShowAccepted(InputData& d, int row, real value, bool withUnit) {
-  const editor::ScreenItems& c = d.shared.screen;
+  const interactive::ScreenItems& c = d.shared.screen;
   PrintAt(row, 14, c.ColorText, c.ColorBack, PromptText(d, row));
-  editor::ClearToEol(d.shared, row, kFieldColumn);
+  interactive::ClearToEol(d.shared, row, kFieldColumn);
   PrintAt(row, kFieldColumn, c.ColorPrompt, c.ColorBack,
-          editor::NumberText(value) + (withUnit ? d.shared.UnitLabel : ""));
+          interactive::NumberText(value) + (withUnit ? d.shared.UnitLabel : ""));
 }
 
 // Phase 1. Returns false when the user steps back to the import.
 bool AskSpreadParameters(InputData& d, real& spacing, real& elevation) {
-  editor::SharedItems& s = d.shared;
+  interactive::SharedItems& s = d.shared;
   SpreadItems& sp = d.spreads;
   const int sIndex = d.SpreadIndex;
   DrawParameterScreen(d);
@@ -141,7 +141,7 @@ bool AskSpreadParameters(InputData& d, real& spacing, real& elevation) {
       ShowAccepted(d, kElevation.row, value, true);
       step = 4;
     } else {
-      const editor::ScreenItems& c = s.screen;
+      const interactive::ScreenItems& c = s.screen;
       ClearLine(s, 22);
       PrintAt(kMessageRow, 19, c.ColorPrompt, c.ColorBack, "Are spread parameters OK so far? (Y/N):");
       std::string answer = "Y", key;
@@ -169,18 +169,18 @@ std::string OptionText(const InputData& d, int option, bool changed) {
 
 // Phase 3: returns once option 4 is chosen.
 void ChangeMenu(InputData& d, real spacing, real elevation, bool importedGaps) {
-  editor::SharedItems& s = d.shared;
-  const editor::ScreenItems& c = s.screen;
-  const editor::KeyTexts& k = s.keys;
+  interactive::SharedItems& s = d.shared;
+  const interactive::ScreenItems& c = s.screen;
+  const interactive::KeyTexts& k = s.keys;
   bool flags[4] = {false, false, false, false};
   for (;;) {
     const bool changed = flags[1] || flags[2] || flags[3];
-    editor::ClearScreen(s);
+    interactive::ClearScreen(s);
     DrawSpreadBox(d, 1);
-    PrintAt(5, 9, c.ColorPrompt, c.ColorBack, "Elevation: " + editor::NumberText(elevation));
+    PrintAt(5, 9, c.ColorPrompt, c.ColorBack, "Elevation: " + interactive::NumberText(elevation));
     // An irregular imported spread keeps its own gaps: no one spacing is used.
     PrintAt(5, 35, c.ColorPrompt, c.ColorBack,
-            "Spacing: " + (importedGaps ? std::string("as imported") : editor::NumberText(spacing)));
+            "Spacing: " + (importedGaps ? std::string("as imported") : interactive::NumberText(spacing)));
     PrintAt(5, 60, c.ColorPrompt, c.ColorBack, "Y-offset: 0");
     PrintAt(7, 9, c.ColorHeading, c.ColorBack,
             "Values listed above will be used for ALL geophones on Spread " +
@@ -198,11 +198,11 @@ void ChangeMenu(InputData& d, real spacing, real elevation, bool importedGaps) {
     PrintAt(2 * choice + 9, 18, c.ColorBarFore, c.ColorBarBack, OptionText(d, choice, changed));
     int chosen = 0;
     while (chosen == 0) {
-      std::string answer = editor::NumberText(choice), key;
+      std::string answer = interactive::NumberText(choice), key;
       input::InputChoice(s, 20, 53, 0, answer, key);
       const bool digit = answer.size() == 1 && answer[0] >= '1' && answer[0] <= '4';
       if (!digit) {
-        editor::Peep(s);
+        interactive::Peep(s);
         PrintAt(2 * choice + 9, 18, c.ColorText, c.ColorBack, OptionText(d, choice, changed));
         choice = offered;
         PrintAt(2 * choice + 9, 18, c.ColorBarFore, c.ColorBarBack, OptionText(d, choice, changed));
@@ -217,7 +217,7 @@ void ChangeMenu(InputData& d, real spacing, real elevation, bool importedGaps) {
       } else if (key == k.KeyEnter) {
         chosen = choice;
       } else {
-        editor::Peep(s);
+        interactive::Peep(s);
       }
     }
     if (chosen == 4) return;
@@ -230,7 +230,7 @@ void ChangeMenu(InputData& d, real spacing, real elevation, bool importedGaps) {
 
 }  // namespace
 
-std::string BareText(real value) { return editor::NumberText(value); }
+std::string BareText(real value) { return interactive::NumberText(value); }
 
 bool FillSpread(InputData& d, real spacing, real elevation) {
   SpreadItems& sp = d.spreads;

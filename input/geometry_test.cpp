@@ -20,7 +20,7 @@ Geometry RunGeometry(pc::MemoryMachine& pc, const std::string& script) {
   Geometry g;
   g.d = ReadyData();
   TypeScript(pc, script);
-  g.ended = editor::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*g.d, g.status); });
+  g.ended = interactive::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*g.d, g.status); });
   return g;
 }
 
@@ -69,9 +69,9 @@ TEST(SpreadGeometry, ParameterScreen) {
   const Geometry g = RunGeometry(*pc, "");
   ASSERT_FALSE(g.ended);
   ExpectInputScreen("spread_parameters.txt");
-  EXPECT_EQ(editor::SpanAttribute(8, 14, 49), 0x0F);  // the prompt asked: ColorPrompt
-  EXPECT_EQ(editor::SpanAttribute(6, 14, 49), 0x07);  // the symbol's: ColorText
-  EXPECT_EQ(editor::SpanAttribute(8, 64, 4), 0x70);   // the offer in the bar colours
+  EXPECT_EQ(interactive::SpanAttribute(8, 14, 49), 0x0F);  // the prompt asked: ColorPrompt
+  EXPECT_EQ(interactive::SpanAttribute(6, 14, 49), 0x07);  // the symbol's: ColorText
+  EXPECT_EQ(interactive::SpanAttribute(8, 64, 4), 0x70);   // the offer in the bar colours
 }
 
 TEST(SpreadGeometry, OffersAfterAnImportAndAnAcceptedElevation) {
@@ -84,7 +84,7 @@ TEST(SpreadGeometry, OffersAfterAnImportAndAnAcceptedElevation) {
   d->work.ImportedGeos = 12;
   TypeScript(*pc, "{Enter}{Enter}100{Enter}");
   StepStatus status = StepStatus::kOn;
-  EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*d, status); }));
+  EXPECT_FALSE(interactive::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*d, status); }));
   EXPECT_EQ(d->spreads.NumGeos(1), 12);
   EXPECT_FLOAT_EQ(d->CurrentSpacing, 5);
   EXPECT_EQ(d->shared.SessionStage, 2);
@@ -98,7 +98,7 @@ TEST(SpreadGeometry, ChangeMenu) {
   const Geometry g = RunGeometry(*pc, "{Enter}{Enter}100{Enter}{Enter}");
   ASSERT_FALSE(g.ended);
   ExpectInputScreen("change_menu.txt");
-  EXPECT_EQ(editor::SpanAttribute(11, 18, 47), 0x70);  // the offered option under the bar
+  EXPECT_EQ(interactive::SpanAttribute(11, 18, 47), 0x70);  // the offered option under the bar
   // The fill: every geophone and SP slot takes the common values.
   const InputData& d = *g.d;
   EXPECT_FLOAT_EQ(d.spreads.GeoElev(24, 1), 100);
@@ -129,7 +129,7 @@ TEST(SpreadGeometry, ImportedLocationsOfAnIrregularSpreadKeepTheirGaps) {
     d->CurrentSpacing = 10;
     TypeScript(*pc, spacing == 10 ? "{Enter}{Enter}{Enter}{Enter}" : "{Enter}12{Enter}{Enter}{Enter}");
     StepStatus status = StepStatus::kOn;
-    EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*d, status); }));
+    EXPECT_FALSE(interactive::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*d, status); }));
     EXPECT_EQ(Row(5).substr(34, 20), spacing == 10 ? "Spacing: as imported" : "Spacing: 12         ") << spacing;
   }
 }
@@ -165,7 +165,7 @@ TEST(SpreadGeometry, PerGeophoneEditors) {
     EXPECT_FLOAT_EQ(d.spreads.GeoYLoc(c.geo, 1), c.yOffset) << c.script;
     EXPECT_FLOAT_EQ(d.work.GeoSpacing(c.geo), c.spacing) << c.script;
     EXPECT_EQ(Row(17).substr(17, 19), c.option4) << c.script;
-    EXPECT_EQ(editor::SpanAttribute(2 * c.offered + 9, 18, 10), 0x70) << c.script;
+    EXPECT_EQ(interactive::SpanAttribute(2 * c.offered + 9, 18, 10), 0x70) << c.script;
   }
 }
 

@@ -1,7 +1,7 @@
 // zelnu's data set: the new survey being typed, spread by spread. Its
 // survey part (the installation parameters, colours, key texts, problem,
 // spreads, SPs, geophones and arrivals) is the one both interactive
-// programs hold (editor::SurveyData); beside it stand zelnu's own items:
+// programs hold (interactive::SurveyData); beside it stand zelnu's own items:
 // one override pair per layer, the end SPs by index, the texts of the
 // numbers as shown and written, and the work lists of the ruler. One
 // InputData object is made at program start and handed by reference to
@@ -16,16 +16,16 @@
 
 namespace zel::input {
 
-using editor::int16;
-using editor::ProblemItems;
-using editor::real;
-using editor::SpreadItems;
-using editor::Table;
-using editor::kGeoLimit;
-using editor::kLayerLimit;
-using editor::kNoValue;
-using editor::kSpLimit;
-using editor::kSpreadLimit;
+using interactive::int16;
+using interactive::ProblemItems;
+using interactive::real;
+using interactive::SpreadItems;
+using interactive::Table;
+using interactive::kGeoLimit;
+using interactive::kLayerLimit;
+using interactive::kNoValue;
+using interactive::kSpLimit;
+using interactive::kSpreadLimit;
 
 inline constexpr int kRulerLength = 407;      // 8 x 50 + 7 ruler positions
 inline constexpr int kRulerEntries = 8;       // 7 SPs and a free entry
@@ -97,9 +97,9 @@ struct InputLabels {
 // the empty-directory page. mode is 0 to ask for drive and directory, 1 to
 // list the last directory.
 struct InputData;
-using PikPicker = std::function<void(InputData&, editor::PikPickStatus& status, int& mode, std::string& name)>;
+using PikPicker = std::function<void(InputData&, interactive::PikPickStatus& status, int& mode, std::string& name)>;
 
-struct InputData : editor::SurveyData {
+struct InputData : interactive::SurveyData {
   InputProblem inputProblem;
   InputSpreads inputSpreads;
   SpreadWork work;

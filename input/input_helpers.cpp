@@ -10,15 +10,15 @@
 
 namespace zel::input {
 
-using editor::Attribute;
-using editor::LocateCursor;
-using editor::WriteAtCursor;
+using interactive::Attribute;
+using interactive::LocateCursor;
+using interactive::WriteAtCursor;
 
 namespace {
 
 constexpr int kNumberLength = 7;
 
-bool EndsChoice(const editor::KeyTexts& k, const std::string& key) {
+bool EndsChoice(const interactive::KeyTexts& k, const std::string& key) {
   for (const std::string* exit : {&k.KeyEnter, &k.KeyEsc, &k.KeyUp, &k.KeyDown, &k.KeyRight,
                                   &k.KeyLeft, &k.KeyPgDn, &k.KeyPgUp})
     if (key == *exit) return true;
@@ -27,64 +27,64 @@ bool EndsChoice(const editor::KeyTexts& k, const std::string& key) {
 
 }  // namespace
 
-void InputChoice(editor::SharedItems& d, int row, int column, int mode, std::string& answer,
+void InputChoice(interactive::SharedItems& d, int row, int column, int mode, std::string& answer,
                  std::string& key) {
-  editor::InputChoiceEndingOn(d, row, column, mode, answer, key, EndsChoice);
+  interactive::InputChoiceEndingOn(d, row, column, mode, answer, key, EndsChoice);
 }
 
-bool EndsCell(const editor::KeyTexts& k, const std::string& key) {
+bool EndsCell(const interactive::KeyTexts& k, const std::string& key) {
   for (const std::string* end : {&k.KeyEnter, &k.KeyEsc, &k.KeyUp, &k.KeyDown, &k.KeyRight, &k.KeyLeft,
                                  &k.KeyHome, &k.KeyEnd, &k.KeyPgUp, &k.KeyPgDn})
     if (key == *end) return true;
   return false;
 }
 
-void EditNumber(editor::SharedItems& d, int row, int column, real& value, std::string& key) {
-  const editor::ScreenItems& s = d.screen;
+void EditNumber(interactive::SharedItems& d, int row, int column, real& value, std::string& key) {
+  const interactive::ScreenItems& s = d.screen;
   const int typedAttribute = Attribute(s.ColorPrompt, s.ColorBack);
-  editor::PrintAt(row, column, s.ColorBarFore, s.ColorBarBack, PrintForm(value));
+  interactive::PrintAt(row, column, s.ColorBarFore, s.ColorBarBack, PrintForm(value));
   LocateCursor(row, column);
-  const editor::NumberEntry e = editor::EnterNumber(
+  const interactive::NumberEntry e = interactive::EnterNumber(
       d, {.width = kNumberLength,
           .decimals = 1,
-          .decimalsLimit = editor::DecimalsLimit::kPointFromEnd,
-          .offered = editor::NumberText(value),
+          .decimalsLimit = interactive::DecimalsLimit::kPointFromEnd,
+          .offered = interactive::NumberText(value),
           .ends = [&](const std::string& k) { return k == d.keys.KeyEnter || k == d.keys.KeyUp; },
-          .show = [&](const std::string& typed, editor::EntryChange change) {
+          .show = [&](const std::string& typed, interactive::EntryChange change) {
             // Backspace blanks the two columns it left; the first character
             // typed blanks the value shown.
             std::string tail;
-            if (change == editor::EntryChange::kBackspace) tail = "  ";
+            if (change == interactive::EntryChange::kBackspace) tail = "  ";
             else if (typed.size() == 1) tail = std::string(kNumberLength, ' ');
             LocateCursor(row, column);
             WriteAtCursor(" " + typed + tail, typedAttribute);
             LocateCursor(row, column + 1 + static_cast<int>(typed.size()));
           }});
-  if (e.typed) value = editor::ReadNumber(e.text);
+  if (e.typed) value = interactive::ReadNumber(e.text);
   LocateCursor(row, column);
   WriteAtCursor(PrintForm(value) + (e.typed ? "  " : ""), typedAttribute);
   key = e.key;
 }
 
-std::string PrintForm(real value) { return editor::SignedNumberText(value) + " "; }
+std::string PrintForm(real value) { return interactive::SignedNumberText(value) + " "; }
 
 std::string CellText(real value) {
-  const std::string t = editor::SignedNumberText(value);
+  const std::string t = interactive::SignedNumberText(value);
   const int length = static_cast<int>(t.size());
   if (length >= 8) return t;
   return std::string(4 - (length + 1) / 2, ' ') + t + std::string(4 - length / 2, ' ');
 }
 
 std::string OneDecimalText(real value) {
-  std::string t = editor::NumberText(value);
-  return editor::FixDecimals(1, t);
+  std::string t = interactive::NumberText(value);
+  return interactive::FixDecimals(1, t);
 }
 
 std::string StoredText(real value) {
-  std::string t = editor::NumberText(value);
-  return editor::FormatNumberTrailWithin(8, 0, 1, t);
+  std::string t = interactive::NumberText(value);
+  return interactive::FormatNumberTrailWithin(8, 0, 1, t);
 }
 
-std::string SpreadNumberText(int s) { return editor::NumberText(s); }
+std::string SpreadNumberText(int s) { return interactive::NumberText(s); }
 
 }  // namespace zel::input

@@ -73,9 +73,9 @@ TEST(EditNumber, ShowsThePrintFormInTheBarColours) {
   auto d = ReadyData();
   float value = 24;
   std::string key;
-  EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { EditNumber(d->shared, 8, 64, value, key); }));
+  EXPECT_FALSE(interactive::RunUntilKeysRunOut([&] { EditNumber(d->shared, 8, 64, value, key); }));
   EXPECT_EQ(Row(8).substr(63, 4), " 24 ");
-  EXPECT_EQ(editor::SpanAttribute(8, 64, 4), 0x70);  // monochrome bar: 0 on 7
+  EXPECT_EQ(interactive::SpanAttribute(8, 64, 4), 0x70);  // monochrome bar: 0 on 7
 }
 
 TEST(NumberTexts, CellTexts) {

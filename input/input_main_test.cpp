@@ -19,7 +19,7 @@ std::unique_ptr<InputData> RunMain(pc::MemoryMachine& pc, const std::string& scr
   pc.WriteHostFile("EGA80.FON", "font");
   TypeScript(pc, script);
   auto d = std::make_unique<InputData>();
-  EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { InputMain(*d); }));
+  EXPECT_FALSE(interactive::RunUntilKeysRunOut([&] { InputMain(*d); }));
   return d;
 }
 

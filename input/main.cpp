@@ -12,7 +12,7 @@ int main() {
     auto data = std::make_unique<zel::input::InputData>();
     return zel::input::InputMain(*data);
   });
-  if (code == zel::editor::kAbnormalStop)
+  if (code == zel::interactive::kAbnormalStop)
     std::fputs("zelnu: abnormal program stop after a failed start-up.\n", stderr);
   return code;
 }

@@ -22,7 +22,7 @@ class NewFileWriter {
  public:
   NewFileWriter(InputData& d, StepStatus& status)
       : d_(d), s_(d.shared.screen), k_(d.shared.keys), status_(status),
-        steps_(d.shared, editor::WritePage{19, "Press Esc to SKIP writing this file to disk.",
+        steps_(d.shared, interactive::WritePage{19, "Press Esc to SKIP writing this file to disk.",
                                            d.shared.screen.ColorPrompt, input::InputChoice, false}) {}
 
   void Run() {
@@ -36,12 +36,12 @@ class NewFileWriter {
 
  private:
   // The control texts at their field widths, as the review shows them.
-  void ReformatTexts() { editor::ReformatControlTexts(d_); }
+  void ReformatTexts() { interactive::ReformatControlTexts(d_); }
 
   // The completion page and the offer of the review.
   void OfferReview() {
-    editor::ClearScreen(d_.shared);
-    if (d_.shared.install.SoundMode == 1) editor::PlayTune(kCompletionTune);
+    interactive::ClearScreen(d_.shared);
+    if (d_.shared.install.SoundMode == 1) interactive::PlayTune(kCompletionTune);
     steps_.Print(10, 20, s_.ColorHeading, "This completes your ZELx input data entry");
     steps_.Print(13, 3, s_.ColorPrompt,
           "Do you want to review your ZELx input data before it goes to disk? (Y/N):");
@@ -60,13 +60,13 @@ class NewFileWriter {
         if (DropAsked()) return false;
         continue;
       }
-      const editor::WriteName w =
-          editor::ResolveWriteName(steps_.Name(), "", d_.shared.StartDir, d_.shared.install.DataExt);
+      const interactive::WriteName w =
+          interactive::ResolveWriteName(steps_.Name(), "", d_.shared.StartDir, d_.shared.install.DataExt);
       if (!w.accepted) {
         steps_.Refuse(w.reason);
         continue;
       }
-      if (steps_.AskOverwrite(w) != editor::WriteSteps::Answer::kWrite) continue;
+      if (steps_.AskOverwrite(w) != interactive::WriteSteps::Answer::kWrite) continue;
       if (!steps_.Write(w, RecordsOfInputData(d_))) continue;
       // Only now a typed directory becomes the default one.
       if (w.typedDirectory) d_.shared.StartDir = w.directory;
@@ -75,12 +75,12 @@ class NewFileWriter {
     }
   }
 
-  void ClearLine(int row) { editor::ClearLine(d_.shared, row); }
+  void ClearLine(int row) { interactive::ClearLine(d_.shared, row); }
 
   // Esc at the name: one stray key must not lose the typed data set, so
   // it is dropped only on Y; otherwise the name is asked again.
   bool DropAsked() {
-    editor::WarningSound(d_.shared);
+    interactive::WarningSound(d_.shared);
     steps_.ClearRows(3, 6);
     steps_.Print(4, 11, s_.ColorHeading, "This data set is not written to disk yet.");
     const std::string ask = "Do you want to drop it without writing it? (Y/N): ";
@@ -96,7 +96,7 @@ class NewFileWriter {
     ClearLine(22);
     if (written) {
       const std::string done = bareName_ + " written to disk.";
-      steps_.Print(22, editor::WriteSteps::Centred(done), s_.ColorHeading, done);
+      steps_.Print(22, interactive::WriteSteps::Centred(done), s_.ColorHeading, done);
     } else {
       steps_.Print(22, 25, s_.ColorHeading, "    File NOT written to disk. ");
     }
@@ -108,10 +108,10 @@ class NewFileWriter {
   }
 
   InputData& d_;
-  const editor::ScreenItems& s_;
-  const editor::KeyTexts& k_;
+  const interactive::ScreenItems& s_;
+  const interactive::KeyTexts& k_;
   StepStatus& status_;
-  editor::WriteSteps steps_;
+  interactive::WriteSteps steps_;
   std::string bareName_;
 };
 

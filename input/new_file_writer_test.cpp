@@ -115,7 +115,7 @@ struct Written {
 Written RunWriter(pc::MemoryMachine& pc, InputData& d, const std::string& script) {
   TypeScript(pc, script);
   Written w;
-  w.ended = editor::RunUntilKeysRunOut([&] { WriteDataFile(d, w.status); });
+  w.ended = interactive::RunUntilKeysRunOut([&] { WriteDataFile(d, w.status); });
   return w;
 }
 

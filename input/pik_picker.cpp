@@ -15,11 +15,11 @@ constexpr int kDrivePageBoxTop = 3, kListPageBoxTop = 1;
 
 }  // namespace
 
-void PickInputPikFile(InputData& d, editor::PikPickStatus& status, int& mode, std::string& name) {
-  const editor::ScreenItems& c = d.shared.screen;
-  editor::PikPickerPages pages;
+void PickInputPikFile(InputData& d, interactive::PikPickStatus& status, int& mode, std::string& name) {
+  const interactive::ScreenItems& c = d.shared.screen;
+  interactive::PikPickerPages pages;
   pages.driveHeading = [&d, &c] {
-    editor::PrintAt(kTitleRow, d.TitleColumn, c.ColorText, c.ColorBack, d.problem.Title);
+    interactive::PrintAt(kTitleRow, d.TitleColumn, c.ColorText, c.ColorBack, d.problem.Title);
     DrawSpreadBox(d, kDrivePageBoxTop);
   };
   pages.listHeading = [&d] { DrawSpreadBox(d, kListPageBoxTop); };
@@ -27,7 +27,7 @@ void PickInputPikFile(InputData& d, editor::PikPickStatus& status, int& mode, st
   pages.pathHintRow = kBackHintRow;
   pages.pathHintFore = c.ColorHint;
   pages.pgUpAtPathToDrive = true;
-  editor::PickPikFile(d.shared, pages, status, mode, name);
+  interactive::PickPikFile(d.shared, pages, status, mode, name);
 }
 
 }  // namespace zel::input

@@ -10,6 +10,6 @@ namespace zel::input {
 
 // The shared picker's statuses; PgUp at the directory prompt asks for the
 // drive again.
-void PickInputPikFile(InputData& d, editor::PikPickStatus& status, int& mode, std::string& name);
+void PickInputPikFile(InputData& d, interactive::PikPickStatus& status, int& mode, std::string& name);
 
 }  // namespace zel::input

@@ -12,7 +12,7 @@ namespace zel::input {
 namespace {
 
 struct Pick {
-  editor::PikPickStatus status = editor::PikPickStatus::kChosen;
+  interactive::PikPickStatus status = interactive::PikPickStatus::kChosen;
   int mode = 0;
   std::string name = "unchanged";
   bool ended = false;
@@ -22,7 +22,7 @@ Pick RunPicker(pc::MemoryMachine& pc, InputData& d, const std::string& script, i
   Pick p;
   p.mode = mode;
   TypeScript(pc, script);
-  p.ended = editor::RunUntilKeysRunOut([&] { PickInputPikFile(d, p.status, p.mode, p.name); });
+  p.ended = interactive::RunUntilKeysRunOut([&] { PickInputPikFile(d, p.status, p.mode, p.name); });
   return p;
 }
 
@@ -39,16 +39,16 @@ TEST(ZelnuPikPicker, PagesShowTheTitleAndTheSpreadBox) {
   pc::MemoryMachineScope pc;
   PutPikFiles(*pc);
   auto d = ReadyData();
-  const editor::ScreenItems& c = d->shared.screen;
+  const interactive::ScreenItems& c = d->shared.screen;
   RunPicker(*pc, *d, "");
   ExpectInputScreen("pik_drive_page.txt");
-  EXPECT_EQ(editor::SpanAttribute(2, 35, 11), Attribute(*d, c.ColorText)) << "the title";
-  EXPECT_EQ(editor::SpanAttribute(20, 19, 44), Attribute(*d, c.ColorHeading)) << "drive page hint";
+  EXPECT_EQ(interactive::SpanAttribute(2, 35, 11), Attribute(*d, c.ColorText)) << "the title";
+  EXPECT_EQ(interactive::SpanAttribute(20, 19, 44), Attribute(*d, c.ColorHeading)) << "drive page hint";
 
   RunPicker(*pc, *d, "{Enter}");
   EXPECT_EQ(Row(15).substr(11, 44), "Now enter the DOS path for your `PIK' files:");
   EXPECT_EQ(Row(20).substr(18, 44), "Press PgUp to return to the previous screen.");
-  EXPECT_EQ(editor::SpanAttribute(20, 19, 44), Attribute(*d, c.ColorHint)) << "directory page hint";
+  EXPECT_EQ(interactive::SpanAttribute(20, 19, 44), Attribute(*d, c.ColorHint)) << "directory page hint";
   EXPECT_EQ(Row(22), std::string(80, ' ')) << "no hint on the editor's row";
 
   RunPicker(*pc, *d, "{Enter}PIKS{Enter}");
@@ -58,7 +58,7 @@ TEST(ZelnuPikPicker, PagesShowTheTitleAndTheSpreadBox) {
 // Where each key leads: PgUp at the drive prompt or on the page of an empty
 // directory leaves the picker, PgUp at the directory asks for the drive again.
 TEST(ZelnuPikPicker, KeysAndStatuses) {
-  using S = editor::PikPickStatus;
+  using S = interactive::PikPickStatus;
   struct Case {
     const char* keys;
     int modeIn;
@@ -93,7 +93,7 @@ TEST(ZelnuPikPicker, KeysAndStatuses) {
     EXPECT_EQ(p.status, k.status) << k.keys;
     EXPECT_EQ(p.mode, k.mode) << k.keys;
     std::string name = p.name;
-    EXPECT_EQ(editor::TrimText(name), k.name) << k.keys;
+    EXPECT_EQ(interactive::TrimText(name), k.name) << k.keys;
   }
 }
 

@@ -92,7 +92,7 @@ constexpr HelpLine kHelp2[] = {
     {23, 11, "prevents rays from going wild if model dips are very erratic.", 15, 15},
 };
 
-std::string Formatted(int width, int decimals, std::string text) { return editor::FormatNumberTrailWithin(width, 0, decimals, text); }
+std::string Formatted(int width, int decimals, std::string text) { return interactive::FormatNumberTrailWithin(width, 0, decimals, text); }
 
 class ProblemScreens {
  public:
@@ -132,8 +132,8 @@ class ProblemScreens {
       case 8: return Formatted(7, 1, p_.Datum1XLocText);
       case 9: return Formatted(7, 1, p_.Datum2ElevText);
       case 10: return Formatted(7, 1, p_.Datum2XLocText);
-      case 11: return Formatted(5, 1, editor::NumberText(p_.BLim));
-      case 12: return Formatted(4, 1, editor::NumberText(p_.TLim));
+      case 11: return Formatted(5, 1, interactive::NumberText(p_.BLim));
+      case 12: return Formatted(4, 1, interactive::NumberText(p_.TLim));
       case 13: return p_.Trace;
       case 14: return p_.OffSP;
       default: return p_.LDip;
@@ -145,7 +145,7 @@ class ProblemScreens {
     Print(row, 2, s_.ColorText, d_.GeoLines(f));  // the labels the question put there
     Print(row, 22, s_.ColorText, std::string(8, ' '));
     std::string text = Offered(f);
-    editor::TrimText(text);
+    interactive::TrimText(text);
     Print(row, kFormRight - static_cast<int>(text.size()), s_.ColorText, text);
   }
 
@@ -167,15 +167,15 @@ class ProblemScreens {
 
   // The question whether to edit the parameters, the form below it.
   Screen ControlQuestion() {
-    editor::ClearScreen(d_.shared);
+    interactive::ClearScreen(d_.shared);
     for (int f = 1; f <= kFields; ++f) d_.GeoLines(f) = kShapes[f - 1].label;
     // The scales are in the survey's units.
-    const std::string unit = editor::ScaleUnitText(d_.shared);
+    const std::string unit = interactive::ScaleUnitText(d_.shared);
     d_.GeoLines(kElevScaleField) = "Elev Scale,  " + unit + "/col";
     d_.GeoLines(kHorizScaleField) = "Horiz Scale, " + unit + "/row";
     std::string* texts[4] = {&p_.Datum1ElevText, &p_.Datum1XLocText, &p_.Datum2ElevText, &p_.Datum2XLocText};
     for (int k = 1; k <= 4; ++k)
-      *texts[k - 1] = p_.DatumPoints(k) == kNoValue ? "0.0" : editor::NumberText(p_.DatumPoints(k));
+      *texts[k - 1] = p_.DatumPoints(k) == kNoValue ? "0.0" : interactive::NumberText(p_.DatumPoints(k));
     DrawForm();
     Print(24, 25, s_.ColorHeading, "Press PgUp for previous screen.");
     Print(2, 2, s_.ColorPrompt, "Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):");
@@ -188,25 +188,25 @@ class ProblemScreens {
   }
 
   void DrawEditLines() {
-    editor::ClearLine(d_.shared, 24);
+    interactive::ClearLine(d_.shared, 24);
     Print(24, 2, s_.ColorHint, "Use " + kUp + " " + kDown + " keys to move cursor;");
     Print(24, 31, s_.ColorPrompt, "Press Esc when finished;");
     Print(24, 56, s_.ColorHint, "PgUp for previous screen.");
-    editor::ClearLine(d_.shared, 2);
-    editor::ClearLine(d_.shared, 3);
+    interactive::ClearLine(d_.shared, 2);
+    interactive::ClearLine(d_.shared, 3);
     Print(3, 2, s_.ColorPrompt, "Edit Problem Control Parameters.");
     Print(3, 56, s_.ColorHint, "Press `?' for HELP.");
-    editor::ClearLine(d_.shared, 4);
+    interactive::ClearLine(d_.shared, 4);
   }
 
   void ShowMessage(int f, const std::string& message) {
     const int row = f + 7;
-    editor::Peep(d_.shared);
-    editor::ClearLine(d_.shared, 24);
+    interactive::Peep(d_.shared);
+    interactive::ClearLine(d_.shared, 24);
     Print(row, kMessageColumn, s_.ColorPrompt, message);
     Print(24, kMessageColumn, s_.ColorPrompt, "Press any key to continue.");
     std::string key;
-    editor::WaitKey(key);
+    interactive::WaitKey(key);
     Print(row, kMessageColumn, s_.ColorText, std::string(49, ' '));
     if (f >= 4 && f <= 10) DrawNotes();
     DrawEditLines();
@@ -239,7 +239,7 @@ class ProblemScreens {
       case 3:
         if (v < 0 || v > p_.NumLayers) return "No. of Vel Overrides must be " + kAtMost + " No. of Layers.";
         p_.NumVelOverrides = static_cast<int16>(std::trunc(v));
-        editor::ClearToEol(d_.shared, 10, kMessageColumn);
+        interactive::ClearToEol(d_.shared, 10, kMessageColumn);
         if (p_.NumVelOverrides == 1) Print(10, kMessageColumn, s_.ColorPrompt, "You will have to add a Vel Override later.");
         else if (p_.NumVelOverrides > 1)
           Print(10, kMessageColumn, s_.ColorPrompt, "You will have to add Vel Overrides later. ");
@@ -288,7 +288,7 @@ class ProblemScreens {
   void ShowHelp(int f) {
     bool first = f <= 10;
     for (;;) {
-      editor::ClearScreen(d_.shared);
+      interactive::ClearScreen(d_.shared);
       Print(1, 19, s_.ColorHeading,
             first ? "HELP SCREEN 1 FOR PROBLEM CONTROL PARAMETERS" : "HELP SCREEN 2 FOR PROBLEM CONTROL PARAMETERS");
       for (const HelpLine& h : first ? std::span<const HelpLine>(kHelp1) : std::span<const HelpLine>(kHelp2)) {
@@ -301,11 +301,11 @@ class ProblemScreens {
             first ? "Press ? for HELP SCREEN 2, any other key to CONTINUE."
                   : "Press ? for HELP SCREEN 1, any other key to CONTINUE.");
       std::string key;
-      editor::WaitKey(key);
+      interactive::WaitKey(key);
       if (key != "?") break;
       first = !first;
     }
-    editor::ClearScreen(d_.shared);
+    interactive::ClearScreen(d_.shared);
     DrawForm();
     DrawEditLines();
   }
@@ -336,12 +336,12 @@ class ProblemScreens {
       else if (key == k_.KeyEsc) return Screen::kOverrideQuestion;
       else if (key == k_.KeyPgUp) return Screen::kXShifts;
       else if (key == "?") ShowHelp(f);
-      else editor::Peep(d_.shared);
+      else interactive::Peep(d_.shared);
     }
   }
 
   Screen OverrideQuestion() {
-    editor::ClearScreen(d_.shared);
+    interactive::ClearScreen(d_.shared);
     Print(9, 2, s_.ColorHeading, "This option lets you override vel's computed by ZELx from time-distance data.");
     Print(12, 34, s_.ColorHint, "You may enter:");
     Print(14, 2, s_.ColorHint, "Vertical velocities (Vv) for rays traveling through layers from top to bottom,");
@@ -373,7 +373,7 @@ class ProblemScreens {
   // underscores in columns 31-35 (55-59) for none, else its number text
   // ending there; the blanks around it wipe what an entry left.
   static std::string VelocityCell(real v) {
-    const std::string text = v == kNoValue ? "_____" : editor::NumberText(v);
+    const std::string text = v == kNoValue ? "_____" : interactive::NumberText(v);
     return std::string(kVelocityCell - 1 - std::min(text.size(), kVelocityCell - 1), ' ') + text + " ";
   }
   void DrawVelocity(int layer, bool vertical) {
@@ -382,7 +382,7 @@ class ProblemScreens {
   }
 
   Screen OverrideTable() {
-    editor::ClearScreen(d_.shared);
+    interactive::ClearScreen(d_.shared);
     Print(2, 26, s_.ColorHeading, "VELOCITY OVERRIDE INFORMATION");
     Print(5, 15, s_.ColorText, "Layer     Vertical Velocity     Horizontal Velocity");
     Print(6, 15, s_.ColorText,
@@ -400,23 +400,23 @@ class ProblemScreens {
     bool vertical = true;
     for (;;) {
       real& v = vertical ? d_.inputProblem.Vv(layer) : d_.inputProblem.Vh(layer);
-      editor::ClearLine(d_.shared, 20);
+      interactive::ClearLine(d_.shared, 20);
       Print(20, vertical ? 7 : 6, s_.ColorHeading,
             std::string(vertical ? "Enter vertical velocity for Layer" : "Enter horizontal velocity for Layer") +
                 " " + std::to_string(layer) + ". Enter 0 or leave blank to skip.");
-      const std::string offered = v == kNoValue ? "     " : editor::NumberText(v) + " ";
+      const std::string offered = v == kNoValue ? "     " : interactive::NumberText(v) + " ";
       const int row = 2 * layer + 6;
       const FormEntry e = EditFormNumber(d_, row, vertical ? 36 : 60, 6, 1, true, offered);
       // An entry that passes its test is stored whatever key ended it.
       if (e.typed) {
         if (e.value < 0 || e.value > kVelocityLimit) {
-          editor::Peep(d_.shared);
-          editor::ErrorSound(d_.shared);
-          editor::PrintAt(18, 10, 15, 0, " Velocity must be in the range 0 to 99,999. Please try again. ");
+          interactive::Peep(d_.shared);
+          interactive::ErrorSound(d_.shared);
+          interactive::PrintAt(18, 10, 15, 0, " Velocity must be in the range 0 to 99,999. Please try again. ");
           DrawVelocity(layer, vertical);  // no digit of the refused entry stays
           continue;
         }
-        editor::ClearLine(d_.shared, 18);
+        interactive::ClearLine(d_.shared, 18);
         v = e.value == 0 ? kNoValue : e.value;
       }
       DrawVelocity(layer, vertical);
@@ -429,13 +429,13 @@ class ProblemScreens {
       else if (key == k_.KeyEnd) layer = p_.NumLayers;
       else if (key == k_.KeyEsc) return Recount();
       else if (key == k_.KeyPgUp) return Screen::kControlQuestion;
-      else editor::Peep(d_.shared);
+      else interactive::Peep(d_.shared);
     }
   }
 
   Screen SlopeQuestion() {
     for (int s = 1; s <= p_.NumSpreads; ++s) d_.spreads.XTrue(s) = "0";
-    editor::ClearScreen(d_.shared);
+    interactive::ClearScreen(d_.shared);
     Print(13, 36, s_.ColorHint, "YOU SHOULD");
     Print(15, 5, s_.ColorHint, "Answer Y");
     Print(15, 14, s_.ColorText, "- IF you use cables with fixed takeouts to measure Geo spacings.");
@@ -452,9 +452,9 @@ class ProblemScreens {
   }
 
   InputData& d_;
-  const editor::ScreenItems& s_;
-  const editor::BackPrinter Print{s_};
-  const editor::KeyTexts& k_;
+  const interactive::ScreenItems& s_;
+  const interactive::BackPrinter Print{s_};
+  const interactive::KeyTexts& k_;
   ProblemItems& p_;
   int recounted_ = 2;
 };
@@ -483,36 +483,36 @@ int CountVelOverrides(const InputData& d) {
 
 FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decimals, bool signs,
                          const std::string& offered) {
-  const editor::ScreenItems& s = d.shared.screen;
-  const editor::KeyTexts& k = d.shared.keys;
+  const interactive::ScreenItems& s = d.shared.screen;
+  const interactive::KeyTexts& k = d.shared.keys;
   const int start = std::max(1, right - static_cast<int>(offered.size()));
-  editor::PrintAt(row, start, s.ColorBarFore, s.ColorBarBack, offered);
+  interactive::PrintAt(row, start, s.ColorBarFore, s.ColorBarBack, offered);
   const std::string enders[] = {k.KeyEnter, k.KeyEsc, k.KeyUp,  k.KeyDown, k.KeyPgUp,
                                 k.KeyPgDn,  k.KeyHome, k.KeyEnd, k.KeyLeft, k.KeyRight};
   std::string trimmed = offered;
-  editor::TrimText(trimmed);
-  const editor::NumberEntry entry = editor::EnterNumber(
+  interactive::TrimText(trimmed);
+  const interactive::NumberEntry entry = interactive::EnterNumber(
       d.shared,
       {.width = width,
        .decimals = decimals,
-       .signs = signs ? editor::Signs::kFirstOnly : editor::Signs::kNever,
-       .secondPoint = editor::SecondPoint::kRefused,
+       .signs = signs ? interactive::Signs::kFirstOnly : interactive::Signs::kNever,
+       .secondPoint = interactive::SecondPoint::kRefused,
        .refusedKeyTakesOffer = true,
        .offered = trimmed,
        .ends = [&](const std::string& key) {
          return std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?";
        },
-       .show = [&](const std::string& typed, editor::EntryChange change) {
+       .show = [&](const std::string& typed, interactive::EntryChange change) {
          // After Backspace one blank covers the character it removed.
-         const std::size_t clear = change == editor::EntryChange::kBackspace ? 1 : 0;
+         const std::size_t clear = change == interactive::EntryChange::kBackspace ? 1 : 0;
          const int at = std::max(1, std::min(start, right - static_cast<int>(typed.size())));
-         editor::PrintAt(row, at, s.ColorPrompt, s.ColorBack, typed + std::string(clear, ' '));
+         interactive::PrintAt(row, at, s.ColorPrompt, s.ColorBack, typed + std::string(clear, ' '));
        },
        .offerTaken = [&] {
-         editor::PrintAt(row, start, s.ColorPrompt, s.ColorBack, std::string(offered.size(), ' '));
+         interactive::PrintAt(row, start, s.ColorPrompt, s.ColorBack, std::string(offered.size(), ' '));
        }});
   FormEntry e{.typed = entry.typed, .text = entry.text, .key = entry.key};
-  if (e.typed) e.value = editor::ReadNumber(e.text);
+  if (e.typed) e.value = interactive::ReadNumber(e.text);
   return e;
 }
 

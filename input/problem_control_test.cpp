@@ -32,7 +32,7 @@ std::unique_ptr<InputData> Surveyed() {
 // The script after Esc on the X-shift screen (one spread, no overlap).
 bool Runs(pc::MemoryMachine& pc, InputData& d, const std::string& script) {
   TypeScript(pc, "{Esc}" + script);
-  return editor::RunUntilKeysRunOut([&] { EnterProblemControl(d); });
+  return interactive::RunUntilKeysRunOut([&] { EnterProblemControl(d); });
 }
 
 TEST(ProblemControl, LayersRecountedAndNeverBelowTheAssigned) {
@@ -82,8 +82,8 @@ TEST(ProblemControl, HelpScreens) {
   EXPECT_FALSE(Runs(*pc, *d, "Y{Down}{Down}{Down}{Down}{Down}{Down}?"));
   EXPECT_EQ(Row(1).substr(18, 44), "HELP SCREEN 1 FOR PROBLEM CONTROL PARAMETERS");
   EXPECT_EQ(Row(22).substr(14, 65), "If Pts 1,2 are (0,0), datum is fitted automatically through Geos.");
-  EXPECT_EQ(editor::SpanAttribute(21, 2, 20), 0x0F);  // ColorPrompt (monochrome)
-  EXPECT_EQ(editor::SpanAttribute(13, 2, 20), 0x07);  // ColorText
+  EXPECT_EQ(interactive::SpanAttribute(21, 2, 20), 0x0F);  // ColorPrompt (monochrome)
+  EXPECT_EQ(interactive::SpanAttribute(13, 2, 20), 0x07);  // ColorText
   pc::MemoryMachineScope pc2;
   auto e = Surveyed();
   // "?" there: help 2; another key: the form again on the same field.
@@ -198,7 +198,7 @@ TEST(Review, ScrollingKeys) {
     pc::MemoryMachineScope pc;
     auto d = Surveyed();
     TypeScript(*pc, c.keys);
-    EXPECT_FALSE(editor::RunUntilKeysRunOut([&] { ReviewData(*d); })) << c.keys;
+    EXPECT_FALSE(interactive::RunUntilKeysRunOut([&] { ReviewData(*d); })) << c.keys;
     std::string want = d->GeoLines(c.first);
     want.resize(80, ' ');
     EXPECT_EQ(Row(1), want) << c.keys;

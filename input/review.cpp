@@ -28,14 +28,14 @@ std::string Signed(int v) { return (v < 0 ? "" : " ") + std::to_string(v); }
 // A number with d decimals (surplus cut), right-aligned in width - trail
 // columns and trail blanks.
 std::string Field(int width, int trail, int decimals, real v) {
-  std::string text = editor::NumberText(v);
-  return editor::FormatNumberTrailWithin(width, trail, decimals, text);
+  std::string text = interactive::NumberText(v);
+  return interactive::FormatNumberTrailWithin(width, trail, decimals, text);
 }
 
 // A velocity as the writer writes it: the value typed (a tenth kept, as
 // the file holds it); "0" when none.
 std::string Velocity(int width, real v) {
-  return editor::RightAligned(editor::NumberText(v == kNoValue ? 0 : v), width);
+  return interactive::RightAligned(interactive::NumberText(v == kNoValue ? 0 : v), width);
 }
 
 class Review {
@@ -50,11 +50,11 @@ class Review {
     Add(heading, "TITLE FOR ZELx INPUT DATA SET");
     Add(heading, Lines(29));
     std::string title = p.Title;  // only the shown copy is trimmed
-    Add(prompt, editor::TrimText(title));
+    Add(prompt, interactive::TrimText(title));
     Add(text, " ");
     Add(heading, "PROBLEM CONTROL DATA");
     Add(heading, Lines(20));
-    const std::string u = editor::ScaleUnitText(d_.shared);
+    const std::string u = interactive::ScaleUnitText(d_.shared);
     Add(text, "S     L  V   PRINTER PLOT SCALES   D A T U M    O V E R R I D E            T O");
     Add(text, "p  E  a  O                                                                 r f L");
     Add(text, "r  x  y  v   Elev   Horiz  Time    P o i n t  1    P o i n t  2            a f D");
@@ -90,7 +90,7 @@ class Review {
         Add(prompt, row);
       }
     }
-    if (show_) editor::PrintAt(24, 9, s_.ColorBarFore, s_.ColorBarBack,
+    if (show_) interactive::PrintAt(24, 9, s_.ColorBarFore, s_.ColorBarBack,
                                "Please wait.  Computer is busy preparing the rest of this table.");
     for (int s = 1; s <= n; ++s) AddSpread(s);
     return count_;
@@ -99,16 +99,16 @@ class Review {
   void Scroll() {
     int first = 1, last = kWindowRows;
     const int total = count_;
-    const editor::KeyTexts& k = d_.shared.keys;
+    const interactive::KeyTexts& k = d_.shared.keys;
     const int attribute = s_.ColorBack * 16 + (s_.ColorText & 15) + (s_.ColorText >= 16 ? 128 : 0);
     for (;;) {
-      editor::ClearLine(d_.shared, 24);
-      editor::PrintAt(24, 1, s_.ColorHint, s_.ColorBack,
+      interactive::ClearLine(d_.shared, 24);
+      interactive::PrintAt(24, 1, s_.ColorHint, s_.ColorBack,
                       "Use " + d_.shared.text.ArrowUp + " " + d_.shared.text.ArrowDown +
                           " arrows, Home/End, PgUp/Dn keys to scroll table. ");
-      editor::PrintAt(24, 57, s_.ColorPrompt, s_.ColorBack, "Press Esc when finished.");
+      interactive::PrintAt(24, 57, s_.ColorPrompt, s_.ColorBack, "Press Esc when finished.");
       std::string key;
-      editor::WaitKey(key);
+      interactive::WaitKey(key);
       if (key == k.KeyEsc) return;
       if (key == k.KeyDown) {
         if (last < total) {
@@ -146,7 +146,7 @@ class Review {
           Redraw(first);
         }
       } else {
-        editor::Peep(d_.shared);
+        interactive::Peep(d_.shared);
       }
     }
   }
@@ -161,9 +161,9 @@ class Review {
   }
 
   void PrintLine(int row, int line) {
-    editor::ClearLine(d_.shared, row);
+    interactive::ClearLine(d_.shared, row);
     if (line >= 1 && line <= count_)
-      editor::PrintAt(row, 1, d_.GeoLineKind(line), s_.ColorBack, d_.GeoLines(line));
+      interactive::PrintAt(row, 1, d_.GeoLineKind(line), s_.ColorBack, d_.GeoLines(line));
   }
 
   void Redraw(int first) {
@@ -180,9 +180,9 @@ class Review {
     Add(text, " ");
     Add(heading, "SHOTPOINT AND GEOPHONE DATA");
     Add(heading, Lines(27));
-    std::string shift = editor::SignedNumberText(q.XShift(s));
+    std::string shift = interactive::SignedNumberText(q.XShift(s));
     Add(prompt, "Spread " + q.SpreadSymbol(s) + ", " + Signed(numSps) + (numSps == 1 ? " SP, " : " SP's, ") +
-                    Signed(numGeos) + " Geo's,  X-Shift =" + editor::FixDecimals(1, shift) +
+                    Signed(numGeos) + " Geo's,  X-Shift =" + interactive::FixDecimals(1, shift) +
                     ",  X-True = " + q.XTrue(s));
     Add(text, " ");
     Add(text, " SP   Elev    X-Loc    Y-Loc    Depth  Uphole T  Fudge T  End SP");
@@ -225,7 +225,7 @@ class Review {
   }
 
   InputData& d_;
-  const editor::ScreenItems& s_;
+  const interactive::ScreenItems& s_;
   bool show_ = false;
   int count_ = 0;
 };
@@ -235,7 +235,7 @@ class Review {
 int BuildReviewLines(InputData& d) { return Review(d).Build(false); }
 
 void ReviewData(InputData& d) {
-  editor::ClearScreen(d.shared);
+  interactive::ClearScreen(d.shared);
   Review review(d);
   review.Build(true);
   review.Scroll();

@@ -13,8 +13,8 @@
 
 namespace zel::input {
 
-using editor::ClearLine;
-using editor::PrintAt;
+using interactive::ClearLine;
+using interactive::PrintAt;
 
 namespace {
 
@@ -52,8 +52,8 @@ class Ruler {
   void Delete();
 
   InputData& d_;
-  editor::SharedItems& s_;
-  const editor::ScreenItems& c_;
+  interactive::SharedItems& s_;
+  const interactive::ScreenItems& c_;
   SpreadWork& w_;
   SpreadItems& sp_;
   int spread_, n_;
@@ -131,7 +131,7 @@ void Ruler::PlaceImported() {
 
 bool Ruler::AskForMore() {
   if (sp_.NumSps(spread_) >= kSpLimit) return false;
-  editor::ClearScreen(s_);
+  interactive::ClearScreen(s_);
   PrintAt(12, 5, c_.ColorPrompt, c_.ColorBack,
           "Do you want to enter additional SP's & arrival times manually? (Y/N):");
   std::string answer = "N", key;
@@ -140,7 +140,7 @@ bool Ruler::AskForMore() {
 }
 
 void Ruler::DrawFixed() {
-  editor::ClearScreen(s_);
+  interactive::ClearScreen(s_);
   PrintAt(2, 14, c_.ColorHeading, c_.ColorBack,
           "Put SHOTPOINTS where they belong in the spread below.");
   PrintAt(3, 14, c_.ColorHeading, c_.ColorBack,
@@ -169,8 +169,8 @@ void Ruler::DrawCursor() {
   const int cursor = Column(p_);
   MarkRulerPosition(d_, first_, 11, geo_, cursor, c_.ColorPrompt);
   shownGeo_ = geo_;
-  editor::LocateCursor(16, cursor);
-  editor::ShowCursor(c_.BlockCursorStart, c_.BlockCursorStop);
+  interactive::LocateCursor(16, cursor);
+  interactive::ShowCursor(c_.BlockCursorStart, c_.BlockCursorStop);
 }
 
 int Ruler::PageRight(int geoBefore) {
@@ -233,7 +233,7 @@ void Ruler::Symbol(const std::string& key) {
   const char under = w_.SpRuler[p_ - 1];
   if (under == key[0]) return;
   if (under != ' ') {
-    editor::ErrorSound(s_);
+    interactive::ErrorSound(s_);
     ClearLine(s_, 21);
     PrintAt(21, 3, kWhiteOnBlack, 0,
             " You MUST delete SP " + std::string(1, under) +
@@ -242,7 +242,7 @@ void Ruler::Symbol(const std::string& key) {
   }
   for (int e = 1; e <= entries_; ++e)
     if (w_.RulerSym(e) == key) {
-      editor::WarningSound(s_);
+      interactive::WarningSound(s_);
       ClearLine(s_, 21);
       PrintAt(21, 3, kWhiteOnBlack, 0,
               " Sorry, but you've already used this symbol. Please enter a different one. ");
@@ -252,12 +252,12 @@ void Ruler::Symbol(const std::string& key) {
   if (entries_ >= kSpLimit) {
     ClearLine(s_, 21);
     ClearLine(s_, 23);
-    editor::WarningSound(s_);
+    interactive::WarningSound(s_);
     PrintAt(21, 10, kWhiteOnBlack, 0,
             " Sorry, but you've already entered 7 shotpoints (the limit). ");
     PrintAt(23, 4, c_.ColorText, c_.ColorBack,
             "(You may delete a shotpoint entered earlier, then enter another one now.)");
-    editor::WarningSound(s_);
+    interactive::WarningSound(s_);
     limitReached_ = true;
     return;
   }
@@ -269,7 +269,7 @@ void Ruler::Symbol(const std::string& key) {
 }
 
 void Ruler::RunScreen() {
-  const editor::KeyTexts& k = s_.keys;
+  const interactive::KeyTexts& k = s_.keys;
   d_.inputSpreads.ManualEntry(spread_) = 1;
   alreadyUsed_ = limitReached_ = false;
   DrawFixed();
@@ -278,12 +278,12 @@ void Ruler::RunScreen() {
   for (;;) {
     DrawCursor();
     std::string key;
-    editor::WaitKey(key);
+    interactive::WaitKey(key);
     // Only a typed letter is upper-cased: an extended key keeps its scan code.
     if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 32);
     if (alreadyUsed_) {
       if (key == k.KeyEsc) {
-        editor::ErrorSound(s_);
+        interactive::ErrorSound(s_);
         continue;
       }
       alreadyUsed_ = false;
@@ -330,14 +330,14 @@ void Ruler::RunScreen() {
     } else if (key == k.KeyDel) {
       Delete();
     } else if (key == k.KeyEsc) {
-      editor::ShowCursor(c_.LineCursorStart, c_.LineCursorStop);
+      interactive::ShowCursor(c_.LineCursorStart, c_.LineCursorStop);
       if (entries_ > 0) {
         sp_.NumSps(spread_) = static_cast<int16>(entries_);
         Number();
         return;
       }
       ClearLine(s_, 21);
-      editor::ErrorSound(s_);
+      interactive::ErrorSound(s_);
       PrintAt(21, 15, kWhiteOnBlack, 0, " Sorry, but you MUST enter at least one shotpoint! ");
     } else {
       Symbol(key);
@@ -372,7 +372,7 @@ void Ruler::Number() {
 }  // namespace
 
 void MarkRulerPosition(InputData& d, int first, int top, int g, int column, int leftFore) {
-  const editor::ScreenItems& c = d.shared.screen;
+  const interactive::ScreenItems& c = d.shared.screen;
   const int caret = CaretColumn(g, first);
   PrintAt(top + 2, caret - 1, c.ColorPrompt, c.ColorBack, d.shared.GeoNumberText(g));
   PrintAt(top + 4, caret - 7, c.ColorText, c.ColorBack, "-------^-------");
@@ -387,7 +387,7 @@ void MarkRulerPosition(InputData& d, int first, int top, int g, int column, int 
 }
 
 void DrawGeoWindow(InputData& d, int spread, int first, int last, int top, const std::string& topLine) {
-  const editor::ScreenItems& c = d.shared.screen;
+  const interactive::ScreenItems& c = d.shared.screen;
   std::string numbers = "Geo Number     ", carets;
   for (int g = first; g <= last; ++g) {
     numbers += d.labels.GeoColumnLabel(g);

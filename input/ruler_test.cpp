@@ -50,7 +50,7 @@ TEST(Ruler, ImportedShotpointsPlacedFromTheirXLocs) {
     d->spreads.SpSymbol(k, 1) = std::string(1, static_cast<char>('A' + k - 1));
   }
   // Seven imported SPs: no question, no ruler screen.
-  ASSERT_TRUE(editor::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); }));
+  ASSERT_TRUE(interactive::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); }));
   for (int k = 1; k <= 7; ++k) {
     EXPECT_EQ(d->work.SpRulerPos(k), sps[k - 1].pos) << k;
     EXPECT_EQ(d->work.SpRefGeo(k), sps[k - 1].geo) << k;
@@ -66,14 +66,14 @@ TEST(Ruler, ScreenLayout) {
   auto d = SpreadOf24();
   TypeScript(*pc, "a{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}"
                   "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}");
-  ASSERT_FALSE(editor::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); }));
+  ASSERT_FALSE(interactive::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); }));
   ExpectInputScreen("ruler.txt");
   // Position 21 belongs to geophone 3 (left of it): its number and the
   // dashes from the cursor to its caret in ColorPrompt, the cursor below.
-  EXPECT_EQ(editor::SpanAttribute(13, 32, 2), 0x0F);
-  EXPECT_EQ(editor::SpanAttribute(15, 30, 4), 0x0F);
-  EXPECT_EQ(editor::SpanAttribute(15, 34, 7), 0x07);
-  EXPECT_EQ(editor::SpanAttribute(13, 16, 2), 0x07);
+  EXPECT_EQ(interactive::SpanAttribute(13, 32, 2), 0x0F);
+  EXPECT_EQ(interactive::SpanAttribute(15, 30, 4), 0x0F);
+  EXPECT_EQ(interactive::SpanAttribute(15, 34, 7), 0x07);
+  EXPECT_EQ(interactive::SpanAttribute(13, 16, 2), 0x07);
   EXPECT_EQ(pc->video.cursor.row, 16);
   EXPECT_EQ(pc->video.cursor.column, 30);
 }
@@ -105,7 +105,7 @@ TEST(Ruler, KeysOfTheRulerScreen) {
     pc::MemoryMachineScope pc;
     auto d = SpreadOf24();
     TypeScript(*pc, c.script);
-    const bool ended = editor::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); });
+    const bool ended = interactive::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); });
     EXPECT_EQ(ended, c.ended) << c.script;
     if (c.row21 != 0) {
       EXPECT_NE(Row(21).find(c.message), std::string::npos) << c.script << Row(21);
@@ -122,7 +122,7 @@ TEST(Ruler, PositionsAfterPaging) {
   pc::MemoryMachineScope pc;
   auto d = SpreadOf24();
   TypeScript(*pc, "{PgDn}b{End}e{Esc}");
-  ASSERT_TRUE(editor::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); }));
+  ASSERT_TRUE(interactive::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); }));
   // PgDn from position 1 moves 8 geophones: position 65, left of geophone 9.
   EXPECT_EQ(d->work.SpRulerPos(1), 65);
   EXPECT_EQ(d->work.SpRefGeo(1), 9);
@@ -144,7 +144,7 @@ TEST(Ruler, DeletingAnImportedShotpointTakesItsDataAlong) {
   }
   // Y to more SPs; A stands at position 8 (geophone 1): Del there; a new C.
   TypeScript(*pc, "y{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Del}{Home}c{Esc}");
-  ASSERT_TRUE(editor::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); }));
+  ASSERT_TRUE(interactive::RunUntilKeysRunOut([&] { PlaceShotpoints(*d); }));
   ASSERT_EQ(d->spreads.NumSps(1), 2);
   EXPECT_EQ(d->spreads.SpSymbol(1, 1), "C");
   EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(5, 1, 1), 0);

@@ -22,8 +22,8 @@
 
 namespace zel::input {
 
-using editor::ClearLine;
-using editor::PrintAt;
+using interactive::ClearLine;
+using interactive::PrintAt;
 
 namespace {
 
@@ -33,28 +33,28 @@ constexpr int kDuplicateColumn = 13;  // " You have already imported ..." on row
 const char* const kSpreadTunes[] = {"MBMSL16O3gbO4dgP16dL8g", "MBMSL16O3faO4cfP16cL8f",
                                     "MBMSL16O3gbO4dgP16dL8g", "MBMSL16gecdP16eL8c"};
 
-void ClearRows(const editor::SharedItems& s, int first, int last) {
+void ClearRows(const interactive::SharedItems& s, int first, int last) {
   for (int r = first; r <= last; ++r) ClearLine(s, r);
 }
 
-std::string Fixed(editor::real value, int width) {
-  std::string t = editor::NumberText(value);
-  return editor::FormatNumberTrailWithin(width, 0, 1, t);
+std::string Fixed(interactive::real value, int width) {
+  std::string t = interactive::NumberText(value);
+  return interactive::FormatNumberTrailWithin(width, 0, 1, t);
 }
 
 // The set being imported: the shots in the order read and in SP-location
 // order, the common geophone count, spacing and locations.
 struct ImportSet {
-  std::vector<editor::PikShot> read;
-  std::vector<editor::PikShot> shots;
+  std::vector<interactive::PikShot> read;
+  std::vector<interactive::PikShot> shots;
   int n = 0;
-  editor::real spacing = 0;
-  std::vector<editor::real> geoX;
+  interactive::real spacing = 0;
+  std::vector<interactive::real> geoX;
   bool inconsistent = false;
 };
 
-std::vector<editor::real> Locations(const editor::PikShot& shot) {
-  std::vector<editor::real> x;
+std::vector<interactive::real> Locations(const interactive::PikShot& shot) {
+  std::vector<interactive::real> x;
   for (const PikGeophone& g : shot.File.Geophones) x.push_back(g.GeoLoc);
   return x;
 }
@@ -64,15 +64,15 @@ std::vector<editor::real> Locations(const editor::PikShot& shot) {
 // the marks of the shots that differ, in units from the data set too.
 void OrderAndCompare(ImportSet& set, const std::string& unitLabel) {
   set.shots = set.read;
-  editor::OrderShots(set.shots);
+  interactive::OrderShots(set.shots);
   for (std::size_t k = 0; k < set.shots.size(); ++k)
     set.shots[k].Symbol = std::string(1, static_cast<char>('A' + k));
-  const editor::ShotComparison comparison = editor::CompareShots(set.shots, unitLabel);
+  const interactive::ShotComparison comparison = interactive::CompareShots(set.shots, unitLabel);
   set.inconsistent = comparison.warning;
   set.n = comparison.numGeos;
-  const editor::PikShot* winner = &set.read.front();
+  const interactive::PikShot* winner = &set.read.front();
   if (set.shots.size() > 1) {
-    for (const editor::PikShot& shot : set.shots)
+    for (const interactive::PikShot& shot : set.shots)
       if (!shot.MarkSpacing) {
         winner = &shot;
         break;
@@ -82,14 +82,14 @@ void OrderAndCompare(ImportSet& set, const std::string& unitLabel) {
   set.geoX = Locations(*winner);
 }
 
-editor::real GeoX(const ImportSet& set, int g) {
+interactive::real GeoX(const ImportSet& set, int g) {
   return g >= 1 && g <= static_cast<int>(set.geoX.size()) ? set.geoX[g - 1] : 0;
 }
 
-editor::real TimeAt(const editor::PikShot& shot, int g) {
+interactive::real TimeAt(const interactive::PikShot& shot, int g) {
   const auto& lines = shot.File.Geophones;
   return g >= 1 && g <= static_cast<int>(lines.size())
-             ? editor::PickAsFileHoldsIt(lines[g - 1].PickTime, shot.File.TimeDecimals)
+             ? interactive::PickAsFileHoldsIt(lines[g - 1].PickTime, shot.File.TimeDecimals)
              : 0;
 }
 
@@ -115,9 +115,9 @@ class Importer {
   void Store();
 
   InputData& d_;
-  editor::SharedItems& s_;
-  const editor::ScreenItems& c_;
-  const editor::KeyTexts& k_;
+  interactive::SharedItems& s_;
+  const interactive::ScreenItems& c_;
+  const interactive::KeyTexts& k_;
   ImportSet set_;
   int mode_ = 0;
   int spread_ = 0;
@@ -130,7 +130,7 @@ void Importer::SpreadStart(StepStatus& status) {
   if (status == StepStatus::kBackToImport) {
     status = StepStatus::kOn;
   } else if (s_.install.SoundMode == 1 && spread_ > 1) {
-    editor::PlayTune(kSpreadTunes[spread_ - 2]);
+    interactive::PlayTune(kSpreadTunes[spread_ - 2]);
   }
   SpreadItems& sp = d_.spreads;
   d_.inputSpreads.ManualEntry(spread_) = 0;
@@ -141,7 +141,7 @@ void Importer::SpreadStart(StepStatus& status) {
     d_.work.PikTimeDecimals(k) = 0;
   }
   d_.work.ImportedGeos = 0;
-  d_.SpreadHeader = "Spread   of" + editor::SignedNumberText(d_.problem.NumSpreads);
+  d_.SpreadHeader = "Spread   of" + interactive::SignedNumberText(d_.problem.NumSpreads);
   DrawSpreadStart();
   if (spread_ == 1) {
     if (s_.SessionStage < 2) d_.OfferedSpreadSymbol = "A";
@@ -160,7 +160,7 @@ void Importer::SpreadStart(StepStatus& status) {
 }
 
 void Importer::DrawSpreadStart() {
-  editor::ClearScreen(s_);
+  interactive::ClearScreen(s_);
   DrawSpreadBox(d_, 3);
   if (spread_ > 1) PrintAt(2, 30, c_.ColorPrompt, c_.ColorBack, "Ready for next spread:");
 }
@@ -183,7 +183,7 @@ bool Importer::AskSymbol() {
       for (int e = 1; e < spread_; ++e) used = used || d_.spreads.SpreadSymbol(e) == answer;
     }
     if (used) {
-      editor::WarningSound(s_);
+      interactive::WarningSound(s_);
       PrintAt(20, 2, kWhiteOnBlack, 0,
               " Sorry, but you've already used this symbol. Please enter a different one. ");
       continue;
@@ -198,13 +198,13 @@ bool Importer::AskSymbol() {
 }
 
 void Importer::ShowMessage(const std::string& message, int column) {
-  editor::ErrorSound(s_);
+  interactive::ErrorSound(s_);
   for (int row = 22; row <= 24; ++row) ClearLine(s_, row);
   // A message longer than its row goes on to row 23, broken at a blank.
-  editor::PrintWrapped(22, column, c_.ColorHeading, c_.ColorBack, message);
+  interactive::PrintWrapped(22, column, c_.ColorHeading, c_.ColorBack, message);
   PrintAt(24, 28, c_.ColorPrompt, c_.ColorBack, s_.text.HintAnyKey);
   std::string key;
-  editor::WaitKey(key);
+  interactive::WaitKey(key);
 }
 
 // Opens the file by its bare name; 0 when it opened. A missing name without
@@ -220,7 +220,7 @@ int Importer::OpenTest(std::string& name, int& note) {
       return 0;
     }
     if (error == e::kDriveNotReady || error == e::kPathNotFound || error == e::kInvalidDrive) {
-      editor::ErrorSound(s_);
+      interactive::ErrorSound(s_);
       ClearLine(s_, 24);
       PrintAt(24, 15, c_.ColorHeading, c_.ColorBack,
               "Invalid drive, or drive not ready. Please try again.");
@@ -253,21 +253,21 @@ int Importer::OpenTest(std::string& name, int& note) {
 bool Importer::PickAndRead(int f, int& note) {
   SpreadItems& sp = d_.spreads;
   for (;;) {
-    editor::PikPickStatus status = editor::PikPickStatus::kChosen;
+    interactive::PikPickStatus status = interactive::PikPickStatus::kChosen;
     std::string name;
     if (d_.PickPikFile) d_.PickPikFile(d_, status, mode_, name);
     else PickInputPikFile(d_, status, mode_, name);
     // Either PgUp (at the drive prompt, or on an empty directory's page)
     // starts the questions anew.
-    if (status == editor::PikPickStatus::kBackAtPrompt ||
-        status == editor::PikPickStatus::kBackOtherDrive) {
+    if (status == interactive::PikPickStatus::kBackAtPrompt ||
+        status == interactive::PikPickStatus::kBackOtherDrive) {
       sp.NumSps(spread_) = 0;
       set_.read.clear();
-      editor::ClearScreen(s_);
+      interactive::ClearScreen(s_);
       restart_ = true;
       return false;
     }
-    if (status == editor::PikPickStatus::kEsc) {
+    if (status == interactive::PikPickStatus::kEsc) {
       sp.NumSps(spread_) = static_cast<int16>(f - 1);
       return false;
     }
@@ -283,14 +283,14 @@ bool Importer::PickAndRead(int f, int& note) {
       continue;
     }
     if (OpenTest(name, note) != 0) continue;
-    for (const editor::PikShot& shot : set_.read) {
+    for (const interactive::PikShot& shot : set_.read) {
       if (shot.Name != name) continue;
-      editor::ErrorSound(s_);
+      interactive::ErrorSound(s_);
       ClearLine(s_, 22);
       ClearLine(s_, 24);
       PrintAt(22, kDuplicateColumn, kWhiteOnBlack, 0,
-              editor::TextWithPath(" You have already imported ", name, ". Please try again. ",
-                                   editor::kScreenColumns - kDuplicateColumn + 1));
+              interactive::TextWithPath(" You have already imported ", name, ". Please try again. ",
+                                   interactive::kScreenColumns - kDuplicateColumn + 1));
       note = 1;
       sp.NumSps(spread_) = static_cast<int16>(f - 1);
       duplicate_ = true;
@@ -308,7 +308,7 @@ bool Importer::PickAndRead(int f, int& note) {
       ShowMessage(message, std::max(1, (80 - static_cast<int>(message.size())) / 2 + 1));
       continue;
     }
-    editor::PikShot shot;
+    interactive::PikShot shot;
     shot.Name = name;
     shot.File = read.File;
     set_.read.push_back(shot);
@@ -334,7 +334,7 @@ Importer::Outcome Importer::AskFiles() {
       PrintAt(4, 24, c_.ColorText, c_.ColorBack, "`PIK' files imported:");
       for (std::size_t j = 0; j < set_.read.size(); ++j)
         PrintAt(static_cast<int>(j) + 4, 46, c_.ColorText, c_.ColorBack,
-                editor::ShownShotName(set_.read[j].Name));
+                interactive::ShownShotName(set_.read[j].Name));
       row = sp.NumSps(spread_) + 6;
       PrintAt(row, 8, c_.ColorPrompt, c_.ColorBack,
               "Do you want to import another `PIK' file? (Y/N): ");
@@ -375,20 +375,20 @@ void Importer::DrawTable() {
   PrintAt(5, 5, c_.ColorText, c_.ColorBack,
           "------------    --    --------    --------    -----------    -----------");
   for (std::size_t i = 0; i < set_.shots.size(); ++i) {
-    const editor::PikShot& shot = set_.shots[i];
+    const interactive::PikShot& shot = set_.shots[i];
     const int row = 2 * static_cast<int>(i + 1) + 4;
-    std::string loc = editor::NumberText(shot.File.SpLoc);
+    std::string loc = interactive::NumberText(shot.File.SpLoc);
     PrintAt(row, 5, c_.ColorText, c_.ColorBack,
-            editor::ShownShotName(shot.Name) + "     " + shot.Symbol + editor::FormatNumberTrailWithin(12, 4, 1, loc));
+            interactive::ShownShotName(shot.Name) + "     " + shot.Symbol + interactive::FormatNumberTrailWithin(12, 4, 1, loc));
     auto value = [&](bool marked, int lastColumn, const std::string& text) {
       const int column = std::max(1, lastColumn - static_cast<int>(text.size()) + 1);
       PrintAt(row, column, marked ? c_.ColorBarFore : c_.ColorText,
               marked ? c_.ColorBarBack : c_.ColorBack, text);
     };
     value(shot.MarkLineNo, 46, shot.File.LineNo);
-    value(shot.MarkNumGeos, 57, editor::NumberText(shot.File.NumGeos));
-    std::string spacing = editor::NumberText(shot.File.Spacing);
-    value(shot.MarkSpacing, 73, editor::FixDecimals(1, spacing));
+    value(shot.MarkNumGeos, 57, interactive::NumberText(shot.File.NumGeos));
+    std::string spacing = interactive::NumberText(shot.File.Spacing);
+    value(shot.MarkSpacing, 73, interactive::FixDecimals(1, spacing));
     value(shot.MarkUnits, 74 + 2, shot.File.PikUnits);
   }
 }
@@ -402,7 +402,7 @@ void Importer::EditSymbols() {
   PrintAt(22, 29, c_.ColorPrompt, c_.ColorBack, "Press Esc when finished.");
   int k = 1;
   for (;;) {
-    editor::PikShot& shot = set_.shots[k - 1];
+    interactive::PikShot& shot = set_.shots[k - 1];
     const int row = 2 * k + 4;
     std::string answer = shot.Symbol, key;
     input::InputChoice(s_, row, 21, 0, answer, key);
@@ -431,7 +431,7 @@ void Importer::EditSymbols() {
         return;
       }
       settle();
-      editor::WarningSound(s_);
+      interactive::WarningSound(s_);
       PrintAt(24, 18, kWhiteOnBlack, 0,
               " Please re-edit to remove duplication of SP " + set_.shots[clash - 1].Symbol + ". ");
       k = clash;
@@ -440,14 +440,14 @@ void Importer::EditSymbols() {
 }
 
 void Importer::DrawReversalRow(int k) {
-  const editor::PikShot& shot = set_.shots[k - 1];
+  const interactive::PikShot& shot = set_.shots[k - 1];
   const int row = 2 * k + 4;
   const bool marked = shot.Reversed;
   const int fore = marked ? c_.ColorBarFore : c_.ColorText;
   const int back = marked ? c_.ColorBarBack : c_.ColorBack;
   PrintAt(row, 1, c_.ColorText, c_.ColorBack, s_.GeoNumberText(k) + "." + "    ");
   PrintAt(row, 5, fore, back,
-          editor::ShownShotName(shot.Name) + "    " + shot.Symbol + Fixed(shot.File.SpLoc, 10) + s_.UnitLabel);
+          interactive::ShownShotName(shot.Name) + "    " + shot.Symbol + Fixed(shot.File.SpLoc, 10) + s_.UnitLabel);
   PrintAt(row, 35, fore, back,
           Fixed(GeoX(set_, 1), 10) + s_.UnitLabel + Fixed(TimeAt(shot, 1), 8) +
               Fixed(GeoX(set_, set_.n), 13) + s_.UnitLabel + Fixed(TimeAt(shot, set_.n), 8));
@@ -457,7 +457,7 @@ void Importer::ReverseFiles() {
   const int count = static_cast<int>(set_.shots.size());
   ClearRows(s_, 4, 22);
   PrintAt(24, 29, c_.ColorHeading, c_.ColorBack, "Press Esc when finished.");
-  std::string nt = editor::NumberText(set_.n);
+  std::string nt = interactive::NumberText(set_.n);
   if (nt.size() == 1) nt += " ";
   PrintAt(4, 8, c_.ColorText, c_.ColorBack,
           "File Name   SP       SP Loc   Geo #1 Loc    Time     Geo #" + nt + " Loc    Time");
@@ -476,13 +476,13 @@ void Importer::ReverseFiles() {
   for (;;) {
     const int row = 2 * k + 4;
     PrintAt(row, 1, c_.ColorBarFore, c_.ColorBarBack, s_.GeoNumberText(k) + ".");
-    std::string answer = editor::NumberText(k), key;
+    std::string answer = interactive::NumberText(k), key;
     input::InputChoice(s_, 20, 77, 0, answer, key);
     auto settle = [&] { PrintAt(row, 1, c_.ColorText, c_.ColorBack, s_.GeoNumberText(k) + "."); };
     const int chosen = answer.size() == 1 && answer[0] >= '1' ? answer[0] - '0' : 0;
     if (key == k_.KeyEsc) {
       settle();
-      if (count > 1) editor::OrderShots(set_.shots);
+      if (count > 1) interactive::OrderShots(set_.shots);
       return;
     }
     if (key == k_.KeyDown && k < count) {
@@ -494,11 +494,11 @@ void Importer::ReverseFiles() {
     } else if (chosen >= 1 && chosen <= count && (key == answer || key == k_.KeyEnter)) {
       settle();
       k = chosen;
-      editor::ReverseShot(set_.shots[k - 1]);
+      interactive::ReverseShot(set_.shots[k - 1]);
       DrawReversalRow(k);
       PrintAt(20, 2, c_.ColorPrompt, c_.ColorBack, prompt);
     } else {
-      editor::Peep(s_);
+      interactive::Peep(s_);
     }
   }
 }
@@ -509,14 +509,14 @@ Importer::Outcome Importer::Process() {
   ClearLine(s_, 22);
   ClearLine(s_, 24);
   if (set_.inconsistent) {
-    editor::WarningSound(s_);
+    interactive::WarningSound(s_);
     PrintAt(20, 27, c_.ColorBarFore, c_.ColorBarBack, " WARNING: Inconsistent data! ");
   }
   // The data set keeps its units: picks in other units are told about.
   bool foreignUnits = false;
-  for (const editor::PikShot& shot : set_.shots) foreignUnits = foreignUnits || shot.MarkUnits;
+  for (const interactive::PikShot& shot : set_.shots) foreignUnits = foreignUnits || shot.MarkUnits;
   if (foreignUnits) {
-    const bool feet = editor::UnitsInFeet(s_.UnitLabel);
+    const bool feet = interactive::UnitsInFeet(s_.UnitLabel);
     PrintAt(21, 10, kWhiteOnBlack, 0,
             std::string(" NOTE: the data set is in ") + (feet ? "feet" : "metres") +
                 "; marked `PIK' files are not. ");
@@ -563,9 +563,9 @@ void Importer::Store() {
   sp.NumGeos(s) = static_cast<int16>(set_.n);
   for (int k = 1; k <= kSpLimit; ++k) {
     const bool used = k <= count;
-    const editor::PikShot* shot = used ? &set_.shots[k - 1] : nullptr;
+    const interactive::PikShot* shot = used ? &set_.shots[k - 1] : nullptr;
     sp.SpXLoc(k, s) = used ? shot->File.SpLoc : 0;
-    d_.inputSpreads.SpXLocText(k, s) = used ? editor::NumberText(shot->File.SpLoc) : "";
+    d_.inputSpreads.SpXLocText(k, s) = used ? interactive::NumberText(shot->File.SpLoc) : "";
     sp.SpSymbol(k, s) = used ? shot->Symbol : " ";
     w.RulerSym(k) = used ? shot->Symbol : " ";
     sp.TimeDecimals(k, s) = static_cast<int16>(used ? shot->File.TimeDecimals : 0);
@@ -608,7 +608,7 @@ void Importer::Run(StepStatus& status) {
 }  // namespace
 
 void DrawSpreadBox(InputData& d, int top) {
-  const editor::ScreenItems& c = d.shared.screen;
+  const interactive::ScreenItems& c = d.shared.screen;
   DrawFrame(c.PromptAttribute, 1, c.PromptAttribute, 0, top, 32, top + 2, 48);
   PrintAt(top + 1, 34, c.ColorHeading, c.ColorBack, d.SpreadHeader);
   PrintAt(top + 1, 41, c.ColorPrompt, c.ColorBack, SpreadNumberText(d.SpreadIndex));

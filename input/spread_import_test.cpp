@@ -41,7 +41,7 @@ Import RunImport(pc::MemoryMachine& pc, const std::string& script,
   r.d->problem.NumSpreads = 2;
   r.d->spreads.GeoXLoc(1, spread) = 777;  // what an earlier data set left
   TypeScript(pc, script);
-  r.ended = editor::RunUntilKeysRunOut([&] { ImportPikFiles(*r.d, r.status); });
+  r.ended = interactive::RunUntilKeysRunOut([&] { ImportPikFiles(*r.d, r.status); });
   return r;
 }
 
@@ -232,18 +232,18 @@ TEST(SpreadImport, ReversedShotAndTheFolderBeforeTheImport) {
   pc->WriteHostFile("PIKS/ONE.PIK", PikText(0, " ft", "L", Locations(24, 10), Times(24, "1")));
   auto d = ReadyData();
   // A picker that leaves the pick files' folder current, as the real one does.
-  d->PickPikFile = [](InputData&, editor::PikPickStatus& status, int& mode, std::string& name) {
+  d->PickPikFile = [](InputData&, interactive::PikPickStatus& status, int& mode, std::string& name) {
     int drive = 3, error = 0;
     std::string path = "C:\\PIKS";
     ChangeDriveAndDirectory(drive, path, error);
     name = "ONE.PIK";
-    status = editor::PikPickStatus::kChosen;
+    status = interactive::PikPickStatus::kChosen;
     mode = 1;
   };
   // symbol, Y, picker, N, Y, N symbols, Y reverse, 1, Esc
   TypeScript(*pc, "{Enter}{Enter}n{Enter}{Enter}y1{Esc}");
   StepStatus status = StepStatus::kOn;
-  ASSERT_TRUE(editor::RunUntilKeysRunOut([&] { ImportPikFiles(*d, status); }));
+  ASSERT_TRUE(interactive::RunUntilKeysRunOut([&] { ImportPikFiles(*d, status); }));
   EXPECT_FLOAT_EQ(d->spreads.SpXLoc(1, 1), 230);
   EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(1, 1, 1), 24);
   EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(24, 1, 1), 1);

@@ -14,7 +14,7 @@
 
 namespace zel::input {
 
-using editor::Repeat;
+using interactive::Repeat;
 
 namespace {
 
@@ -26,8 +26,8 @@ constexpr int kTableColumn = 7;
 constexpr char kV = '\xBA', kBar = '\xB3', kH = '\xCD';
 
 std::string Ten(real v) {
-  std::string text = editor::NumberText(v);
-  return editor::FormatNumberTrailWithin(10, 1, 1, text);
+  std::string text = interactive::NumberText(v);
+  return interactive::FormatNumberTrailWithin(10, 1, 1, text);
 }
 
 struct FieldRule {
@@ -87,7 +87,7 @@ class SpreadTable {
       const bool showing = message_;
       message_ = false;
       if (!showing && !hints) {
-        editor::ClearLine(d_.shared, 25);
+        interactive::ClearLine(d_.shared, 25);
         Print(25, 1, c_.ColorHint, "Use arrow keys, PgUp, PgDn, Home or End to move cursor. ");
         Print(25, 57, c_.ColorPrompt, "Press Esc when finished.");
         hints = true;
@@ -173,11 +173,11 @@ class SpreadTable {
   }
 
   void DrawScreen() {
-    editor::ClearScreen(d_.shared);
+    interactive::ClearScreen(d_.shared);
     Print(1, d_.TitleColumn, c_.ColorText, d_.problem.Title);
     Print(2, 31, c_.ColorPrompt,
           " Spread " + sp_.SpreadSymbol(s_) + "  (" + std::to_string(s_) + " of" +
-              editor::SignedNumberText(d_.problem.NumSpreads) + ") ");
+              interactive::SignedNumberText(d_.problem.NumSpreads) + ") ");
     Print(3, kTableColumn, c_.ColorText, Rule('\xC9', '\xD1', '\xCB', '\xBB'));
     Print(4, kTableColumn, c_.ColorText,
           std::string(1, kV) + " SP  " + kBar + " Geo " + kV + "   Elev   " + kBar + "   X-Loc  " + kBar +
@@ -210,9 +210,9 @@ class SpreadTable {
   }
 
   void Refuse(int column, const std::string& message) {
-    editor::ErrorSound(d_.shared);
-    editor::ClearLine(d_.shared, 25);
-    editor::PrintAt(25, column, 15, 0, message);
+    interactive::ErrorSound(d_.shared);
+    interactive::ClearLine(d_.shared, 25);
+    interactive::PrintAt(25, column, 15, 0, message);
   }
 
   // A geophone's X-Loc must keep the geophones in order.
@@ -232,19 +232,19 @@ class SpreadTable {
     const FieldRule& rule = kFields[field_ - 1];
     const int screenRow = 6 + row_ - top_;
     real& item = Item(kind, field_);
-    std::string shown = editor::NumberText(item);
-    editor::FixDecimals(1, shown);
+    std::string shown = interactive::NumberText(item);
+    interactive::FixDecimals(1, shown);
     Print(screenRow, rule.right - rule.width, c_.ColorText, Repeat(' ', rule.width));
-    editor::PrintAt(screenRow, std::max(1, rule.right - static_cast<int>(shown.size())), c_.ColorBarFore,
+    interactive::PrintAt(screenRow, std::max(1, rule.right - static_cast<int>(shown.size())), c_.ColorBarFore,
                     c_.ColorBarBack, shown);
-    const editor::NumberEntry e = editor::EnterNumber(
+    const interactive::NumberEntry e = interactive::EnterNumber(
         d_.shared, {.width = rule.width,
                     .decimals = 1,
-                    .secondPoint = editor::SecondPoint::kIgnored,
+                    .secondPoint = interactive::SecondPoint::kIgnored,
                     .peepOnRefused = false,
                     .offered = shown,
                     .ends = [&](const std::string& k) { return EndsCell(k_, k); },
-                    .show = [&](const std::string& typed, editor::EntryChange) {
+                    .show = [&](const std::string& typed, interactive::EntryChange) {
                       std::string echo = typed;
                       if (static_cast<int>(echo.size()) < rule.width) echo.insert(0, rule.width - echo.size(), ' ');
                       Print(screenRow, rule.right - rule.width, c_.ColorPrompt, echo);
@@ -254,7 +254,7 @@ class SpreadTable {
     const bool any = e.typed;
     if (!typed.empty() && typed.back() == '.') typed.pop_back();
     if (any && !typed.empty() && typed != "-" && typed != "+") {
-      const real v = editor::ReadNumber(typed);
+      const real v = interactive::ReadNumber(typed);
       if (v < rule.low || v > rule.high) {
         Refuse(rule.column, rule.message);
         return false;
@@ -292,14 +292,14 @@ class SpreadTable {
   // The end-SP mark of SP k: L, R or Del, until a navigation key.
   std::string EndSpEntry(int k, bool messageShowing) {
     if (!messageShowing) {
-      editor::ClearLine(d_.shared, 25);
+      interactive::ClearLine(d_.shared, 25);
       Print(25, 11, c_.ColorPrompt, "Type L for Left, R for Right, or Del key to delete END SP.");
     }
     for (;;) {
       const std::string mark = k == own_.LeftEndSp(s_) ? "L" : k == own_.RightEndSp(s_) ? "R" : " ";
-      editor::PrintAt(6 + row_ - top_, 65, c_.ColorBarFore, c_.ColorBarBack, mark);
+      interactive::PrintAt(6 + row_ - top_, 65, c_.ColorBarFore, c_.ColorBarBack, mark);
       std::string key;
-      editor::WaitKey(key);
+      interactive::WaitKey(key);
       if (EndsCell(k_, key)) return key;
       std::string upper = key;
       if (upper.size() == 1) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
@@ -313,7 +313,7 @@ class SpreadTable {
         if (own_.LeftEndSp(s_) == k) own_.LeftEndSp(s_) = 0;
         if (own_.RightEndSp(s_) == k) own_.RightEndSp(s_) = 0;
       } else {
-        editor::Peep(d_.shared);
+        interactive::Peep(d_.shared);
         continue;
       }
       for (int i = 1; i <= numSps_; ++i) MakeSpTexts(i);
@@ -333,9 +333,9 @@ class SpreadTable {
     if (fault == 0) return true;
     Merge(0, fault);
     SetWindow(top_);
-    editor::ErrorSound(d_.shared);
-    editor::ClearLine(d_.shared, 25);
-    editor::PrintAt(25, 1, 15, 0,
+    interactive::ErrorSound(d_.shared);
+    interactive::ClearLine(d_.shared, 25);
+    interactive::PrintAt(25, 1, 15, 0,
                     "  You can't Esc until you move this End SP to other end of spread or delete it. ");
     field_ = 5;
     return false;
@@ -377,9 +377,9 @@ class SpreadTable {
   }
 
   InputData& d_;
-  const editor::ScreenItems& c_;
-  const editor::BackPrinter Print{c_};
-  const editor::KeyTexts& k_;
+  const interactive::ScreenItems& c_;
+  const interactive::BackPrinter Print{c_};
+  const interactive::KeyTexts& k_;
   SpreadItems& sp_;
   InputSpreads& own_;  // zelnu's own items of the spreads
   const int s_, numSps_, numGeos_, rows_;

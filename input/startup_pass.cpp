@@ -18,9 +18,9 @@
 
 namespace zel::input {
 
-using editor::ClearLine;
-using editor::ClearScreen;
-using editor::PrintAt;
+using interactive::ClearLine;
+using interactive::ClearScreen;
+using interactive::PrintAt;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr int kCountRow = 4;
 constexpr int kCountColumn = 57;
 constexpr int kMessageRow = 20;
 
-const editor::ProgramTexts kZelnu{"ZELNU", 9, 12};
+const interactive::ProgramTexts kZelnu{"ZELNU", 9, 12};
 
 // Where the pass goes after a page.
 enum class Next { Title, Count, ExitQuestion, Goodbye, Return, Done };
@@ -38,46 +38,46 @@ enum class Next { Title, Count, ExitQuestion, Goodbye, Return, Done };
 // Steps 2-9 of the shared start-up with zelnu's differences. Returns Title
 // to go on, Goodbye after Esc on the parameter screen, Return after a fatal
 // failure.
-Next RunInputStartup(InputData& d, editor::SetupStatus& status) {
-  editor::SharedItems& s = d.shared;
-  editor::StartupState st;
-  editor::BuildTextConstants(s);
+Next RunInputStartup(InputData& d, interactive::SetupStatus& status) {
+  interactive::SharedItems& s = d.shared;
+  interactive::StartupState st;
+  interactive::BuildTextConstants(s);
   BuildInputLabels(d);
-  editor::TakeDirectories(s);
+  interactive::TakeDirectories(s);
   s.PikPath = s.StartDir;
-  editor::ReadPrmFile(s, st);
+  interactive::ReadPrmFile(s, st);
   d.PrmFound = st.prmFound;
-  editor::ProbeDisplay(s, st);
-  editor::SetColours(s);
-  if (!editor::CheckHerculesDriver(s, kZelnu, status)) return Next::Return;
+  interactive::ProbeDisplay(s, st);
+  interactive::SetColours(s);
+  if (!interactive::CheckHerculesDriver(s, kZelnu, status)) return Next::Return;
   s.UnitLabel = s.install.MetricUnits == 1 ? " m " : " ft";
-  if (s.install.SoundMode == 1 && s.install.BriefMode == 0) editor::PlayTune(editor::kStartTune);
+  if (s.install.SoundMode == 1 && s.install.BriefMode == 0) interactive::PlayTune(interactive::kStartTune);
   const bool unreadable = st.prmExists && !st.prmFound;
   if (unreadable || (s.install.BriefMode == 0 && !st.prmFound)) {
-    const std::string notice = unreadable ? editor::PrmProblemMessage(st.prmReading) : "";
-    if (!editor::EditInstallParams(s, kZelnu, notice, status)) return Next::Goodbye;
+    const std::string notice = unreadable ? interactive::PrmProblemMessage(st.prmReading) : "";
+    if (!interactive::EditInstallParams(s, kZelnu, notice, status)) return Next::Goodbye;
   }
   return Next::Title;
 }
 
 // The font check; zelnu cannot go on without a graphics mode.
-Next CheckFont(InputData& d, editor::SetupStatus& status) {
-  editor::SharedItems& s = d.shared;
+Next CheckFont(InputData& d, interactive::SetupStatus& status) {
+  interactive::SharedItems& s = d.shared;
   if (s.install.ScreenMode == 0) {
     ClearScreen(s);
-    editor::ErrorSound(s);
+    interactive::ErrorSound(s);
     PrintAt(10, 10, s.screen.ColorPrompt, s.screen.ColorBack,
             "Sorry, ZELNU can't do screen plots without a graphics adapter.");
-    status = editor::SetupStatus::kFatal;
+    status = interactive::SetupStatus::kFatal;
     return Next::Return;
   }
-  editor::CheckFontFile(s, kZelnu, status);
-  return status == editor::SetupStatus::kFatal ? Next::Return : Next::Title;
+  interactive::CheckFontFile(s, kZelnu, status);
+  return status == interactive::SetupStatus::kFatal ? Next::Return : Next::Title;
 }
 
 void DrawTitlePage(InputData& d) {
-  editor::SharedItems& s = d.shared;
-  const editor::ScreenItems& c = s.screen;
+  interactive::SharedItems& s = d.shared;
+  const interactive::ScreenItems& c = s.screen;
   pc::Current().SetTextMode();
   ClearScreen(s);
   int column = 28;
@@ -91,15 +91,15 @@ void DrawTitlePage(InputData& d) {
           "(e.g. Mystery Crater, Quennick Seismic Line #1 - Shot 7-4-91)");
   PrintAt(11, 2, c.ColorText, c.ColorBack, std::string(kTitleWidth, '-'));
   std::string shown = d.problem.Title;
-  PrintAt(kTitleRow, 2, c.ColorPrompt, c.ColorBack, editor::TrimText(shown));
+  PrintAt(kTitleRow, 2, c.ColorPrompt, c.ColorBack, interactive::TrimText(shown));
   SetKeyboardLocks(0, 0, 0, 0);
 }
 
 // The title field. A stray key keeps what was typed and the field opens
 // again; Enter, PgUp and Esc end it.
 Next EnterTitle(InputData& d) {
-  editor::SharedItems& s = d.shared;
-  const editor::KeyTexts& k = s.keys;
+  interactive::SharedItems& s = d.shared;
+  const interactive::KeyTexts& k = s.keys;
   std::string initial(kTitleWidth, ' ');
   int at = 0;  // where the cursor stood when the field ended
   for (;;) {
@@ -113,23 +113,23 @@ Next EnterTitle(InputData& d) {
                                         .insertCursor = s.screen.LineCursor});
     const int cursor = edit.cursor, code = edit.charCode, scan = edit.scanCode;
     const std::string& result = edit.text;
-    editor::ShowCursor(s.screen.LineCursorStart, s.screen.LineCursorStop);
-    const std::string key = code == 0 ? editor::ExtendedKey(static_cast<unsigned char>(scan))
+    interactive::ShowCursor(s.screen.LineCursorStart, s.screen.LineCursorStop);
+    const std::string key = code == 0 ? interactive::ExtendedKey(static_cast<unsigned char>(scan))
                                       : std::string(1, static_cast<char>(code));
     if (cursor < kFieldBadWidth && key == k.KeyPgUp) return Next::Count;  // handled by caller
     if (cursor < kFieldBadWidth && key == k.KeyEsc) return Next::ExitQuestion;
     if (cursor < kFieldBadWidth && key == k.KeyEnter) {
       std::string typed = result.substr(0, result.find('\0'));
-      editor::TrimText(typed);
+      interactive::TrimText(typed);
       std::string title = d.problem.Title;
       if (!typed.empty()) title = typed;
-      else editor::TrimText(title);
+      else interactive::TrimText(title);
       d.problem.Title = " " + title + " ";
       d.TitleColumn = static_cast<int16>(
           std::max(1, (80 - static_cast<int>(d.problem.Title.size())) / 2 + 1));
       return Next::Done;
     }
-    editor::Peep(s);
+    interactive::Peep(s);
     initial = result;
     initial.resize(kTitleWidth, ' ');
     at = cursor < kFieldBadWidth ? cursor : 0;
@@ -138,24 +138,24 @@ Next EnterTitle(InputData& d) {
 
 // Steps 5-8: the number of spreads. Returns Title after PgUp.
 Next AskSpreadCount(InputData& d) {
-  editor::SharedItems& s = d.shared;
-  const editor::ScreenItems& c = s.screen;
+  interactive::SharedItems& s = d.shared;
+  const interactive::ScreenItems& c = s.screen;
   ClearScreen(s);
   PrintAt(2, d.TitleColumn, c.ColorHeading, c.ColorBack, d.problem.Title);
   PrintAt(22, 19, c.ColorHint, c.ColorBack, "Press PgUp to return to the previous screen.");
   if (s.SessionStage == 0) d.problem.NumSpreads = 1;
   for (;;) {
     PrintAt(kCountRow, 20, c.ColorPrompt, c.ColorBack, "Please enter number of spreads (1-5):");
-    std::string answer = editor::NumberText(d.problem.NumSpreads), key;
+    std::string answer = interactive::NumberText(d.problem.NumSpreads), key;
     input::InputChoice(s, kCountRow, kCountColumn, 0, answer, key);
     if (key == s.keys.KeyPgUp) return Next::Title;
-    const int n = editor::RoundToInteger(editor::ReadNumber(answer));
+    const int n = interactive::RoundToInteger(interactive::ReadNumber(answer));
     ClearLine(s, kMessageRow);
     if (n >= 1 && n <= 5) {
       d.problem.NumSpreads = static_cast<int16>(n);
       return Next::Done;
     }
-    editor::WarningSound(s);
+    interactive::WarningSound(s);
     PrintAt(kMessageRow, 12, kWhiteOnBlack, 0,
             " Number MUST be in the range 1 to 5. Please try again. ");
     PrintAt(kCountRow, 58, c.ColorBack, c.ColorBack, std::string(11, ' '));
@@ -164,7 +164,7 @@ Next AskSpreadCount(InputData& d) {
 
 // Step 10: "Y" ends the program, anything else brings the title page back.
 Next AskExit(InputData& d) {
-  editor::SharedItems& s = d.shared;
+  interactive::SharedItems& s = d.shared;
   if (s.install.BriefMode != 0) return Next::Goodbye;
   ClearScreen(s);
   PrintAt(10, 17, s.screen.ColorPrompt, s.screen.ColorBack,
@@ -176,18 +176,18 @@ Next AskExit(InputData& d) {
 
 // Step 11: ZEL.PRM written (a failure is told on row 1), the good-bye box.
 void SayInputGoodbye(InputData& d) {
-  editor::SharedItems& s = d.shared;
+  interactive::SharedItems& s = d.shared;
   std::string error;
-  const bool written = editor::WritePrmFile(s, error);
+  const bool written = interactive::WritePrmFile(s, error);
   ClearScreen(s);
   if (!written) {
-    editor::ErrorSound(s);
+    interactive::ErrorSound(s);
     // One row above the good-bye box: the folder gives way to the reason.
     PrintAt(1, 2, s.screen.ColorPrompt, s.screen.ColorBack,
-            editor::TextWithPath("Can't write ZEL.PRM in ", s.PrmFolder, ": " + error + ".",
-                                 editor::kScreenColumns - 1));
+            interactive::TextWithPath("Can't write ZEL.PRM in ", s.PrmFolder, ": " + error + ".",
+                                 interactive::kScreenColumns - 1));
   }
-  if (s.install.BriefMode == 0) editor::SayGoodbye(s, "ZELNU");
+  if (s.install.BriefMode == 0) interactive::SayGoodbye(s, "ZELNU");
 }
 
 }  // namespace
@@ -228,7 +228,7 @@ bool SetupAndTitle(InputData& d, StepStatus& status, int& exitCode, bool keepTit
   if (keepTitle) d.problem.Title = keptTitle;
   // The start-up's own status (kFatal makes a brief run end with an
   // abnormal stop).
-  editor::SetupStatus startup = editor::SetupStatus::kDone;
+  interactive::SetupStatus startup = interactive::SetupStatus::kDone;
   Next next = Next::Goodbye;
   if (status != StepStatus::kSayGoodbye) {
     next = RunInputStartup(d, startup);
@@ -241,7 +241,7 @@ bool SetupAndTitle(InputData& d, StepStatus& status, int& exitCode, bool keepTit
         next = EnterTitle(d);
         if (next == Next::Count) {
           // PgUp: the parameter screen, the font check and the page again.
-          if (!editor::EditInstallParams(d.shared, kZelnu, "", startup)) {
+          if (!interactive::EditInstallParams(d.shared, kZelnu, "", startup)) {
             next = Next::Goodbye;
           } else {
             next = CheckFont(d, startup);
@@ -263,7 +263,7 @@ bool SetupAndTitle(InputData& d, StepStatus& status, int& exitCode, bool keepTit
         next = Next::Return;
         break;
       default:
-        exitCode = editor::ReturnToDos(d.shared, startup);
+        exitCode = interactive::ReturnToDos(d.shared, startup);
         return true;
     }
   }

@@ -32,7 +32,7 @@ Pass RunPass(pc::MemoryMachine& pc, const std::string& script, bool withPrm = tr
   pc.WriteHostFile("EGA80.FON", "font");
   TypeScript(pc, script);
   Pass p;
-  p.ended = editor::RunUntilKeysRunOut(
+  p.ended = interactive::RunUntilKeysRunOut(
       [&] { p.programEnds = SetupAndTitle(*p.d, p.status, p.exitCode); });
   return p;
 }
@@ -45,9 +45,9 @@ TEST(StartupPass, TitlePage) {
   // The title field at row 10, column 2, in PromptAttribute (14 on 1).
   EXPECT_EQ(pc->video.cursor.row, 10);
   EXPECT_EQ(pc->video.cursor.column, 2);
-  EXPECT_EQ(editor::SpanAttribute(22, 3, 45), 0x1D);  // ColorHint
-  EXPECT_EQ(editor::SpanAttribute(22, 50, 29), 0x1E);  // ColorPrompt
-  EXPECT_EQ(editor::SpanAttribute(6, 36, 11), 0x1A);  // ColorHeading
+  EXPECT_EQ(interactive::SpanAttribute(22, 3, 45), 0x1D);  // ColorHint
+  EXPECT_EQ(interactive::SpanAttribute(22, 50, 29), 0x1E);  // ColorPrompt
+  EXPECT_EQ(interactive::SpanAttribute(6, 36, 11), 0x1A);  // ColorHeading
   // The control defaults of a new data set.
   EXPECT_EQ(p.d->problem.ExitNumber, 6);
   EXPECT_EQ(p.d->problem.BLimText, "    .5");
@@ -107,7 +107,7 @@ TEST(StartupPass, SpreadCountOutOfRange) {
   const Pass p = RunPass(*pc, "Mystery Crater{Enter}7");
   ASSERT_FALSE(p.ended);
   ExpectInputScreen("spread_count.txt");
-  EXPECT_EQ(editor::SpanAttribute(20, 12, 55), 0x0F);  // bright white on black
+  EXPECT_EQ(interactive::SpanAttribute(20, 12, 55), 0x0F);  // bright white on black
 }
 
 TEST(StartupPass, WaysOut) {
@@ -158,7 +158,7 @@ TEST(StartupPass, NoGraphicsAdapter) {
                            std::string(9, ' '));
     EXPECT_NE(Row(15).find("RETURNED TO DOS * Note: Graphics screen mode was 0"),
               std::string::npos);
-    EXPECT_EQ(p.exitCode, brief == 1 ? editor::kAbnormalStop : 0) << brief;
+    EXPECT_EQ(p.exitCode, brief == 1 ? interactive::kAbnormalStop : 0) << brief;
     EXPECT_EQ(pc->ReadHostFile("ZEL.PRM"), prm) << "a fatal failure writes nothing";
   }
 }

@@ -16,14 +16,14 @@ namespace zel::input {
 
 std::unique_ptr<InputData> ReadyData(int soundMode) {
   auto d = std::make_unique<InputData>();
-  editor::SharedItems& s = d->shared;
-  editor::BuildTextConstants(s);
+  interactive::SharedItems& s = d->shared;
+  interactive::BuildTextConstants(s);
   BuildInputLabels(*d);
-  editor::TakeDirectories(s);
+  interactive::TakeDirectories(s);
   s.install.SoundMode = static_cast<int16>(soundMode);
   s.install.ScreenMode = 12;
   s.install.MonitorType = 1;
-  editor::SetColours(s);
+  interactive::SetColours(s);
   s.UnitLabel = " ft";
   ResetSpreadData(*d);
   ResetControlDefaults(*d);
@@ -72,14 +72,14 @@ std::string PikText(float spLoc, const std::string& units, const std::string& li
 
 PikPicker NamesPicker(std::vector<std::string> names) {
   auto left = std::make_shared<std::vector<std::string>>(std::move(names));
-  return [left](InputData&, editor::PikPickStatus& status, int& mode, std::string& name) {
+  return [left](InputData&, interactive::PikPickStatus& status, int& mode, std::string& name) {
     if (left->empty()) {
-      status = editor::PikPickStatus::kEsc;
+      status = interactive::PikPickStatus::kEsc;
       return;
     }
     name = left->front();
     left->erase(left->begin());
-    status = editor::PikPickStatus::kChosen;
+    status = interactive::PikPickStatus::kChosen;
     mode = 1;
   };
 }

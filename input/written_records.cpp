@@ -22,7 +22,7 @@ std::string WrittenTitle(const std::string& held, bool metric) {
 }
 
 datafile::DataFileRecords RecordsOfInputData(const InputData& d) {
-  editor::SurveyData written = d;
+  interactive::SurveyData written = d;
   written.problem.Title = WrittenTitle(d.problem.Title, d.shared.UnitLabel == " m ");
   // One pair per layer for every spread; layers above NumLayers hold none,
   // and none at all when the user answered that there are no overrides.
@@ -37,7 +37,7 @@ datafile::DataFileRecords RecordsOfInputData(const InputData& d) {
   for (int s = 1; s <= kSpreadLimit; ++s)
     for (int k = 1; k <= kSpLimit; ++k)
       written.spreads.EndSp(k, s) = std::string(1, k == i.LeftEndSp(s) ? '1' : k == i.RightEndSp(s) ? '2' : ' ');
-  return editor::RecordsOfDataSet(written);
+  return interactive::RecordsOfDataSet(written);
 }
 
 }  // namespace zel::input

@@ -13,7 +13,7 @@
 
 namespace zel::input {
 
-using editor::Repeat;
+using interactive::Repeat;
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr real kShiftLimit = 90000;
 const char kH = '\xC4', kBar = '\xB3';
 
 std::string Field(int width, int trail, real v) {
-  std::string text = editor::NumberText(v);
-  return editor::FormatNumberTrailWithin(width, trail, 1, text);
+  std::string text = interactive::NumberText(v);
+  return interactive::FormatNumberTrailWithin(width, trail, 1, text);
 }
 
 class XShiftScreen {
@@ -33,7 +33,7 @@ class XShiftScreen {
   void Run() {
     mostGeos_ = 0;
     for (int s = 1; s <= n_; ++s) mostGeos_ = std::max<int>(mostGeos_, sp_.NumGeos(s));
-    editor::ClearScreen(d_.shared);
+    interactive::ClearScreen(d_.shared);
     if (n_ == 1)
       Print(13, 13, c_.ColorHeading, "X-Shift is not required for 1-spread problems.");
     if (n_ < 5) Print(n_ == 4 ? 1 : 2, d_.TitleColumn, c_.ColorHint, d_.problem.Title);
@@ -45,16 +45,16 @@ class XShiftScreen {
       // A refusal stays on row 24 while the X-shift is edited again.
       if (!message) DrawHints(typedOnce);
       message = false;
-      std::string offered = editor::NumberText(sp_.XShift(s));
-      editor::FixDecimals(1, offered);
+      std::string offered = interactive::NumberText(sp_.XShift(s));
+      interactive::FixDecimals(1, offered);
       Print(10 - n_ + s, 13, c_.ColorText, Repeat(' ', 7));
       const FormEntry e = EditFormNumber(d_, 10 - n_ + s, 20, 7, 1, true, offered);
       // Nothing typed, or no digit ("-", "."), keeps the X-shift.
       if (e.typed && e.text.find_first_of("0123456789") != std::string::npos) {
         if (e.value < -kShiftLimit || e.value > kShiftLimit) {
-          editor::WarningSound(d_.shared);
-          editor::ClearLine(d_.shared, 24);
-          editor::PrintAt(24, 9, 15, 0, " X-Shift MUST be between -90,000 and 90,000. Please try again. ");
+          interactive::WarningSound(d_.shared);
+          interactive::ClearLine(d_.shared, 24);
+          interactive::PrintAt(24, 9, 15, 0, " X-Shift MUST be between -90,000 and 90,000. Please try again. ");
           message = true;
           continue;
         }
@@ -72,13 +72,13 @@ class XShiftScreen {
       else if (key == k_.KeyEsc) {
         const int first = n_ > 1 ? OverlapCheck() : 0;
         if (first == 0 || warned) return;
-        editor::WarnOfOverlap(d_.shared);
+        interactive::WarnOfOverlap(d_.shared);
         s = first;
         warned = true;
         message = true;
         continue;
       } else {
-        editor::Peep(d_.shared);
+        interactive::Peep(d_.shared);
       }
     }
   }
@@ -89,7 +89,7 @@ class XShiftScreen {
 
   void DrawRow(int s) {
     Print(10 - n_ + s, 1, c_.ColorText,
-          std::string(1, kBar) + " " + editor::SignedNumberText(s) + "    " + sp_.SpreadSymbol(s) +
+          std::string(1, kBar) + " " + interactive::SignedNumberText(s) + "    " + sp_.SpreadSymbol(s) +
               Field(11, 1, sp_.XShift(s)) + kBar + Field(7, 0, sp_.GeoXLoc(1, s)) +
               Field(9, 0, sp_.GeoXLoc(sp_.NumGeos(s), s)) + " " + kBar + Field(7, 0, X1(s)) + Field(9, 0, Xn(s)) +
               " " + kBar);
@@ -127,12 +127,12 @@ class XShiftScreen {
     const XShiftScale sc = ScaleOf(xMin, xMax);
     for (int s = 1; s <= n_; ++s)
       Print(19 - n_ + s, 3, c_.ColorPrompt,
-            editor::XShiftBarLine(d_.shared.GeoNumberText(s), X1(s),
+            interactive::XShiftBarLine(d_.shared.GeoNumberText(s), X1(s),
                                   sp_.GeoXLoc(sp_.NumGeos(s), s) - sp_.GeoXLoc(1, s), sc));
     std::string ruler;
     for (int i = 0; i < 7; ++i) ruler += "+" + Repeat('-', 9);
     Print(20, 6, c_.ColorHeading, ruler + "+");
-    Print(21, 2, c_.ColorHeading, editor::XShiftTickLabels(sc));
+    Print(21, 2, c_.ColorHeading, interactive::XShiftTickLabels(sc));
     if (n_ > 1) OverlapCheck();
   }
 
@@ -144,7 +144,7 @@ class XShiftScreen {
       Print(10 - n_ + s, 59, c_.ColorText, Repeat(' ', 19));
       const real before = X1(s - 1) + (sp_.GeoXLoc(sp_.NumGeos(s - 1), s - 1) - sp_.GeoXLoc(1, s - 1)) / 10;
       if (before > X1(s)) {
-        Print(10 - n_ + s, 59, c_.ColorPrompt, "\x1B Overlaps Spread" + editor::SignedNumberText(s - 1));
+        Print(10 - n_ + s, 59, c_.ColorPrompt, "\x1B Overlaps Spread" + interactive::SignedNumberText(s - 1));
         if (first == 0) first = s;
       }
     }
@@ -152,7 +152,7 @@ class XShiftScreen {
   }
 
   void DrawHints(bool typedOnce) {
-    editor::ClearLine(d_.shared, 24);
+    interactive::ClearLine(d_.shared, 24);
     if (n_ == 1) {
       Print(24, 29, c_.ColorPrompt, "Press Esc when finished.");
       return;
@@ -163,9 +163,9 @@ class XShiftScreen {
   }
 
   InputData& d_;
-  const editor::ScreenItems& c_;
-  const editor::BackPrinter Print{c_};
-  const editor::KeyTexts& k_;
+  const interactive::ScreenItems& c_;
+  const interactive::BackPrinter Print{c_};
+  const interactive::KeyTexts& k_;
   SpreadItems& sp_;
   const int n_;
   int mostGeos_ = 0;

@@ -15,7 +15,7 @@ namespace zel::input {
 void EnterXShifts(InputData& d);
 
 // The diagram's scale, as both programs' X-shift screens draw it.
-using editor::ScaleOf;
-using editor::XShiftScale;
+using interactive::ScaleOf;
+using interactive::XShiftScale;
 
 }  // namespace zel::input

@@ -43,7 +43,7 @@ TEST(XShifts, OverlapAndRange) {
     pc::MemoryMachineScope pc;
     auto d = TwoSpreads();
     TypeScript(*pc, c.script);
-    EXPECT_EQ(editor::RunUntilKeysRunOut([&] { EnterXShifts(*d); }), c.returns) << c.script;
+    EXPECT_EQ(interactive::RunUntilKeysRunOut([&] { EnterXShifts(*d); }), c.returns) << c.script;
     EXPECT_FLOAT_EQ(d->spreads.XShift(2), c.shift2) << c.script;
     if (*c.row24) {
       EXPECT_EQ(Row(24).substr(0, 79).find(c.row24) != std::string::npos, true) << c.script << Row(24);
@@ -53,7 +53,7 @@ TEST(XShifts, OverlapAndRange) {
   // The overlap note on spread 2's row (row 10) from column 59.
   pc::MemoryMachineScope pc;
   auto d = TwoSpreads();
-  editor::RunUntilKeysRunOut([&] { EnterXShifts(*d); });
+  interactive::RunUntilKeysRunOut([&] { EnterXShifts(*d); });
   EXPECT_EQ(Row(10).substr(58, 19), "\x1B Overlaps Spread 1");
   EXPECT_EQ(Row(20).substr(5, 5), "+----");
 }
@@ -64,7 +64,7 @@ TEST(XShifts, SpreadRowUnderTheHeading) {
   pc::MemoryMachineScope pc;
   auto d = TwoSpreads();
   d->spreads.XShift(1) = -1234.5f;
-  editor::RunUntilKeysRunOut([&] { EnterXShifts(*d); });
+  interactive::RunUntilKeysRunOut([&] { EnterXShifts(*d); });
   EXPECT_EQ(Row(9).substr(9, 10), "   -1234.5") << Row(9);
   for (int column : {1, 21, 39, 57}) {
     EXPECT_EQ(Row(7)[column - 1], '\xB3') << column;

@@ -63,7 +63,7 @@ TEST(ZelnuSession, TitleToWrittenFileThatZelmoInterprets) {
   pc->WriteHostFile("EGA80.FON", "font");
   TypeScript(*pc, keys);
   auto d = std::make_unique<InputData>();
-  editor::RunUntilKeysRunOut([&] { InputMain(*d); });
+  interactive::RunUntilKeysRunOut([&] { InputMain(*d); });
   const std::string file = pc->ReadHostFile("PLANAR.ZEL");
   ASSERT_FALSE(file.empty()) << pc->video.PageText(0);
   // Every time and layer as typed, read by the interpretation's rules.

@@ -28,7 +28,7 @@
 #include "datafile/records.h"
 #include "interactive/table.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The number types, capacities and NoValue of the suite's data file.
 using datafile::int16;
@@ -235,4 +235,4 @@ struct EditorData : SurveyData {
   datafile::DataFileRecords RecordsOnDisk;
 };
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -7,7 +7,7 @@
 #include "interactive/data_set.h"
 #include "interactive/helpers.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 const std::string kElided = "...";
@@ -82,4 +82,4 @@ int PrintWrapped(int row, int column, int fore, int back, const std::string& tex
   return row + static_cast<int>(lines.size()) - 1;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The text with blanks before it to fill `width` columns; whole when longer.
 std::string RightAligned(const std::string& text, int width);
@@ -41,4 +41,4 @@ inline int PrintWrapped(int row, int column, int fore, int back, const std::stri
   return PrintWrapped(row, column, fore, back, text, column);
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

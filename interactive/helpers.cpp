@@ -11,7 +11,7 @@
 #include "interactive/startup/tune.h"
 #include "platform/machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -204,4 +204,4 @@ void EditNumber(SharedItems& d, int row, int right, int width, int decimals, rea
   key = e.key;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -7,7 +7,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // Writes the text at (row, column) in fore on back; the cursor stands after
 // the text.
@@ -78,4 +78,4 @@ void EditNumber(SharedItems& d, int row, int right, int width, int decimals,
 // Whether the key text is one of the 14 keys that end a field.
 bool IsExitKey(const KeyTexts& keys, const std::string& key);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -12,7 +12,7 @@
 #include "interactive/startup/text_constants.h"
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 using pc::Key;
@@ -193,4 +193,4 @@ TEST(Helpers, PauseSleepsOnTheClockAndSoundsFollowSoundMode) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

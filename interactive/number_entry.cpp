@@ -4,7 +4,7 @@
 #include "interactive/helpers.h"
 #include "interactive/screen_io.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -79,4 +79,4 @@ NumberEntry EnterNumber(SharedItems& d, const NumberEntryOptions& o) {
   }
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -10,7 +10,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // Where a sign may be typed: as the entry's first character, anywhere (the
 // caller tests the entry), or not at all.
@@ -60,4 +60,4 @@ struct NumberEntry {
 // Reads keys until one that ends the field; the entry as it then stands.
 NumberEntry EnterNumber(SharedItems& d, const NumberEntryOptions& options);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

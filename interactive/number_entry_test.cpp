@@ -11,7 +11,7 @@
 #include "interactive/testing/test_screen.h"
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 using pc::Key;
@@ -107,4 +107,4 @@ TEST(EnterNumber, KeysTakenRefusedAndEnding) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -121,7 +121,7 @@ TextNumber ReadTextNumber(std::string_view text) {
 
 }  // namespace zel
 
-namespace zel::editor {
+namespace zel::interactive {
 
 std::string NumberText(double value) { return datafile::NumberText(value); }
 
@@ -178,4 +178,4 @@ real ReadNumber(std::string_view text) { return ReadTextNumber(text).Value; }
 
 int RoundToInteger(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

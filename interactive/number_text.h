@@ -35,7 +35,7 @@ TextNumber ReadTextNumber(std::string_view text);
 
 }  // namespace zel
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The number text: at most seven significant digits, "-" before a negative
 // value, no zero before the point, no trailing zeros, no point for a whole
@@ -74,4 +74,4 @@ real ReadNumber(std::string_view text);
 // A real put into an integer item: nearest integer, halves to the even one.
 int RoundToInteger(double value);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

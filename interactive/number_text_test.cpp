@@ -96,7 +96,7 @@ TEST(NumberText, RoundsToTheNearestReal) {
 }  // namespace
 }  // namespace zel
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 TEST(NumberText, SevenDigitsNoLeadingZeroNoTrailingZeros) {
@@ -159,4 +159,4 @@ TEST(NumberText, ReadNumberIsTheRuleWithZeroBeyondRange) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

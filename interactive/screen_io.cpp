@@ -5,7 +5,7 @@
 
 #include "platform/machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 int Attribute(int fore, int back) { return 16 * (back & 15) + (fore & 15) + 8 * (fore & 16); }
 
@@ -48,4 +48,4 @@ std::string KeyText(const pc::Key& key) {
 
 std::string ReadKeyText() { return KeyText(pc::Current().ReadKey()); }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -6,7 +6,7 @@
 
 #include "platform/keys.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The attribute byte of fore on back (colours 0..15; fore 16..31 blinks).
 int Attribute(int fore, int back);
@@ -29,4 +29,4 @@ std::string KeyText(const pc::Key& key);
 // Waits for a key (page 0 is shown first) and gives its key text.
 std::string ReadKeyText();
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -6,7 +6,7 @@
 #include "interactive/screen_io.h"
 #include "platform/machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 constexpr int kHelpHintColumn = 63;  // "Type ? for HELP." on row 2
@@ -43,4 +43,4 @@ void HideTextCursor() {
   pc::Current().video.changed = true;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -7,7 +7,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // A colour role of the scheme: &ScreenItems::ColorText and the like.
 using ColorRole = int16 ScreenItems::*;
@@ -40,4 +40,4 @@ void PrintAlert(int row, int column, const std::string& text, int fore = 15);
 void ShowTextCursor(const SharedItems& d, int row, int column);
 void HideTextCursor();
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

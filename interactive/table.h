@@ -6,10 +6,10 @@
 
 #include "datafile/table.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 [[noreturn]] inline void TableIndexFault(int index, int extent) { datafile::IndexFault(index, extent); }
 
 using datafile::Table;
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -3,6 +3,7 @@
 // chosen with the arrow keys.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 #include "interactive/files/file_picker.h"
 

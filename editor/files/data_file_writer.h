@@ -3,6 +3,7 @@
 // file renamed over the target only when every line is on disk.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 #include "interactive/files/write_name.h"
 

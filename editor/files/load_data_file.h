@@ -3,6 +3,7 @@
 // read leaves the data set as it was.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/interactive_names.h"
 #include "platform/keys.h"
 #include "platform/test_key_bytes.h"
 

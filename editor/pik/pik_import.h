@@ -4,6 +4,7 @@
 // merged with the SPs of the current spread in X-Loc order.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

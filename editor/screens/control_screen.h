@@ -1,6 +1,7 @@
 // Main-menu item 2: the problem control parameters.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

@@ -1,6 +1,7 @@
 // Main-menu item 6: the geophones of each spread with their arrivals.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

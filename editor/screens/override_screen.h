@@ -1,6 +1,7 @@
 // Main-menu item 3: the velocity overrides.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

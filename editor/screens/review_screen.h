@@ -1,6 +1,7 @@
 // Main-menu item 9: the review of the whole data set.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

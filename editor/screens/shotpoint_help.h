@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

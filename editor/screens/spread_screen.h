@@ -2,6 +2,7 @@
 // deletion of whole spreads.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 #include "interactive/files/data_set_to_file.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 #include "platform/keys.h"
 

@@ -1,6 +1,7 @@
 // Main-menu item 1: the one-line editor of the problem title.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

@@ -1,6 +1,7 @@
 // Main-menu item 7: the X-shifts that place the spreads in one frame.
 #pragma once
 
+#include "editor/interactive_names.h"
 #include "interactive/data_set.h"
 
 namespace zel::editor {

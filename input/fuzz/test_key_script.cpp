@@ -44,7 +44,7 @@ bool DataFileReads(const std::string& text, std::string& why) {
 // Whether every character of the name's stem was typed: the writer's name
 // field starts empty.
 bool NameCouldBeTyped(const std::string& name, const std::string& typed) {
-  const std::string from = editor::UpperCasedText(typed);
+  const std::string from = interactive::UpperCasedText(typed);
   const std::string stem = name.substr(0, name.find('.'));
   return std::all_of(stem.begin(), stem.end(), [&](char c) { return from.find(c) != std::string::npos; });
 }
@@ -56,9 +56,9 @@ std::vector<std::string> DriveFaults(const DriveContents& before, const DriveCon
   std::vector<std::string>& faults = changes.faults;
   for (const std::string& path : changes.written) {
     const std::string& text = after.files.at(path);
-    const std::string name = editor::UpperCasedText(fs::path(path).filename().string());
+    const std::string name = interactive::UpperCasedText(fs::path(path).filename().string());
     // ZEL.PRM is written at the good-bye and from the parameter screen.
-    if (name == editor::kPrmFileName && editor::ParsePrmText(text).complete) continue;
+    if (name == interactive::kPrmFileName && interactive::ParsePrmText(text).complete) continue;
     // Any other file only by the writer, under a name typed at its prompt
     // (or one that was there, after the overwrite question).
     std::string why;
@@ -80,11 +80,11 @@ KeyScriptRun RunKeyScript(const std::uint8_t* bytes, std::size_t size) {
   pc::MemoryMachineOptions options;
   options.environment["PATH"] = ZEL_BINARY_DIR;  // the plot's font files
   pc::MemoryMachineScope pc(options);
-  editor::TheGraphicsScreen() = editor::GraphicsScreen{};
-  editor::InstallParams params;
+  interactive::TheGraphicsScreen() = interactive::GraphicsScreen{};
+  interactive::InstallParams params;
   params.SoundMode = 0;
   const std::string folder = std::string(kSurveyFolder) + "/";
-  pc->WriteHostFile(folder + editor::kPrmFileName, editor::PrmFileText(params));
+  pc->WriteHostFile(folder + interactive::kPrmFileName, interactive::PrmFileText(params));
   for (const auto& [example, name] : kExampleFiles)
     pc->WriteHostFile(folder + name, pc::HostFileBytes(fs::path(ZEL_SOURCE_DIR) / "examples" / example));
   pc->StartIn(kSurveyFolder);

@@ -17,7 +17,7 @@
 #include "interactive/files/data_set_to_file.h"
 #include "interactive/startup/text_constants.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 namespace fs = std::filesystem;
@@ -218,4 +218,4 @@ TEST_F(RoundTrip, GeneratedSurveysInBothForms) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -6,7 +6,7 @@
 #include "interactive/files/data_set_to_file.h"
 #include "interactive/number_text.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 constexpr int kLineColumns = 80;     // a display line built by the reader
@@ -187,4 +187,4 @@ void TakeRecords(EditorData& d, const datafile::DataFileRecords& records) {
   d.RecordsOnDisk = RecordsAsWritten(d);
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

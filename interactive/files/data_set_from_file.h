@@ -7,7 +7,7 @@
 #include "datafile/records.h"
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // Every spread, SP, geophone and arrival slot of the five spreads back to
 // its empty state (symbols blank, counts 0, X-Locs NoValue, no overrides)
@@ -35,4 +35,4 @@ std::string GeoDisplayLine(const EditorData& d, int g, int s);
 // GeoLines slots 1..16: the labels of the problem control items.
 void SetControlLabels(EditorData& d);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

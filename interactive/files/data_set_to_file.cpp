@@ -5,7 +5,7 @@
 
 #include "interactive/number_text.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 constexpr int kMinLayers = 2;
@@ -157,4 +157,4 @@ datafile::DataFileRecords RecordsAsWritten(const EditorData& d) {
 
 bool HasUnwrittenEdits(const EditorData& d) { return RecordsAsWritten(d) != d.RecordsOnDisk; }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -6,7 +6,7 @@
 #include "datafile/records.h"
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // Whether zelmo keeps the arrival: a time that is not 0 and stays above 0
 // once the SP's fudge time is added.
@@ -39,4 +39,4 @@ datafile::DataFileRecords RecordsAsWritten(const EditorData& d);
 // what was last read or written.
 bool HasUnwrittenEdits(const EditorData& d);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -13,7 +13,7 @@
 #include "interactive/startup/text_constants.h"
 #include "platform/drive_files.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace picker {
 namespace {
 
@@ -399,4 +399,4 @@ bool FileListCursor::Right() {
   return true;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

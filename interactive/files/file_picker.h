@@ -9,7 +9,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The selection in the picker's list of `count` names, five to a line and
 // eleven lines to the window (rows 8-18; the empty slot after a full
@@ -102,4 +102,4 @@ std::string ChooseName(SharedItems& d, const FileList& list, int row, int column
                        const std::vector<std::string>& endKeys, std::string& typed);
 
 }  // namespace picker
-}  // namespace zel::editor
+}  // namespace zel::interactive

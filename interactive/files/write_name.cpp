@@ -2,7 +2,7 @@
 // and the checks of a DOS file name.
 #include "interactive/files/write_name.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 constexpr std::size_t kMaxStem = 8;       // characters before the point
@@ -109,4 +109,4 @@ WriteName ResolveWriteName(const std::string& typed, const std::string& defaultN
   return w;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -7,7 +7,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // What a name typed at the writer's prompt comes to.
 struct WriteName {
@@ -27,4 +27,4 @@ struct WriteName {
 WriteName ResolveWriteName(const std::string& typed, const std::string& defaultName,
                            const std::string& startDir, const std::string& dataExt);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -15,7 +15,7 @@
 #include "platform/drive_files.h"
 #include "platform/machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 namespace err = pc::dos_error;
@@ -219,4 +219,4 @@ bool WriteSteps::Write(const WriteName& w, const datafile::DataFileRecords& reco
   return false;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -12,7 +12,7 @@
 #include "interactive/files/write_name.h"
 #include "interactive/helpers.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The program's own short answer field (the editor's or zelnu's).
 using ChoiceField = void (*)(SharedItems& d, int row, int column, int mode, std::string& answer,
@@ -74,4 +74,4 @@ class WriteSteps {
   std::string written_;
 };
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

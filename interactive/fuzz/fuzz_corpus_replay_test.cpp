@@ -10,7 +10,7 @@
 #include "interactive/pik/pik_file.h"
 #include "interactive/fuzz/test_file_checks.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 std::vector<std::filesystem::path> CorpusFiles(const std::string& folder) {
@@ -44,4 +44,4 @@ TEST(EditorFilesFuzzReplay, PickFileSeedsRead) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -13,7 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string faults =
-      zel::editor::CheckPikInput(std::string_view(reinterpret_cast<const char*>(data), size));
+      zel::interactive::CheckPikInput(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!faults.empty()) {
     std::fprintf(stderr, "%s", faults.c_str());
     std::abort();

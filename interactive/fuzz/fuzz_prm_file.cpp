@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static zel::pc::MemoryMachineScope pc;  // one in-memory PC for every input
   const std::string faults =
-      zel::editor::CheckPrmInput(std::string_view(reinterpret_cast<const char*>(data), size), *pc);
+      zel::interactive::CheckPrmInput(std::string_view(reinterpret_cast<const char*>(data), size), *pc);
   if (!faults.empty()) {
     std::fprintf(stderr, "%s", faults.c_str());
     std::abort();

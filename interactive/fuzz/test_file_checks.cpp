@@ -10,7 +10,7 @@
 #include "interactive/startup/prm_file.h"
 #include "interactive/startup/startup.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 constexpr std::string_view kPikName = "FUZZ.PIK";
@@ -122,4 +122,4 @@ std::string CheckPrmInput(std::string_view bytes, pc::MemoryMachine& machine) {
   return faults;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -9,7 +9,7 @@
 
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The bytes as a pick file, read with the editor's and the data-input
 // program's geophone limits: an accepted file holds 1 to that many
@@ -28,4 +28,4 @@ std::string CheckPikInput(std::string_view bytes);
 // field at fault, its number (1 to 17) and a line of the file.
 std::string CheckPrmInput(std::string_view bytes, pc::MemoryMachine& machine);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

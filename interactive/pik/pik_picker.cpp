@@ -10,7 +10,7 @@
 #include "interactive/number_text.h"
 #include "interactive/services/screen_services.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 using picker::DriveNumberOf;
@@ -187,4 +187,4 @@ void PickPikFile(EditorData& d, PikPickStatus& status, int& mode, std::string& n
   d.display.FileList.Fill("");
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -8,7 +8,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // What one program's picker pages show above the questions and where its
 // PgUp leads; the rest of the pages is the same in every program.
@@ -35,4 +35,4 @@ void PickPikFile(SharedItems& d, const PikPickerPages& pages, PikPickStatus& sta
 // The editor's picker: "Spread " + the spread's symbol heads its pages.
 void PickPikFile(EditorData& d, PikPickStatus& status, int& mode, std::string& name);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -99,4 +99,4 @@ CurveOrderTable BuildCurveOrder(const SpreadTimes& t) {
   return order;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -7,7 +7,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The times of one spread that the plot and its cursor read (indices from 1;
 // a time above 0 is an arrival).
@@ -37,4 +37,4 @@ struct CurveOrderTable {
 // is ranked after every other and so leaves a hole there.
 CurveOrderTable BuildCurveOrder(const SpreadTimes& t);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

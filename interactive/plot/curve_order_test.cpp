@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 struct OrderCase {
@@ -84,4 +84,4 @@ TEST(CurveOrder, PlacesCountFromTheEarliestCurveWithHoles) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -5,7 +5,7 @@
 
 #include "platform/machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 GraphicsScreen& TheGraphicsScreen() {
   static GraphicsScreen screen;
@@ -39,4 +39,4 @@ void ShowGraphicsFrame(bool cursorShown) {
 
 void CloseGraphicsScreen() { pc::Current().SetTextMode(); }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

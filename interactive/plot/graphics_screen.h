@@ -9,7 +9,7 @@
 
 #include "platform/graphics/graphics.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 struct GraphicsScreen {
   std::optional<graphics::Framebuffer> frame;  // the last frame drawn (kept after the plot)
@@ -32,4 +32,4 @@ void ShowGraphicsFrame(bool cursorShown);
 // Back to the text screen, repainted whole; the last frame stays readable.
 void CloseGraphicsScreen();
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

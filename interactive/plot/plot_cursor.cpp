@@ -1,7 +1,7 @@
 // Cursor moves along and across the arrival curves of the plotted spread.
 #include "interactive/plot/plot_cursor.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -83,4 +83,4 @@ CursorPoint MoveCursor(const SpreadTimes& t, const CurveOrderTable& order, Curso
   return at;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -5,7 +5,7 @@
 
 #include "interactive/plot/curve_order.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // An arrival under the cursor: geophone g, SP s, and the place p of s at g
 // in the curve order (0 when it has none). g = 0: no arrival to stand on.
@@ -27,4 +27,4 @@ CursorPoint StartPoint(const SpreadTimes& t, const CurveOrderTable& order, int l
 CursorPoint MoveCursor(const SpreadTimes& t, const CurveOrderTable& order, CursorPoint at,
                        CursorMove move);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

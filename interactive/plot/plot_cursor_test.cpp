@@ -8,7 +8,7 @@
 #include "interactive/plot/td_plot_layout.h"
 #include "interactive/plot/test_plot_survey.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 // Four geophones 10 apart; SP 1 at -5 with times 5, 10, 15, 20 and SP 2 at
@@ -121,9 +121,9 @@ TEST(PlotCursor, StartsOnAPointTheFrameShows) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 // A count just raised: the new SP has no X-Loc and the new geophones none
@@ -150,4 +150,4 @@ TEST(PlotFrame, PlacesWithoutAnXLocDoNotStretchTheFrame) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -9,7 +9,7 @@
 #include "interactive/plot/td_plot_spread.h"
 #include "platform/machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -115,4 +115,4 @@ void RunPlotCursor(SurveyData& d, PlottedSpread& p) {
   }
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -12,7 +12,7 @@
 #include "interactive/plot/graphics_screen.h"
 #include "interactive/plot/td_plot_spread.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -124,4 +124,4 @@ void ShowTdPlot(SurveyData& d, TdPlotForm form) {
   }
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

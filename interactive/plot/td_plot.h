@@ -8,7 +8,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 enum class TdPlotForm {
   EverySpread,   // the editor: every spread in turn on one time scale; Esc goes
@@ -30,4 +30,4 @@ int PlotText(SurveyData& d, real x, real t, int colour, const std::string& text)
 // interpretation keeps (time + fudge above 0) in the counted spreads.
 void RecountNumLayers(SurveyData& d);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

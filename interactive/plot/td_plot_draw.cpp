@@ -8,7 +8,7 @@
 #include "interactive/plot/td_plot.h"
 #include "interactive/plot/td_plot_spread.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -228,4 +228,4 @@ int PlotText(SurveyData& d, real x, real t, int colour, const std::string& text)
   return graphics::DrawGraphicText(g.toolbox, *g.frame, px, py, text);
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -18,7 +18,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 // The test survey by hand: geophones 0..110, margin FIX(110 / 24 + .5) = 5,
@@ -185,4 +185,4 @@ TEST(TdPlotFrame, PixelsWhereThePlotRulesPutThem) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -9,7 +9,7 @@
 #include "interactive/plot/test_plot_survey.h"
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 using pc::Key;
@@ -207,4 +207,4 @@ TEST(TdPlotKeys, WithoutGraphicsNothingIsDrawnAndNothingChanges) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

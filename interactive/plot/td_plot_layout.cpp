@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 constexpr real kPixelLimit = 1.0e9f;  // far off every screen, inside an int
@@ -102,4 +102,4 @@ SpreadTransform TransformOf(const PlotScales& scales, const SpreadFrame& frame,
   return x;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

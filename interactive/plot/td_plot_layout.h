@@ -9,7 +9,7 @@
 #include "interactive/data_set.h"
 #include "interactive/plot/curve_order.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // FIX: truncation toward zero, held within the pixel range drawing can take.
 int Fix(real v);
@@ -55,4 +55,4 @@ struct SpreadTransform {
 SpreadTransform TransformOf(const PlotScales& scales, const SpreadFrame& frame,
                             const PlotScreen& screen);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -6,7 +6,7 @@
 #include "interactive/plot/curve_order.h"
 #include "interactive/plot/td_plot_layout.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 struct PlottedSpread {
   int s = 0;
@@ -28,4 +28,4 @@ void DrawArrivalDigit(SurveyData& d, const PlottedSpread& p, int g, int k, int c
 // The cursor on the spread's arrivals until Esc.
 void RunPlotCursor(SurveyData& d, PlottedSpread& p);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -17,7 +17,7 @@
 #include "interactive/testing/test_tmux_session.h"
 #include "platform/terminal.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,4 +67,4 @@ TEST(TdPlotTerminal, ADigitAndEscInARealTerminal) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

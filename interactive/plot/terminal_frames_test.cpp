@@ -14,7 +14,7 @@
 #include "interactive/plot/test_plot_survey.h"
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 using pc::keys::Esc;
@@ -185,4 +185,4 @@ TEST(TerminalFrames, DISABLED_DigitToFrameTime) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

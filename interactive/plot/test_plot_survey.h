@@ -10,7 +10,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor::test {
+namespace zel::interactive::test {
 
 inline constexpr real kSurveySpX[] = {-10, 55, 110};
 
@@ -83,4 +83,4 @@ inline EditorData PlotSurvey(const PlotMode& mode = kMode12) {
   return d;
 }
 
-}  // namespace zel::editor::test
+}  // namespace zel::interactive::test

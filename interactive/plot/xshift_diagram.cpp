@@ -10,7 +10,7 @@
 #include "interactive/number_text.h"
 #include "interactive/screen_text.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -92,4 +92,4 @@ void WarnOfOverlap(const SharedItems& d) {
   WarningSound(d);
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -6,7 +6,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The diagram's scale for spreads from xMin to xMax: the axis start, the
 // step between ticks and the distance of one screen column.
@@ -29,4 +29,4 @@ std::string XShiftTickLabels(const XShiftScale& sc);
 // Esc while spreads overlap: row 24 says so, and that a second Esc leaves.
 void WarnOfOverlap(const SharedItems& d);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 TEST(XShiftDiagram, ScaleOfTheDiagram) {
@@ -45,4 +45,4 @@ TEST(XShiftDiagram, OffScaleNoteOnlyWhereTheBarIsCut) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

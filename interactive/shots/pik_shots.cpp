@@ -10,7 +10,7 @@
 #include "interactive/shots/sp_ground.h"
 #include "interactive/shots/sp_slots.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 constexpr const char* kSymbolLetters = "ABCDEFG";
@@ -138,4 +138,4 @@ bool MergeShots(EditorData& d, int s, const std::vector<PikShot>& shots) {
   return true;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -10,7 +10,7 @@
 #include "interactive/data_set.h"
 #include "interactive/pik/pik_file.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 struct PikShot {
   std::string Name;      // the file's name as picked
@@ -70,4 +70,4 @@ real PickAsFileHoldsIt(real time, int decimals);
 // spread would hold more than 7 SPs.
 bool MergeShots(EditorData& d, int s, const std::vector<PikShot>& shots);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

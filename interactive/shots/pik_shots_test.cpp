@@ -9,7 +9,7 @@
 #include "interactive/shots/sp_slots.h"
 #include "interactive/testing/test_survey.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 PikShot Shot(const std::string& name, const std::string& text) {
@@ -258,4 +258,4 @@ TEST(SpSlots, ResortKeepsEverySpsDataTogether) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -1,7 +1,7 @@
 // The elevation offered for an SP from the geophones around it.
 #include "interactive/shots/sp_ground.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 real GroundElevationAtSp(int n, SpReference at, const std::function<real(int)>& elevation) {
   const int g = at.geo;
@@ -21,4 +21,4 @@ SpReference ReferenceOfXLoc(int n, real x, const std::function<real(int)>& xLoc)
   return at;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

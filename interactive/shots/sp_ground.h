@@ -10,7 +10,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // Where an SP stands along a spread of geophones 1..n.
 struct SpReference {
@@ -29,4 +29,4 @@ real GroundElevationAtSp(int n, SpReference at, const std::function<real(int)>& 
 // it. Geophones without an X-Loc (NoValue) are passed over.
 SpReference ReferenceOfXLoc(int n, real x, const std::function<real(int)>& xLoc);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

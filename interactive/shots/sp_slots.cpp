@@ -5,7 +5,7 @@
 
 #include "interactive/files/data_set_from_file.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -90,4 +90,4 @@ void BuildGeoLines(EditorData& d) {
     d.display.GeoLines(kGeoLimit * s + g) = GeoDisplayLine(d, g, s);
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -11,7 +11,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 struct SpSlot {
   std::string SpSymbol = " ";
@@ -52,4 +52,4 @@ void DropPlacesBeyondCounts(EditorData& d);
 // data set: one line per geophone 1..NumGeos, the layout the reader builds.
 void BuildGeoLines(EditorData& d);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

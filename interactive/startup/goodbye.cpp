@@ -8,7 +8,7 @@
 #include "interactive/startup/tune.h"
 #include "platform/machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -57,4 +57,4 @@ int ReturnToDos(SharedItems& d, SetupStatus& status) {
   return 0;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -6,7 +6,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The good-bye box with its farewells, and the good-bye tune (sounded to its
 // end) when SoundMode is 1.
@@ -19,4 +19,4 @@ void SayGoodbye(SharedItems& d, const std::string& programName);
 inline constexpr int kAbnormalStop = 2;
 int ReturnToDos(SharedItems& d, SetupStatus& status);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

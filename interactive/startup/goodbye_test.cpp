@@ -9,7 +9,7 @@
 #include "interactive/testing/test_screen.h"
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 TEST(Goodbye, EscOnTheParameterScreenEndsWithTheGoodbyePage) {
@@ -57,4 +57,4 @@ TEST(Goodbye, FatalFailureInBriefRunningIsAnAbnormalStop) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

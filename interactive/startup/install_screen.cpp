@@ -7,7 +7,7 @@
 #include "interactive/startup/startup.h"
 #include "interactive/startup/tune.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -187,4 +187,4 @@ bool EditInstallParams(SharedItems& d, const ProgramTexts& program,
   }
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -7,7 +7,7 @@
 
 #include "interactive/number_text.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -243,4 +243,4 @@ std::string PrmProblemMessage(const PrmReading& r) {
          ": " + r.problem + " - defaults shown; PgDn rewrites it.";
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -7,7 +7,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 inline constexpr const char* kPrmFileName = "ZEL.PRM";
 inline constexpr int kPrmFieldCount = 17;
@@ -42,4 +42,4 @@ bool DataExtAcceptable(const std::string& ext);
 // One line for the screen naming the file and the field at fault.
 std::string PrmProblemMessage(const PrmReading& reading);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

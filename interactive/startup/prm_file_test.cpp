@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 const char kDefaultFile[] =
@@ -197,4 +197,4 @@ TEST(PrmFile, DataExtensions) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

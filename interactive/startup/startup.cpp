@@ -10,7 +10,7 @@
 #include "interactive/startup/tune.h"
 #include "platform/machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 namespace {
 
@@ -273,4 +273,4 @@ void RunStartup(SharedItems& d, const ProgramTexts& program, SetupStatus& status
   CheckFontFile(d, program, status);
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -9,7 +9,7 @@
 #include "interactive/data_set.h"
 #include "interactive/startup/prm_file.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // What differs between the programs' start-ups: the name in the messages and
 // where the parameter screen puts its welcome and its selection hint.
@@ -63,4 +63,4 @@ bool WritePrmFile(const SharedItems& d, std::string& error);
 // directory and on PATH; the no-graphics warning for ScreenMode 0.
 void CheckFontFile(SharedItems& d, const ProgramTexts& program, SetupStatus& status);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

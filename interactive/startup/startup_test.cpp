@@ -14,7 +14,7 @@
 #include "interactive/startup/text_constants.h"
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 namespace keys = pc::keys;
@@ -348,4 +348,4 @@ TEST(Startup, FailedWriteOfZelPrmIsReported) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -4,7 +4,7 @@
 #include "datafile/data_file.h"
 #include "interactive/number_text.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 std::string ExtendedKey(unsigned char scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
@@ -65,4 +65,4 @@ void BuildTextConstants(SharedItems& d) {
     d.GeoNumberText(g) = g <= 9 ? SignedNumberText(g) : NumberText(g);
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -4,7 +4,7 @@
 
 #include "interactive/data_set.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // Fills keys, text constants and GeoNumberText of the shared items.
 void BuildTextConstants(SharedItems& d);
@@ -12,4 +12,4 @@ void BuildTextConstants(SharedItems& d);
 // The key text of an extended key: the zero character and its scan code.
 std::string ExtendedKey(unsigned char scanCode);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -6,7 +6,7 @@
 #include "interactive/screen_io.h"
 #include "platform/keys.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 namespace keys = pc::keys;
@@ -45,4 +45,4 @@ TEST(TextConstants, SharedTextsAndGeophoneLabels) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-namespace zel::editor {
+namespace zel::interactive {
 
 double NoteHertz(int noteNumber) {
   if (noteNumber < 1 || noteNumber > 84) return 0;
@@ -84,4 +84,4 @@ Tune ParseTune(const std::string& text) {
   return tune;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // One note of a tune: its pitch (0 for a pause), how long it sounds and the
 // silence after it, in seconds.
@@ -38,4 +38,4 @@ inline constexpr const char* kWarningTune = "MBL64N30N29N28N27N26N25N24N23N22N21
 inline constexpr const char* kStartTune = "MBMSL16O3gO4cegP16eL8g";
 inline constexpr const char* kGoodbyeTune = "MFT160MSL16O4cP16O3ggL8agP8bO4c";
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

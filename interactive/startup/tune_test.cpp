@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zel::editor {
+namespace zel::interactive {
 namespace {
 
 void ExpectNotes(const char* tuneText, bool background, const std::vector<TuneNote>& want) {
@@ -57,4 +57,4 @@ TEST(Tune, OwnLengthsDotsCaseAndSilence) {
 }
 
 }  // namespace
-}  // namespace zel::editor
+}  // namespace zel::interactive

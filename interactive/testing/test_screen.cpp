@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-namespace zel::editor {
+namespace zel::interactive {
 
 std::string GoldenScreen(const std::string& name) {
   std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/interactive/startup/testdata/" + name);
@@ -54,4 +54,4 @@ int SpanAttribute(int row, int column, int length) {
   return first;
 }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

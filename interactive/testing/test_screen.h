@@ -8,7 +8,7 @@
 
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The golden screen testdata/name (UTF-8, 25 lines). Lines that start with
 // "(block letters" stand for rows drawn by the block-letter routine and are
@@ -27,4 +27,4 @@ bool RunUntilKeysRunOut(const std::function<void()>& routine);
 // they all agree, else -1.
 int SpanAttribute(int row, int column, int length);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

@@ -14,7 +14,7 @@
 #include "interactive/startup/startup.h"
 #include "interactive/startup/text_constants.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 std::string ExampleText(const std::string& name) {
   std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
@@ -107,4 +107,4 @@ void TypeKeys(pc::MemoryMachine& machine, const std::string& script) {
 
 std::string ScreenRow(int row) { return pc::Current().video.RowText(0, row); }
 
-}  // namespace zel::editor
+}  // namespace zel::interactive

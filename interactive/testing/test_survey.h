@@ -10,7 +10,7 @@
 #include "interactive/data_set.h"
 #include "platform/memory_machine.h"
 
-namespace zel::editor {
+namespace zel::interactive {
 
 // The text of a file of examples/.
 std::string ExampleText(const std::string& name);
@@ -42,4 +42,4 @@ void TypeKeys(pc::MemoryMachine& machine, const std::string& script);
 // Row r of page 0 as 80 characters.
 std::string ScreenRow(int row);
 
-}  // namespace zel::editor
+}  // namespace zel::interactive
