@@ -1,5 +1,5 @@
 // Replays the fuzz seeds and the pick files and ZEL.PRM files that once
-// broke the editor's readers: none may show a fault.
+// broke the readers zelfix and zelnu share: none may show a fault.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +34,7 @@ TEST(EditorFilesFuzzReplay, NoPrmFileShowsAFault) {
   }
 }
 
-// The pick-file seeds are sound files: they read with the editor's limit.
+// The pick-file seeds are sound files: they read with the programs' limit.
 TEST(EditorFilesFuzzReplay, PickFileSeedsRead) {
   for (const auto& file : CorpusFiles("corpus-pik")) {
     if (!datafile::testing::IsSeed(file)) continue;

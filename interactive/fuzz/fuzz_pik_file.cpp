@@ -1,4 +1,4 @@
-// Fuzz target: arbitrary bytes as a pick file through the editor's reader
+// Fuzz target: arbitrary bytes as a pick file through the reader zelfix and zelnu share
 // (the checks are in test_file_checks.h). A fault the check finds, a crash,
 // a sanitizer report or a reading that never ends is a fault. Built only by
 // the fuzz build.

@@ -1,4 +1,4 @@
-// Hostile pick files and ZEL.PRM files through the editor's readers.
+// Hostile pick files and ZEL.PRM files through the readers zelfix and zelnu share.
 // Shared by the fuzz targets and the replay of the regression inputs; each
 // check returns the faults found, one a line, empty when there is none.
 #pragma once
@@ -11,8 +11,8 @@
 
 namespace zel::interactive {
 
-// The bytes as a pick file, read with the editor's and the data-input
-// program's geophone limits: an accepted file holds 1 to that many
+// The bytes as a pick file, read with zelfix's and zelnu's
+// geophone limits: an accepted file holds 1 to that many
 // geophones, its counts and time decimals agree with its geophones and
 // every number is finite; a refused file gives an empty result and a
 // message that names the file and the line at fault (the line after the
