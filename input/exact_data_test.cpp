@@ -89,6 +89,33 @@ TEST(ExactData, DistLimitAndFieldRanges) {
   }
 }
 
+// The Dist field of an SP right of geophone 3: Backspace does nothing on
+// an unset Dist; keys of no number, "?" among them, peep; a point after
+// the decimal is ignored silently.
+TEST(ExactData, DistFieldKeys) {
+  const struct {
+    const char* keys;
+    bool ended;
+    real dist;
+    int peeps;
+  } cases[] = {
+      {"{Bksp}{Esc}", false, kNoValue, 1},  // Esc refused: no Dist yet
+      {"1a?5{Esc}", true, 15, 2},
+      {"1.2.{Bksp}5{Esc}", true, 1.5f, 0},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    Exact e;
+    e.d = SpreadWithSps({26});
+    e.d->shared.install.SoundMode = 0;  // every refusal one peep
+    TypeScript(*pc, c.keys);
+    e.ended = editor::RunUntilKeysRunOut([&] { EnterExactShotpointData(*e.d); });
+    EXPECT_EQ(e.ended, c.ended) << c.keys;
+    EXPECT_FLOAT_EQ(e.d->work.SpDist(1), c.dist) << c.keys;
+    EXPECT_EQ(static_cast<int>(pc->Tones().size()), c.peeps) << c.keys;
+  }
+}
+
 TEST(ExactData, StoredTextsXLocsAndEndShotpoints) {
   pc::MemoryMachineScope pc;
   // A left of geophone 1, B right of geophone 12, C right of geophone 24.
