@@ -36,9 +36,11 @@ struct Exact {
   bool ended = false;
 };
 
-Exact RunExact(pc::MemoryMachine& pc, const std::vector<int>& positions, const std::string& keys) {
+Exact RunExact(pc::MemoryMachine& pc, const std::vector<int>& positions, const std::string& keys,
+             int soundMode = -1) {
   Exact e;
   e.d = SpreadWithSps(positions);
+  e.d->shared.install.SoundMode = static_cast<int16>(soundMode);
   TypeScript(pc, keys);
   e.ended = editor::RunUntilKeysRunOut([&] { EnterExactShotpointData(*e.d); });
   return e;
@@ -105,11 +107,7 @@ TEST(ExactData, DistFieldKeys) {
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
-    Exact e;
-    e.d = SpreadWithSps({26});
-    e.d->shared.install.SoundMode = 0;  // every refusal one peep
-    TypeScript(*pc, c.keys);
-    e.ended = editor::RunUntilKeysRunOut([&] { EnterExactShotpointData(*e.d); });
+    const Exact e = RunExact(*pc, {26}, c.keys, 0);  // every refusal one peep
     EXPECT_EQ(e.ended, c.ended) << c.keys;
     EXPECT_FLOAT_EQ(e.d->work.SpDist(1), c.dist) << c.keys;
     EXPECT_EQ(static_cast<int>(pc->Tones().size()), c.peeps) << c.keys;

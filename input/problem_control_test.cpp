@@ -70,12 +70,12 @@ TEST(ProblemControl, FormFieldKeys) {
     const char* script;  // after "Y" to the question
     const char* elevScale;
     int layers;
-    const char* row9;  // No. of Layers' row from column 32
+    bool refused;  // No. of Layers' message on its row
     int peeps;
   } cases[] = {
-      {"{Down}{Down}{Down}1..5{Enter}", "1.5", 3, "", 1},
-      {"{Down}-{Enter}", " 0.0", 3, "No. of Layers must be between 3 and 5.", 2},
-      {"{Down}x{Enter}", " 0.0", 3, "", 1},  // a key of no number leaves the offer
+      {"{Down}{Down}{Down}1..5{Enter}", "1.5", 3, false, 1},
+      {"{Down}-{Enter}", " 0.0", 3, true, 2},
+      {"{Down}x{Enter}", " 0.0", 3, false, 1},  // a key of no number leaves the offer
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;
@@ -84,7 +84,8 @@ TEST(ProblemControl, FormFieldKeys) {
     EXPECT_FALSE(Runs(*pc, *d, std::string("Y") + c.script)) << c.script;
     EXPECT_EQ(d->problem.ElevScale, c.elevScale) << c.script;
     EXPECT_EQ(d->problem.NumLayers, c.layers) << c.script;
-    EXPECT_EQ(Row(9).substr(31, 38), std::string(c.row9).append(38 - std::string(c.row9).size(), ' ')) << c.script;
+    EXPECT_EQ(Row(9).substr(31, 38),
+              c.refused ? "No. of Layers must be between 3 and 5." : std::string(38, ' ')) << c.script;
     EXPECT_EQ(static_cast<int>(pc->Tones().size()), c.peeps) << c.script;
   }
 }
