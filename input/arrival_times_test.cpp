@@ -63,6 +63,31 @@ TEST(TimeTable, CellsEntriesAndTheTwoTimesCheck) {
   }
 }
 
+// The cell takes a sign or a point anywhere and a point after the last
+// decimal; such an entry peeps when the cell ends and the same cell is
+// typed again (the 7 lands there). "?" is no key of the cell.
+TEST(TimeTable, MisplacedSignsAndPointsRefusedWhenTheCellEnds) {
+  const struct {
+    const char* script;
+    float t11, t21;  // geophones 1 and 2 of SP 1
+    int peeps;
+  } cases[] = {
+      {"5-{Enter}7{Enter}", 7, 0, 1},
+      {"1.2.{Enter}7{Enter}", 7, 0, 1},
+      {"1..5{Enter}7{Enter}", 7, 0, 1},
+      {"?5{Down}7{Enter}", 5, 7, 1},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = SpreadOf(6, {-5, 55});
+    d->shared.install.SoundMode = 0;  // every refusal one peep
+    EXPECT_FALSE(Runs(*pc, c.script, [&] { EnterTimeTable(*d); })) << c.script;
+    EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(1, 1, 1), c.t11) << c.script;
+    EXPECT_FLOAT_EQ(d->spreads.ArrivalTime(2, 1, 1), c.t21) << c.script;
+    EXPECT_EQ(static_cast<int>(pc->Tones().size()), c.peeps) << c.script;
+  }
+}
+
 TEST(TimeTable, LayoutAndDirectionHints) {
   pc::MemoryMachineScope pc;
   auto d = SpreadOf(14, {-5, 45, 200});
@@ -261,6 +286,23 @@ TEST(SpreadReview, EveryRowOfAFullSpreadIsReachable) {
     EXPECT_EQ(Row(21).substr(9, 1), c.symbolOnRow21) << c.script << ": " << Row(21);
     EXPECT_EQ(Row(23).substr(32, 7), "       ") << c.script;  // no "(More)" below
     EXPECT_EQ(pc->video.cursor.row, c.cursorRow) << c.script;
+  }
+}
+
+// Geophone 1's Elev (row 2): keys of no number, "?" among them, and a
+// second point are ignored without a sound.
+TEST(SpreadReview, CellIgnoresOtherKeysSilently) {
+  const struct { const char* script; float elev; } cases[] = {
+      {"{Down}1a?2{Enter}", 12},
+      {"{Down}1..5{Enter}", 1.5f},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = SpreadOf(6, {-5, 60}, 1);
+    d->shared.install.SoundMode = 0;
+    EXPECT_FALSE(Runs(*pc, c.script, [&] { ReviewSpread(*d); })) << c.script;
+    EXPECT_FLOAT_EQ(d->spreads.GeoElev(1, 1), c.elev) << c.script;
+    EXPECT_TRUE(pc->Tones().empty()) << c.script;
   }
 }
 

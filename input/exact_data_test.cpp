@@ -36,9 +36,11 @@ struct Exact {
   bool ended = false;
 };
 
-Exact RunExact(pc::MemoryMachine& pc, const std::vector<int>& positions, const std::string& keys) {
+Exact RunExact(pc::MemoryMachine& pc, const std::vector<int>& positions, const std::string& keys,
+             int soundMode = -1) {
   Exact e;
   e.d = SpreadWithSps(positions);
+  e.d->shared.install.SoundMode = static_cast<int16>(soundMode);
   TypeScript(pc, keys);
   e.ended = interactive::RunUntilKeysRunOut([&] { EnterExactShotpointData(*e.d); });
   return e;
@@ -86,6 +88,29 @@ TEST(ExactData, DistLimitAndFieldRanges) {
     if (!e.ended) {
       EXPECT_NE(Row(23).find(c.message), std::string::npos) << c.keys << Row(23);
     }
+  }
+}
+
+// The Dist field of an SP right of geophone 3: Backspace does nothing on
+// an unset Dist; keys of no number, "?" among them, peep; a point after
+// the decimal is ignored silently.
+TEST(ExactData, DistFieldKeys) {
+  const struct {
+    const char* keys;
+    bool ended;
+    real dist;
+    int peeps;
+  } cases[] = {
+      {"{Bksp}{Esc}", false, kNoValue, 1},  // Esc refused: no Dist yet
+      {"1a?5{Esc}", true, 15, 2},
+      {"1.2.{Bksp}5{Esc}", true, 1.5f, 0},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    const Exact e = RunExact(*pc, {26}, c.keys, 0);  // every refusal one peep
+    EXPECT_EQ(e.ended, c.ended) << c.keys;
+    EXPECT_FLOAT_EQ(e.d->work.SpDist(1), c.dist) << c.keys;
+    EXPECT_EQ(static_cast<int>(pc->Tones().size()), c.peeps) << c.keys;
   }
 }
 

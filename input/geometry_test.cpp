@@ -16,9 +16,9 @@ struct Geometry {
   bool ended = false;
 };
 
-Geometry RunGeometry(pc::MemoryMachine& pc, const std::string& script) {
+Geometry RunGeometry(pc::MemoryMachine& pc, const std::string& script, int soundMode = -1) {
   Geometry g;
-  g.d = ReadyData();
+  g.d = ReadyData(soundMode);
   TypeScript(pc, script);
   g.ended = interactive::RunUntilKeysRunOut([&] { EnterSpreadGeometry(*g.d, g.status); });
   return g;
@@ -166,6 +166,23 @@ TEST(SpreadGeometry, PerGeophoneEditors) {
     EXPECT_FLOAT_EQ(d.work.GeoSpacing(c.geo), c.spacing) << c.script;
     EXPECT_EQ(Row(17).substr(17, 19), c.option4) << c.script;
     EXPECT_EQ(interactive::SpanAttribute(2 * c.offered + 9, 18, 10), 0x70) << c.script;
+  }
+}
+
+// Geophone 1's elevation: Up and Down do not end the field, keys of no
+// number peep ("?" among them), a point after the decimal is ignored.
+TEST(SpreadGeometry, EditorFieldKeys) {
+  const struct { const char* script; float elevation; int peeps; } cases[] = {
+      {"5{Up}{Down}6{Esc}", 56, 2},
+      {"1?x2{Esc}", 12, 2},
+      {"1.2.{Bksp}5{Esc}", 1.5f, 0},
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    const Geometry g = RunGeometry(*pc, std::string("{Enter}{Enter}100{Enter}{Enter}1") + c.script, 0);
+    ASSERT_FALSE(g.ended) << c.script;
+    EXPECT_FLOAT_EQ(g.d->spreads.GeoElev(1, 1), c.elevation) << c.script;
+    EXPECT_EQ(static_cast<int>(pc->Tones().size()), c.peeps) << c.script;
   }
 }
 

@@ -54,6 +54,8 @@ TEST(EditNumber, SevenCharactersOneDecimalEnterOrUp) {
       {"{Bksp}{Bksp}{Enter}", 20, 0, "\r", 0},    // every character removed stores 0
       {"{Bksp}{Enter}", 125, 12, "\r", 0},        // Backspace works on the shown value
       {"{Esc}{Right}x5{Enter}", 1, 5, "\r", 3},   // no other key ends the field
+      {"1.2.{Bksp}5{Enter}", 0, 1.5f, "\r", 0},  // a point after the decimal refused silently
+      {"1..{Bksp}5{Enter}", 0, 1.5f, "\r", 0},   // a second point before it is taken
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;

@@ -62,6 +62,34 @@ TEST(ProblemControl, LayersRecountedAndNeverBelowTheAssigned) {
   }
 }
 
+// The form's number field: a second point peeps and is refused; a sign
+// typed first where none may stand peeps and takes the offer away, so the
+// empty entry is checked (and refused) like a typed one.
+TEST(ProblemControl, FormFieldKeys) {
+  const struct {
+    const char* script;  // after "Y" to the question
+    const char* elevScale;
+    int layers;
+    bool refused;  // No. of Layers' message on its row
+    int peeps;
+  } cases[] = {
+      {"{Down}{Down}{Down}1..5{Enter}", "1.5", 3, false, 1},
+      {"{Down}-{Enter}", " 0.0", 3, true, 2},
+      {"{Down}x{Enter}", " 0.0", 3, false, 1},  // a key of no number leaves the offer
+  };
+  for (const auto& c : cases) {
+    pc::MemoryMachineScope pc;
+    auto d = Surveyed();
+    d->shared.install.SoundMode = 0;  // every refusal one peep
+    EXPECT_FALSE(Runs(*pc, *d, std::string("Y") + c.script)) << c.script;
+    EXPECT_EQ(d->problem.ElevScale, c.elevScale) << c.script;
+    EXPECT_EQ(d->problem.NumLayers, c.layers) << c.script;
+    EXPECT_EQ(Row(9).substr(31, 38),
+              c.refused ? "No. of Layers must be between 3 and 5." : std::string(38, ' ')) << c.script;
+    EXPECT_EQ(static_cast<int>(pc->Tones().size()), c.peeps) << c.script;
+  }
+}
+
 // The scale labels are in the survey's units, as the review's are.
 TEST(ProblemControl, ScaleLabelsFollowTheUnits) {
   for (const char* unit : {" ft", " m "}) {

@@ -138,6 +138,13 @@ TEST(EditNumber, EntriesAndWhatTheyReadAs) {
       {"letters peep", 6, 1, "", 0, {Ch('a'), Ch('9'), keys::Up}, "9", 9, 1},
       {"two decimals", 7, 2, "", 0, {Ch('-'), Ch('.'), Ch('2'), Ch('5'), Ch('9'), keys::Enter},
        "-.25", -0.25f, 0},
+      {"a point after the last decimal is ignored too", 6, 1, "", 0,
+       {Ch('1'), Ch('.'), Ch('2'), Ch('.'), keys::Backspace, Ch('5'), keys::Enter}, "1.5", 1.5f, 0},
+      {"a second point is taken while a decimal may follow", 6, 1, "", 0,
+       {Ch('1'), Ch('.'), Ch('.'), keys::Enter}, "1..", 1, 0},
+      {"a sign refused in a width of 1 keeps the offer", 1, 0, "3", 3, {Ch('-'), keys::Enter}, "3", 3,
+       1},
+      {"Del ends the field", 6, 1, "", 0, {Ch('4'), keys::Del}, "4", 4, 0},
   };
   for (const auto& c : cases) {
     pc::MemoryMachineScope pc;

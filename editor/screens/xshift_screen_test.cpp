@@ -55,6 +55,20 @@ TEST(XShiftScreen, FieldEditor) {
     EXPECT_FALSE(RunUntilKeysRunOut([&] { EditXShifts(*d); }));
     EXPECT_FLOAT_EQ(d->spreads.XShift(2), c.want);
   }
+  // Keys of no number are ignored without a sound, "?" among them; a
+  // second point too.
+  const struct { std::initializer_list<Typed> keys; real want; } silent[] = {
+      {{std::string("3a?25"), Enter}, 325},
+      {{std::string("30..5"), Enter}, 30.5f},
+  };
+  for (const auto& c : silent) {
+    pc::MemoryMachineScope pc;
+    auto d = TwoSpreads(500);
+    TypeKeys(c.keys);
+    EXPECT_FALSE(RunUntilKeysRunOut([&] { EditXShifts(*d); }));
+    EXPECT_FLOAT_EQ(d->spreads.XShift(2), c.want);
+    EXPECT_TRUE(pc->Tones().empty());
+  }
   pc::MemoryMachineScope pc;
   auto d = TwoSpreads(500);
   TypeKeys({std::string("90001"), Enter});
