@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "input/test_zelnu_terminal.h"
 #include "interactive/testing/test_tmux_session.h"
 
 namespace zel::test {
@@ -36,17 +37,7 @@ TEST(ZelnuFileLimits, NothingCanBeWrittenAndNothingIsLost) {
   ASSERT_TRUE(Answer(tmux, "The parameters hold for this run only.", "Enter")) << tmux.Screen();
   ASSERT_TRUE(Answer(tmux, "Please type the PROBLEM TITLE", "'Limited line' Enter")) << tmux.Screen();
   ASSERT_TRUE(Answer(tmux, "Please enter number of spreads (1-5):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(Answer(tmux, "Enter spread symbol", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(Answer(tmux, "Do you want to import a `PIK' file? (Y/N):", "n")) << tmux.Screen();
-  ASSERT_TRUE(Answer(tmux, "Enter number of geophones (6 to 48) for Spread A:", "Enter"));
-  ASSERT_TRUE(Answer(tmux, "Enter geophone spacings (1 to 1000) for Spread A:", "Enter"));
-  ASSERT_TRUE(Answer(tmux, "Enter geo elevations (-1000 to 15000),  Spread A:", "1 0 0 Enter"));
-  ASSERT_TRUE(Answer(tmux, "Are spread parameters OK so far? (Y/N):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(Answer(tmux, "4. No changes - proceed with shotpoint data entry.", "4"));
-  ASSERT_TRUE(Answer(tmux, "Put SHOTPOINTS where they belong", "a End c")) << tmux.Screen();
-  ASSERT_TRUE(Answer(tmux, "Use the Del key to DELETE a shotpoint under the cursor.", "Escape"));
-  ASSERT_TRUE(Answer(tmux, "Enter EXACT shotpoint location data.", "5 End")) << tmux.Screen();
-  ASSERT_TRUE(Answer(tmux, "Dist RIGHT of Geo 24:", "5 Escape")) << tmux.Screen();
+  ASSERT_TRUE(TypePlainSpreadUpToTimes(tmux)) << tmux.Screen();
   ASSERT_TRUE(Answer(tmux, "Use arrow keys; enter arrival Times in table.", "1 Enter 2 Right 3 Up 4 Escape"));
   ASSERT_TRUE(Answer(tmux, "insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
   ASSERT_TRUE(Answer(tmux, "Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();

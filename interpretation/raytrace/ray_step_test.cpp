@@ -88,6 +88,24 @@ class RayStepTest : public ::testing::Test {
     m->io.printer = std::make_unique<CapturedPrinter>(printer);
   }
 
+  // Two spreads of kGeos geophones 10 apart at the surface, the second from
+  // X `secondStart`; boundary 1 at `firstBoundary1` and `secondBoundary1`
+  // below them, boundary 2 at 50 below both, and three layers.
+  void TwoSpreads(double secondStart, real firstBoundary1, real secondBoundary1) {
+    m->NumSpreads = 2;
+    m->NumLayers = 3;
+    m->NumSps(2) = 1;
+    m->NumGeos(2) = kGeos;
+    for (int s = 1; s <= 2; ++s) {
+      for (int g = 1; g <= kGeos; ++g) {
+        m->GeoXLoc(g, s) = static_cast<real>(secondStart * (s - 1) + 10.0 * (g - 1));
+        m->GeoElev(g, s) = static_cast<real>(kSurface);
+        m->GeoBoundaryElev(g, s, 1) = s == 1 ? firstBoundary1 : secondBoundary1;
+        m->GeoBoundaryElev(g, s, 2) = 50;
+      }
+    }
+  }
+
   void SetBoundary(double slope) {
     slope_ = slope;
     for (int g = 1; g <= kGeos; ++g) {
@@ -447,17 +465,8 @@ std::vector<double> OutcomeValues(const std::string& printer, const std::string&
 // refraction at boundary 1 take spread 2's velocities, so the ray climbs
 // through layer 1 at sin i = (1/3) sin 30 = 1/6.
 TEST_F(RayStepTest, SegmentAndRefractionTakeTheSpreadWhereTheCrossingLies) {
-  m->NumSpreads = 2;
-  m->NumLayers = 3;
-  m->NumSps(2) = 1;
-  m->NumGeos(2) = kGeos;
+  TwoSpreads(120, 80, 80);
   for (int s = 1; s <= 2; ++s) {
-    for (int g = 1; g <= kGeos; ++g) {
-      m->GeoXLoc(g, s) = static_cast<real>(120.0 * (s - 1) + 10.0 * (g - 1));
-      m->GeoElev(g, s) = 100;
-      m->GeoBoundaryElev(g, s, 1) = 80;
-      m->GeoBoundaryElev(g, s, 2) = 50;
-    }
     m->Vv(s, 1) = m->Vh(s, 1) = 1.0f;
     m->Vv(s, 3) = m->Vh(s, 3) = 4.0f;
   }
@@ -542,17 +551,8 @@ class RayStepGapTest : public RayStepTest {
 
   void SetUp() override {
     RayStepTest::SetUp();
-    m->NumSpreads = 2;
-    m->NumLayers = 3;
-    m->NumSps(2) = 1;
-    m->NumGeos(2) = kGeos;
+    TwoSpreads(200, 80, 70);
     for (int s = 1; s <= 2; ++s) {
-      for (int g = 1; g <= kGeos; ++g) {
-        m->GeoXLoc(g, s) = static_cast<real>(200.0 * (s - 1) + 10.0 * (g - 1));
-        m->GeoElev(g, s) = 100;
-        m->GeoBoundaryElev(g, s, 1) = s == 1 ? 80 : 70;
-        m->GeoBoundaryElev(g, s, 2) = 50;
-      }
       m->Vv(s, 1) = m->Vh(s, 1) = 1.0f;
       m->Vv(s, 2) = m->Vh(s, 2) = 2.0f;
       m->Vv(s, 3) = m->Vh(s, 3) = 4.0f;
