@@ -2,13 +2,13 @@
 // Usage: zel_make_font SOURCE OUTPUT [CELL_WIDTH NAME]
 //   CELL_WIDTH widens every cell by blank columns on the right; NAME is the
 //   font's name in the file (else the source's own).
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "platform/graphics/graphics.h"
+#include "platform/host/replace_host_file.h"
 
 int main(int argc, char** argv) {
   using namespace zel::graphics;
@@ -33,16 +33,9 @@ int main(int argc, char** argv) {
     font = WidenFont(font, std::atoi(argv[3]));
     font.name = argv[4];
   }
-  const std::string temporary = std::string(argv[2]) + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << EncodeFontFile(font);
-    if (!out.flush()) {
-      std::cerr << temporary << ": cannot be written\n";
-      return 1;
-    }
-  }
-  if (std::rename(temporary.c_str(), argv[2]) != 0) {
+  // Through the suite's temporary file, so a build stopped halfway leaves
+  // no half font under the file's name.
+  if (zel::host::ReplaceHostFile(argv[2], EncodeFontFile(font), zel::host::Links::kWriteThrough) != 0) {
     std::cerr << argv[2] << ": cannot be written\n";
     return 1;
   }
