@@ -14,15 +14,13 @@ constexpr char32_t kBrailleBlank = U'\u2800';
 // Bit of the dot in column c (0, 1) and row r (0..3) of a braille character.
 constexpr uint8_t kDotBit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
 
-// The frame pixels first .. end - 1 along one axis that dot d of n covers:
-// at least one pixel, so a small frame still fills the cells.
-std::pair<int, int> Span(int d, int n, int pixels) {
-  const int first = static_cast<int>(static_cast<long long>(d) * pixels / n);
-  const int end = static_cast<int>(static_cast<long long>(d + 1) * pixels / n);
+}  // namespace
+
+std::pair<int, int> PixelSpan(int i, int n, int pixels) {
+  const int first = static_cast<int>(static_cast<long long>(i) * pixels / n);
+  const int end = static_cast<int>(static_cast<long long>(i + 1) * pixels / n);
   return {first, std::max(end, first + 1)};
 }
-
-}  // namespace
 
 std::vector<BrailleCell> BrailleCells(const Framebuffer& fb, int columns, int rows) {
   std::vector<BrailleCell> cells;
@@ -34,9 +32,9 @@ std::vector<BrailleCell> BrailleCells(const Framebuffer& fb, int columns, int ro
       std::array<int, 16> count{};
       uint16_t present[2][4] = {};  // attributes found under each dot
       for (int dr = 0; dr < 4; ++dr) {
-        const auto [y0, y1] = Span(4 * row + dr, dotsDown, fb.height);
+        const auto [y0, y1] = PixelSpan(4 * row + dr, dotsDown, fb.height);
         for (int dc = 0; dc < 2; ++dc) {
-          const auto [x0, x1] = Span(2 * col + dc, dotsAcross, fb.width);
+          const auto [x0, x1] = PixelSpan(2 * col + dc, dotsAcross, fb.width);
           for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
               const int a = fb.pixels[static_cast<size_t>(y) * fb.width + x] & 15;

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zel::graphics {
@@ -204,6 +205,12 @@ std::optional<bool> ReplyHasSixel(std::string_view bytes);
 // An unknown value gives nullopt and a message in error.
 std::optional<PresenterKind> ChoosePresenter(const char* zelGraphics, bool terminalHasSixel,
                                              std::string& error);
+
+// The frame's pixels first .. end - 1 along one axis of `pixels` that
+// part i of n covers when the axis is shared out evenly: at least one
+// pixel, so a frame smaller than the parts still fills them. The braille
+// dots and the scaled sixel image share the frame out alike.
+std::pair<int, int> PixelSpan(int i, int n, int pixels);
 
 // One terminal cell of the braille presenter.
 struct BrailleCell {

@@ -105,14 +105,9 @@ Framebuffer ScaleFrame(const Framebuffer& fb, int width, int height) {
   scaled.height = height;
   scaled.pixels.assign(static_cast<size_t>(width) * height, 0);
   if (fb.width <= 0 || fb.height <= 0) return scaled;
-  // The frame's pixels first .. end - 1 along one axis that pixel i of n covers.
   auto spans = [](int n, int pixels) {
     std::vector<std::pair<int, int>> out(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      const int first = static_cast<int>(static_cast<long long>(i) * pixels / n);
-      const int end = static_cast<int>(static_cast<long long>(i + 1) * pixels / n);
-      out[static_cast<size_t>(i)] = {first, std::max(end, first + 1)};
-    }
+    for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)] = PixelSpan(i, n, pixels);
     return out;
   };
   const auto across = spans(width, fb.width), down = spans(height, fb.height);
