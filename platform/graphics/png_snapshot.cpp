@@ -129,7 +129,7 @@ bool SnapshotWriter::Write(const Framebuffer& fb, std::string& error, bool curso
     error = "cannot make the snapshot folder " + directory_ + ": " + ec.message();
     return false;
   }
-  if (written_ == 0 && last_ == 0) last_ = LastSnapshotNumber(directory_);
+  if (last_ == 0) last_ = LastSnapshotNumber(directory_);  // the first frame looks at the folder
   for (int attempt = 0; attempt < kSnapshotTries; ++attempt) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06ld.png", ++last_);
