@@ -550,7 +550,6 @@ int DriveFileSystem::ReplaceFile(std::string_view path, std::string_view content
     case 0: return kNone;
     case ELOOP: return kLinkRefused;
     case EFBIG: return kFileTooLarge;
-    case EIO: return kWriteFault;
     default: return DosCodeOf(e, kPathNotFound);
   }
 }
