@@ -45,6 +45,9 @@ void PlaceText(const Framebuffer& fb, const FrameText& t, bool underCursor, int 
                Framebuffer& bare, std::vector<PlacedChar>& placed) {
   const int turn = t.upsideDown ? -1 : 1;
   const size_t glyph = static_cast<size_t>(t.cellWidth) * t.cellHeight;
+  // The first character's cell holds the middle of its glyph; the others follow it.
+  const auto [column0, row] = CellOfDoubled(fb, 2LL * t.x + turn * (t.cellWidth - 1),
+                                            2LL * t.y + turn * (t.cellHeight - 1), columns, rows);
   for (size_t i = 0; i < t.text.size(); ++i) {
     const char32_t shown = ShownAs(static_cast<unsigned char>(t.text[i]), t.upsideDown);
     if (shown == 0 || t.ink.size() < (i + 1) * glyph) continue;
@@ -60,9 +63,6 @@ void PlaceText(const Framebuffer& fb, const FrameText& t, bool underCursor, int 
         bare.pixels[static_cast<size_t>(y) * fb.width + x] = kClearedScreen;
       }
     if (!hasInk || !(stands || underCursor)) continue;
-    // The first character's cell holds the middle of its glyph; the others follow it.
-    const auto [column0, row] = CellOfDoubled(fb, 2LL * t.x + turn * (t.cellWidth - 1),
-                                              2LL * t.y + turn * (t.cellHeight - 1), columns, rows);
     placed.push_back({row, column0 + turn * static_cast<int>(i), shown, t.attribute});
   }
 }
@@ -71,8 +71,7 @@ void PlaceText(const Framebuffer& fb, const FrameText& t, bool underCursor, int 
 
 std::vector<BrailleCell> FrameCells(const Framebuffer& fb, int columns, int rows) {
   if (fb.texts.empty() && !fb.cursor) return BrailleCells(fb, columns, rows);
-  Framebuffer bare = fb;
-  bare.texts.clear();
+  Framebuffer bare = fb;  // the pixels with the standing texts' ink taken out
   std::vector<PlacedChar> placed;
   int cursorText = -1;  // the index in placed of the first character under the cursor
   for (const FrameText& t : fb.texts) {
