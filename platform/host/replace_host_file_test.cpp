@@ -81,6 +81,33 @@ TEST_F(HostFiles, LinksRefusedOrWrittenThrough) {
   EXPECT_EQ(Names(), (std::set<std::string>{"ZEL.PRM", "victim.rc"}));
 }
 
+TEST_F(HostFiles, KeepingAFileThereWritesOnlyANewOne) {
+  // Kept: a file, a link to one and a link to none are all left as they
+  // are, and no temporary file stays; a free name is written.
+  Put("frame-1.png", "the first picture");
+  Put("precious", "someone's own");
+  fs::create_symlink("precious", Path("frame-2.png"));
+  fs::create_symlink("nowhere", Path("frame-3.png"));
+  const struct {
+    const char* name;
+    Links links;
+    int error;
+  } cases[] = {{"frame-1.png", Links::kRefuse, EEXIST},
+               {"frame-1.png", Links::kWriteThrough, EEXIST},
+               {"frame-2.png", Links::kRefuse, ELOOP},
+               {"frame-2.png", Links::kWriteThrough, EEXIST},
+               {"frame-3.png", Links::kRefuse, ELOOP},
+               {"frame-4.png", Links::kRefuse, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReplaceHostFile(Path(c.name), "new", c.links, Existing::kKeep), c.error);
+  }
+  EXPECT_EQ(Get("frame-1.png"), "the first picture");
+  EXPECT_EQ(Get("precious"), "someone's own");
+  EXPECT_EQ(Get("frame-4.png"), "new");
+  EXPECT_EQ(Names(), (std::set<std::string>{"frame-1.png", "frame-2.png", "frame-3.png", "frame-4.png", "precious"}));
+}
+
 TEST_F(HostFiles, OverTheFileSizeLimitTheOldFileStaysWhole) {
   Put("BIG.DAT", "the survey as it was");
   signal(SIGXFSZ, SIG_IGN);
