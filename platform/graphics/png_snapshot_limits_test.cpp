@@ -51,7 +51,21 @@ TEST(SnapshotLimits, NeverThroughALink) {
   if (!writer.Write(fb, error)) {
     EXPECT_NE(error.find("not written through links"), std::string::npos) << error;
   }
+  // The link's name counts as taken: the frame goes under the next number.
+  EXPECT_TRUE(fs::is_regular_file(shots / "frame-000002.png"));
   EXPECT_TRUE(fs::is_symlink(shots / "frame-000001.png"));
+  // One that appears at the next name while the program runs is skipped too.
+  fs::create_symlink(elsewhere, shots / "frame-000003.png");
+  std::ofstream(shots / "frame-000004.png") << "another program's";
+  DrawPoint(fb, 1, 1, 7);
+  EXPECT_TRUE(writer.Write(fb, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(shots / "frame-000003.png"));
+  std::ifstream other(shots / "frame-000004.png");
+  std::stringstream otherText;
+  otherText << other.rdbuf();
+  EXPECT_EQ(otherText.str(), "another program's");
+  EXPECT_TRUE(fs::is_regular_file(shots / "frame-000005.png"));
+  EXPECT_EQ(writer.Written(), 2);
   std::ifstream in(elsewhere);
   std::stringstream text;
   text << in.rdbuf();
