@@ -177,6 +177,21 @@ TEST(FrameCells, TextsAsCharactersOverTheBrailleAndTheCursorInReverse) {
   EXPECT_EQ(CellLines(FrameCells(fb, 16, 4), 16)[1], std::string(16, ' '));
 }
 
+TEST(FrameCells, ACursorOverNoTextIsAReversedBlankAtItsMiddle) {
+  // The box 8..11 x 4..11 holds no text's corner: its middle (9.5, 7.5) is
+  // in the cell of row 1, column 4, shown blank on the mode's last colour.
+  // The text beside it keeps its own colours.
+  Framebuffer fb = Small(32, 16);
+  GraphicsToolbox tb = TinyFontToolbox();
+  SetGraphicTextColor(tb, 14);
+  DrawGraphicText(tb, fb, 4, 4, "A");
+  fb.cursor = PixelBox{8, 4, 11, 11};
+  const std::vector<BrailleCell> cells = FrameCells(fb, 16, 4);
+  EXPECT_EQ(cells[16 + 4], (BrailleCell{U' ', 0, 0xFFFFFF}));
+  EXPECT_EQ(cells[16 + 2], (BrailleCell{U'A', 0xFFFF55, 0}));
+  EXPECT_EQ(cells[32 + 4], (BrailleCell{U' ', 0, 0}));
+}
+
 TEST(NearestPcColour, Table) {
   const std::pair<uint32_t, int> cases[] = {{0x000000, 0}, {0xFFFFFF, 15}, {0xFF4141, 12}, {0x0000CE, 1},
                                             {0xAA5500, 6}, {0x808080, 7},  {0xDBDBDB, 15}, {0x55FF50, 10}};
