@@ -112,10 +112,7 @@ int DrawGraphicText(GraphicsToolbox& tb, Framebuffer& fb, int x, int y, std::str
         if (ink) DrawPoint(fb, cellX + turn * c, y + turn * r, tb.colour);
       }
   }
-  // A text drawn again at its place (a cursor's digit at every blink) moves
-  // to the end, so that the list stays short and the last drawn comes last.
-  std::erase_if(fb.texts, [&](const FrameText& t) { return t.x == x && t.y == y && t.upsideDown == drawn.upsideDown; });
-  fb.texts.push_back(std::move(drawn));
+  KeepFrameText(fb, std::move(drawn));
   return static_cast<int>(text.size()) * font.cellWidth;
 }
 

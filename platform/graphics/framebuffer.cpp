@@ -45,6 +45,13 @@ void ClearFramebuffer(Framebuffer& fb) {
   fb.cursor.reset();
 }
 
+void KeepFrameText(Framebuffer& fb, FrameText text) {
+  std::erase_if(fb.texts, [&](const FrameText& t) {
+    return t.x == text.x && t.y == text.y && t.upsideDown == text.upsideDown;
+  });
+  fb.texts.push_back(std::move(text));
+}
+
 int PixelAt(const Framebuffer& fb, int x, int y) {
   if (x < 0 || y < 0 || x >= fb.width || y >= fb.height) return -1;
   return fb.pixels[static_cast<size_t>(y) * fb.width + x];

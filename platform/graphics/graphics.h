@@ -98,6 +98,10 @@ std::optional<Framebuffer> MakeFramebuffer(int mode);
 void ClearFramebuffer(Framebuffer& fb);
 // The attribute a drawing colour lights in the frame's mode.
 uint8_t AttributeOfColour(const Framebuffer& fb, int colour);
+// Adds a drawn text to the frame's texts, in place of one drawn before at
+// the same pixel and direction (a cursor's digit at every blink): the list
+// stays short and the last drawn comes last.
+void KeepFrameText(Framebuffer& fb, FrameText text);
 // The attribute at (x, y), or -1 outside the screen.
 int PixelAt(const Framebuffer& fb, int x, int y);
 // Rgb of the pixel at (x, y) (black outside the screen).

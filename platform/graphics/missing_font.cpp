@@ -71,8 +71,7 @@ void DrawMissingFontMessage(Framebuffer& fb, const std::string& fontName) {
             shown.ink[(i * kCellHeight + r * kDot + dy) * kPitch + c * kDot + dx] = 1;
       }
   }
-  std::erase_if(fb.texts, [](const FrameText& t) { return t.x == kMargin && t.y == kMargin && !t.upsideDown; });
-  fb.texts.push_back(std::move(shown));
+  KeepFrameText(fb, std::move(shown));
 }
 
 }  // namespace zel::graphics
