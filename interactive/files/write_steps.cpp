@@ -152,9 +152,8 @@ void WriteSteps::Refuse(const std::string& reason) {
   ClearRows(3, 6);
   const int last = PrintWrapped(4, kRefusalColumn, s_.ColorHint, s_.ColorBack, reason);
   // What was read, its start left out when it is too long for the row.
-  const std::string readAs = "The name read was ";
   Print(std::min(last + 1, 6), kRefusalColumn, s_.ColorText,
-        readAs + ShortenedPath(name_, kScreenColumns - kRefusalColumn + 1 - static_cast<int>(readAs.size())));
+        TextWithPath("The name read was ", name_, "", kScreenColumns - kRefusalColumn + 1));
   refused_ = true;
 }
 
