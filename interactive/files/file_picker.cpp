@@ -37,12 +37,6 @@ std::string Padded(std::string text, int width) {
   return text;
 }
 
-// The key that ended a field edit, as a key text.
-std::string EndingKey(int charCode, int scanCode) {
-  if (charCode == 0) return ExtendedKey(static_cast<unsigned char>(scanCode));
-  return std::string(1, static_cast<char>(charCode));
-}
-
 bool OneOf(const std::string& key, const std::vector<std::string>& keys) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }

@@ -127,8 +127,7 @@ std::string WriteSteps::EditName(std::string text) {
                                         .shown = kNameFieldWidth,
                                         .replaceOnFirstKey = true});
     ClearLine(d_, 23);
-    const std::string key = edit.charCode == 0 ? ExtendedKey(static_cast<unsigned char>(edit.scanCode))
-                                               : std::string(1, static_cast<char>(edit.charCode));
+    const std::string key = EndingKey(edit.charCode, edit.scanCode);
     std::string edited = edit.text;
     name_ = UpperCasedText(TrimText(edited));
     text = edit.text;
