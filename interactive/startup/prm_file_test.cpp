@@ -65,7 +65,13 @@ TEST(PrmFile, OtherSpellingsThatStillReadAsSeventeenFields) {
   EXPECT_EQ(r.params.PrmInt2, 2);
   EXPECT_EQ(r.params.PrmInt3, 4);
   EXPECT_EQ(r.params.ScreenMode, 11);
+  EXPECT_EQ(r.params.MonitorType, 0);
+  EXPECT_EQ(r.params.MetricUnits, 1);
+  EXPECT_EQ(r.params.SoundMode, -1);
   EXPECT_EQ(r.params.DefaultGeoCount, 30);
+  EXPECT_EQ(r.params.PrmReal1, -1.0f);
+  EXPECT_EQ(r.params.PrmReal2, 2.0f);
+  EXPECT_EQ(r.params.DefaultGeoSpacing, 3.0f);
   EXPECT_EQ(r.params.PrmReal4, 4.0f);
   EXPECT_EQ(r.params.PrmText2, "A,B");
   EXPECT_EQ(r.params.PrmText3, "DAT  ");  // from its first non-blank, its own blanks kept
