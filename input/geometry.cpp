@@ -30,8 +30,9 @@ struct Parameter {
   const char* message;
   int messageColumn;
 };
-constexpr Parameter kCount{8, 6, 48, " Number MUST be in the range 6 to 48. Please try again. ", 12};
-constexpr Parameter kSpacing{10, 1, 1000,
+constexpr Parameter kCount{8, interactive::kFewestGeophones, interactive::kMostGeophones,
+                           " Number MUST be in the range 6 to 48. Please try again. ", 12};
+constexpr Parameter kSpacing{10, interactive::kLeastSpacing, interactive::kMostSpacing,
                              " Spacing MUST be in the range 0 to 1000. Please try again. ", 11};
 constexpr Parameter kElevation{
     12, -1000, 15000, " Elevation MUST be in the range -1000 to 15000. Please try again. ", 8};

@@ -46,6 +46,10 @@ inline constexpr int kFileListSlots = 370;
 inline constexpr int kMenuItemCount = 10;
 inline constexpr int kPikSymSlots = 8;
 inline constexpr real kBigValue = 99999.0f;
+// The geophone count and spacing (feet or metres) zelnu takes for a spread,
+// and so the defaults ZEL.PRM may hold for them.
+inline constexpr int kFewestGeophones = 6, kMostGeophones = 48;
+inline constexpr real kLeastSpacing = 1, kMostSpacing = 1000;
 
 // ---- Status values -------------------------------------------------------
 // What the start-up (of both programs) and zelfix's SetupAndLoad hand back

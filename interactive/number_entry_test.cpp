@@ -57,6 +57,8 @@ TEST(EnterNumber, KeysTakenRefusedAndEnding) {
        SecondPoint::kTaken, true, false, "", Typed("1.2.3-"), "1.2.-", true, 0},
       {"the point counted from the end", 6, 1, D::kPointFromEnd, Signs::kFirstOnly, SecondPoint::kTaken,
        true, false, "1.234", Typed("\b5"), "1.235", true, 0},
+      {"the point counted from the end holds a typed entry", 6, 1, D::kPointFromEnd, Signs::kFirstOnly,
+       SecondPoint::kTaken, true, false, "", Typed("1.23"), "1.2", true, 0},
       {"a sign only first, a late one peeps", 6, 1, D::kAfterPoint, Signs::kFirstOnly,
        SecondPoint::kTaken, true, false, "", Typed("-1+"), "-1", true, 1},
       {"no signs at all", 6, 1, D::kAfterPoint, Signs::kNever, SecondPoint::kTaken, true, false, "4",

@@ -37,12 +37,6 @@ std::string Padded(std::string text, int width) {
   return text;
 }
 
-// The key that ended a field edit, as a key text.
-std::string EndingKey(int charCode, int scanCode) {
-  if (charCode == 0) return ExtendedKey(static_cast<unsigned char>(scanCode));
-  return std::string(1, static_cast<char>(charCode));
-}
-
 bool OneOf(const std::string& key, const std::vector<std::string>& keys) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -148,22 +142,9 @@ void ShowEmptyDirectory(const SharedItems& d, const std::string& path) {
           d.screen.ColorBarBack, " " + shown + " ");
 }
 
-bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, int drive,
-               const std::string& path, int attribute, std::int32_t sizeLimit, FileList& list) {
-  const ScreenItems& s = d.screen;
-  for (int row = 6; row <= 23; ++row) ClearLine(d, row);
-  PrintOnBack(s, 6, kHeadingColumn, s.ColorHeading,
-        TextWithPath("The " + kind + " files in ", path, " are listed below:",
-                     kScreenColumns - kHeadingColumn + 1));
-  int number = drive, error = 0;
-  std::string current = path;
-  ChangeDriveAndDirectory(number, current, error);
-  list.dir = path;
-  if (list.dir.empty() || list.dir.back() != '\\') list.dir += '\\';
-  const std::string pattern = list.dir + "*." + ext;
-  std::vector<std::string>& names = list.names;
-  names.clear();
-  list.lines.clear();
+std::vector<std::string> SortedFileNames(const std::string& pattern, int attribute, std::int32_t sizeLimit) {
+  std::vector<std::string> names;
+  int error = 0;
   for (int function = 1; static_cast<int>(names.size()) < kMaxNames; function = 2) {
     std::string name;
     int found = attribute;
@@ -179,19 +160,42 @@ bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, 
       names.push_back(name);
     }
   }
-  if (names.empty()) return false;
   SortStringArray(names, 0, static_cast<int>(names.size()));
+  return names;
+}
+
+std::vector<std::string> NameLines(const std::vector<std::string>& names) {
+  std::vector<std::string> lines;
   std::string line;
   for (std::size_t i = 1; i <= names.size(); ++i) {
-    names[i - 1] = RightAligned(names[i - 1], kNameWidth);
-    line += names[i - 1] + "   ";
+    line += RightAligned(names[i - 1], kNameWidth) + "   ";
     if (i % FileListCursor::kPerLine == 0 || i == names.size()) {
-      list.lines.push_back(line);
-      if (list.lines.size() <= static_cast<std::size_t>(kShownLines))
-        PrintOnBack(s, static_cast<int>(list.lines.size()) + 7, 2, s.ColorText, line);
+      lines.push_back(line);
       line.clear();
     }
   }
+  return lines;
+}
+
+bool ListFiles(SharedItems& d, const std::string& kind, const std::string& ext, int drive,
+               const std::string& path, int attribute, std::int32_t sizeLimit, FileList& list) {
+  const ScreenItems& s = d.screen;
+  for (int row = 6; row <= 23; ++row) ClearLine(d, row);
+  PrintOnBack(s, 6, kHeadingColumn, s.ColorHeading,
+        TextWithPath("The " + kind + " files in ", path, " are listed below:",
+                     kScreenColumns - kHeadingColumn + 1));
+  int number = drive, error = 0;
+  std::string current = path;
+  ChangeDriveAndDirectory(number, current, error);
+  list.dir = path;
+  if (list.dir.empty() || list.dir.back() != '\\') list.dir += '\\';
+  std::vector<std::string>& names = list.names;
+  names = SortedFileNames(list.dir + "*." + ext, attribute, sizeLimit);
+  list.lines = NameLines(names);
+  if (names.empty()) return false;
+  for (std::string& name : names) name = RightAligned(name, kNameWidth);
+  for (std::size_t i = 0; i < list.lines.size() && i < static_cast<std::size_t>(kShownLines); ++i)
+    PrintOnBack(s, static_cast<int>(i) + 8, 2, s.ColorText, list.lines[i]);
   if (names.size() > static_cast<std::size_t>(kMoreHintCount)) {
     ClearLine(d, 20);
     PrintOnBack(s, 20, 25, s.ColorHint,

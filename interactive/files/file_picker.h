@@ -82,6 +82,15 @@ struct FileList {
   std::vector<std::string> lines;  // five names a line
 };
 
+// The names of the files `pattern` finds with `attribute`, at most 370,
+// sorted; those of sizeLimit bytes or more left out when sizeLimit is
+// above 0.
+std::vector<std::string> SortedFileNames(const std::string& pattern, int attribute, std::int32_t sizeLimit);
+
+// The names five to a line, each right-aligned in 12 columns and followed
+// by three blanks.
+std::vector<std::string> NameLines(const std::vector<std::string>& names);
+
 // Lists the files "*." + ext of `path` on drive `drive` (made current),
 // at most 370, leaving out those of sizeLimit bytes or more when sizeLimit
 // is above 0: rows 6-23 cleared, the heading for the `kind` files on row 6,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "datafile/record_reader.h"
+#include "interactive/files/file_picker.h"
 #include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
 #include "interactive/number_text.h"
@@ -19,9 +20,7 @@ namespace zel::interactive {
 namespace {
 
 namespace err = pc::dos_error;
-constexpr int kMaxNames = 370;
-constexpr int kNameWidth = 12;
-constexpr int kPerLine = 5;
+constexpr int kPerLine = FileListCursor::kPerLine;
 constexpr int kShownLines = 11;  // rows 10-20
 constexpr int kFirstListRow = 10;
 constexpr int kNameFieldWidth = 33;     // columns 47-79
@@ -81,28 +80,12 @@ void WriteSteps::DrawScreen() {
 }
 
 void WriteSteps::ListNames() {
-  std::vector<std::string> names;
-  int error = 0;
-  for (int function = 1; static_cast<int>(names.size()) < kMaxNames; function = 2) {
-    int attribute = 0;
-    std::string name;
-    FindFileEntry("*." + d_.install.DataExt, attribute, name, function, error);
-    if (error != 0) break;
-    names.push_back(name);
-  }
+  const std::vector<std::string> names = picker::SortedFileNames("*." + d_.install.DataExt, 0, 0);
   if (names.empty()) {
     Print(kFirstListRow, 2, s_.ColorHeading, "(None)");
     return;
   }
-  SortStringArray(names, 0, static_cast<int>(names.size()));
-  std::string line;
-  for (std::size_t i = 1; i <= names.size(); ++i) {
-    line += RightAligned(names[i - 1], kNameWidth) + "   ";
-    if (i % kPerLine == 0 || i == names.size()) {
-      lines_.push_back(line);
-      line.clear();
-    }
-  }
+  lines_ = picker::NameLines(names);
   lastShown_ = std::min<int>(kShownLines, static_cast<int>(lines_.size()));
   for (int k = 1; k <= lastShown_; ++k)
     Print(k + kFirstListRow - 1, 2, s_.ColorText, lines_[static_cast<std::size_t>(k - 1)]);
@@ -127,8 +110,7 @@ std::string WriteSteps::EditName(std::string text) {
                                         .shown = kNameFieldWidth,
                                         .replaceOnFirstKey = true});
     ClearLine(d_, 23);
-    const std::string key = edit.charCode == 0 ? ExtendedKey(static_cast<unsigned char>(edit.scanCode))
-                                               : std::string(1, static_cast<char>(edit.charCode));
+    const std::string key = EndingKey(edit.charCode, edit.scanCode);
     std::string edited = edit.text;
     name_ = UpperCasedText(TrimText(edited));
     text = edit.text;
@@ -152,9 +134,8 @@ void WriteSteps::Refuse(const std::string& reason) {
   ClearRows(3, 6);
   const int last = PrintWrapped(4, kRefusalColumn, s_.ColorHint, s_.ColorBack, reason);
   // What was read, its start left out when it is too long for the row.
-  const std::string readAs = "The name read was ";
   Print(std::min(last + 1, 6), kRefusalColumn, s_.ColorText,
-        readAs + ShortenedPath(name_, kScreenColumns - kRefusalColumn + 1 - static_cast<int>(readAs.size())));
+        TextWithPath("The name read was ", name_, "", kScreenColumns - kRefusalColumn + 1));
   refused_ = true;
 }
 

@@ -151,8 +151,8 @@ constexpr FieldRange kFieldRanges[] = {
     {4, -1, 1},     // MonitorType: -1 bright monochrome, 0 colour, 1 monochrome
     {5, 0, 1},      // MetricUnits: 0 feet, 1 metres
     {6, -1, 1},     // SoundMode: -1 quiet, 0 peeps, 1 tunes
-    {8, 6, 48},     // DefaultGeoCount
-    {11, 1, 1000},  // DefaultGeoSpacing
+    {8, kFewestGeophones, kMostGeophones},  // DefaultGeoCount
+    {11, kLeastSpacing, kMostSpacing},       // DefaultGeoSpacing
 };
 
 bool InFieldRange(int field, double value) {

@@ -65,7 +65,13 @@ TEST(PrmFile, OtherSpellingsThatStillReadAsSeventeenFields) {
   EXPECT_EQ(r.params.PrmInt2, 2);
   EXPECT_EQ(r.params.PrmInt3, 4);
   EXPECT_EQ(r.params.ScreenMode, 11);
+  EXPECT_EQ(r.params.MonitorType, 0);
+  EXPECT_EQ(r.params.MetricUnits, 1);
+  EXPECT_EQ(r.params.SoundMode, -1);
   EXPECT_EQ(r.params.DefaultGeoCount, 30);
+  EXPECT_EQ(r.params.PrmReal1, -1.0f);
+  EXPECT_EQ(r.params.PrmReal2, 2.0f);
+  EXPECT_EQ(r.params.DefaultGeoSpacing, 3.0f);
   EXPECT_EQ(r.params.PrmReal4, 4.0f);
   EXPECT_EQ(r.params.PrmText2, "A,B");
   EXPECT_EQ(r.params.PrmText3, "DAT  ");  // from its first non-blank, its own blanks kept
@@ -118,8 +124,10 @@ TEST(PrmFile, ValuesTheScreensWouldRefuseAreOutOfRange) {
       {5, " 0  1  0  1  7  1  12  24 -20  20  20  0 "},
       {6, " 0  1  0  1  0  9  12  24 -20  20  20  0 "},
       {8, " 0  1  0  1  0  1  12 -5 -20  20  20  0 "},
+      {8, " 0  1  0  1  0  1  12  5 -20  20  20  0 "},
       {8, " 0  1  0  1  0  1  12  49 -20  20  20  0 "},
       {11, " 0  1  0  1  0  1  12  24 -20  20 -20  0 "},
+      {11, " 0  1  0  1  0  1  12  24 -20  20  .9  0 "},
       {11, " 0  1  0  1  0  1  12  24 -20  20  1001  0 "},
   };
   const InstallParams defaults;

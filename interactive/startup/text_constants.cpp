@@ -10,6 +10,11 @@ std::string ExtendedKey(unsigned char scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
+std::string EndingKey(int charCode, int scanCode) {
+  if (charCode == 0) return ExtendedKey(static_cast<unsigned char>(scanCode));
+  return std::string(1, static_cast<char>(charCode));
+}
+
 namespace {
 
 std::string Char(unsigned char code) { return std::string(1, static_cast<char>(code)); }

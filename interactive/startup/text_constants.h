@@ -12,4 +12,8 @@ void BuildTextConstants(SharedItems& d);
 // The key text of an extended key: the zero character and its scan code.
 std::string ExtendedKey(unsigned char scanCode);
 
+// The key text of the key that ended a field edit: its character, or the
+// extended key of its scan code when charCode is 0.
+std::string EndingKey(int charCode, int scanCode);
+
 }  // namespace zel::interactive

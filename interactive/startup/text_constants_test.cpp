@@ -26,6 +26,12 @@ TEST(TextConstants, KeyTextsAreWhatTheKeysRead) {
   for (const auto& c : cases) EXPECT_EQ(KeyText(c.key), c.text) << int(c.key.scan);
   EXPECT_EQ(k.KeyCtrlIns, std::string("\0\x92", 2));
   EXPECT_EQ(k.KeyPgDn, std::string("\0Q", 2));
+  // A field edit ended by a character gives that character; by an extended
+  // key (character code 0), the same text as reading the key.
+  EXPECT_EQ(EndingKey(13, 28), k.KeyEnter);
+  EXPECT_EQ(EndingKey(27, 1), k.KeyEsc);
+  EXPECT_EQ(EndingKey(0, keys::PgUp.scan), k.KeyPgUp);
+  EXPECT_EQ(EndingKey(0, keys::Down.scan), k.KeyDown);
 }
 
 TEST(TextConstants, SharedTextsAndGeophoneLabels) {
