@@ -32,7 +32,7 @@ inline constexpr int kSpLimit = 7;
 inline constexpr int kGeoLimit = 50;
 inline constexpr int kLayerLimit = 5;
 inline constexpr int kTitleColumns = 79;  // what a reader takes of the title line
-// Bytes: the largest data file the editor reads, far above the largest a
+// Bytes: the largest data file the programs read, far above the largest a
 // full survey makes (about 22,000 in the Conventional form); a larger file
 // is no data file and is refused before it is read.
 inline constexpr long kLargestDataFile = 1024 * 1024;

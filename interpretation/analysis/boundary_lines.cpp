@@ -5,6 +5,12 @@
 
 namespace zel {
 
+BoundarySegment LineAcrossGap(const Model& m, int16 boundary, int16 t) {
+  const int16 last = m.NumGeos(t);
+  return {m.GeoXLoc(last, t), m.GeoBoundaryElev(last, t, boundary), m.GeoXLoc(1, t + 1),
+          m.GeoBoundaryElev(1, t + 1, boundary)};
+}
+
 void SetBoundaryLine(Model& m, int16 boundary, int16 spread, int16 firstGeo, int16 lastGeo,
                      real lineIntercept, real lineSlope, real layerVelocity) {
   const int16 n = boundary;

@@ -6,6 +6,16 @@
 
 namespace zel {
 
+// A straight piece of a boundary between two boundary points (X and
+// elevation, length unit).
+struct BoundarySegment {
+  real x1 = 0, e1 = 0, x2 = 0, e2 = 0;
+};
+
+// Boundary `boundary` across the gap after spread t: the line from its
+// last geophone to the first geophone of spread t + 1.
+BoundarySegment LineAcrossGap(const Model& m, int16 boundary, int16 t);
+
 // Least thickness (length unit) kept between a boundary and what lies
 // above it, and the layer term (ms) of a layer squeezed to it.
 inline constexpr real kMinLayerGap = 1.0E-5f;

@@ -159,9 +159,8 @@ real FromGeophones(const Model& m, int16 n, int16 t, real xs) {
 // Boundary n (length unit) at X xs in the gap after spread t: the line
 // from its last geophone to the first geophone of spread t + 1.
 real AcrossGap(const Model& m, int16 n, int16 t, real xs) {
-  const int16 last = m.NumGeos(t);
-  return InterpolateLinear(m.GeoXLoc(last, t), m.GeoBoundaryElev(last, t, n), m.GeoXLoc(1, t + 1),
-                           m.GeoBoundaryElev(1, t + 1, n), xs);
+  const BoundarySegment line = LineAcrossGap(m, n, t);
+  return InterpolateLinear(line.x1, line.e1, line.x2, line.e2, xs);
 }
 
 // Boundary n (length unit) below SP sp of spread s: from the spread whose

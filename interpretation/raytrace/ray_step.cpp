@@ -73,25 +73,24 @@ class RayStep {
   bool GapAfter(int16 t) const {
     return t < m_.NumSpreads && m_.GeoXLoc(m_.NumGeos(t), t) < m_.GeoXLoc(1, t + 1);
   }
-  // Ends (X and elevation of boundary b) of the boundary segment in hand:
-  // geophones g1 and g2 of the current spread, or across a gap the last
-  // geophone of spread gapLeft_ and the first of the next.
-  real SegX1() const {
-    return gapLeft_ != 0 ? m_.GeoXLoc(m_.NumGeos(gapLeft_), gapLeft_) : m_.GeoXLoc(g1_, cur_);
+  // Boundary b on the segment in hand: between geophones g1 and g2 of the
+  // current spread, or across the gap after spread gapLeft_.
+  BoundarySegment Segment(int16 b) const {
+    if (gapLeft_ != 0) return LineAcrossGap(m_, b, gapLeft_);
+    return {m_.GeoXLoc(g1_, cur_), m_.GeoBoundaryElev(g1_, cur_, b), m_.GeoXLoc(g2_, cur_),
+            m_.GeoBoundaryElev(g2_, cur_, b)};
   }
-  real SegX2() const { return gapLeft_ != 0 ? m_.GeoXLoc(1, gapLeft_ + 1) : m_.GeoXLoc(g2_, cur_); }
-  real SegE1(int16 b) const {
-    return gapLeft_ != 0 ? m_.GeoBoundaryElev(m_.NumGeos(gapLeft_), gapLeft_, b)
-                         : m_.GeoBoundaryElev(g1_, cur_, b);
-  }
-  real SegE2(int16 b) const {
-    return gapLeft_ != 0 ? m_.GeoBoundaryElev(1, gapLeft_ + 1, b) : m_.GeoBoundaryElev(g2_, cur_, b);
+  // True when the ends of the segment in hand stand as one point.
+  bool PointSegment(int16 b) const {
+    const BoundarySegment g = Segment(b);
+    return g.x2 - g.x1 <= kCloseGeophones;
   }
   // Slope of boundary b on the segment in hand; the datum slope for a pair
   // of geophones that stand as one point.
   real SegmentSlope(int16 b) const {
-    const real d = SegX2() - SegX1();
-    return d <= kCloseGeophones ? m_.Slope : (SegE2(b) - SegE1(b)) / d;
+    const BoundarySegment g = Segment(b);
+    const real d = g.x2 - g.x1;
+    return d <= kCloseGeophones ? m_.Slope : (g.e2 - g.e1) / d;
   }
   // The last segment, of time t (ms), ends at the source level at X = xs.
   // When it is the segment above the modelled boundary, the source level
@@ -205,14 +204,15 @@ real RayStep::StartElevation(real x) {
     }
     break;
   }
-  return InterpolateLinear(SegX1(), SegE1(b), SegX2(), SegE2(b), x);
+  const BoundarySegment g = Segment(b);
+  return InterpolateLinear(g.x1, g.e1, g.x2, g.e2, x);
 }
 
 // Slope of the start boundary at the start X, from the segment in hand.
 void RayStep::StartSlope() {
   if (!SlopeFree()) return;
   const int16 b = LL_ - 1;
-  if (SegX2() - SegX1() <= kCloseGeophones) {
+  if (PointSegment(b)) {
     s = m_.Slope;
     return;
   }
@@ -301,7 +301,7 @@ bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
   const int walkLimit = 4 * kSpreadLimit * kGeoLimit + 8;
   for (int walk = 0; walk < walkLimit; ++walk) {
     if (!slopeDone && SlopeFree()) {
-      if (SegX2() - SegX1() <= kCloseGeophones || side_ == kInside)
+      if (PointSegment(b) || side_ == kInside)
         s = SegmentSlope(b);
       else
         EndFit(b, xi);
@@ -309,7 +309,8 @@ bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
     s = LimitSlope(s);
     slopeDone = false;
 
-    const real cb = SegE1(b) - SegX1() * s;
+    const BoundarySegment g = Segment(b);
+    const real cb = g.e1 - g.x1 * s;
     const real mm = a - s;
     int dir = 0;  // -1 move left, +1 move right, 0 accept
     if (std::fabs(mm) < kTiny) {
@@ -322,9 +323,9 @@ bool RayStep::Crossing(int16 b, real a, real c, real x, real& xi) {
     } else {
       xi = (cb - c) / mm;
       if (g1_ != g2_ || gapLeft_ != 0) {
-        if (SegX1() > xi)
+        if (g.x1 > xi)
           dir = -1;
-        else if (SegX2() < xi)
+        else if (g.x2 < xi)
           dir = 1;
       }
     }
@@ -434,9 +435,10 @@ bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
       }
       if (SlopeFree()) {
         s = SegmentSlope(b);
-        if (SegX2() - SegX1() > kCloseGeophones) s = LimitSlope(s);
+        if (!PointSegment(b)) s = LimitSlope(s);
       }
-      const real cb = SegE1(b) - SegX1() * s;
+      const BoundarySegment g = Segment(b);
+      const real cb = g.e1 - g.x1 * s;
       xi = x;
       yi = s * xi + cb;
       u = s;
@@ -460,7 +462,8 @@ bool RayStep::Trace(real start, Ray& ray, bool firstTrace, real& firstE1) {
       // the spread where the crossing lies.
       vLayer = Vv(lambda);
       if (vLayer <= 0) return false;
-      yi = s * xi + (SegE1(b) - SegX1() * s);
+      const BoundarySegment g = Segment(b);
+      yi = s * xi + (g.e1 - g.x1 * s);
       if (std::fabs(a) < kTiny) a = a < 0 ? -kTiny : kTiny;
       s = LimitSlope(s);
       const real q = 1 - s / a;

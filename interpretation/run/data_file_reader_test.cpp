@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <span>
 #include <string>
 
+#include "datafile/conventional_fields.h"
+#include "datafile/record_layout.h"
+#include "interpretation/run/report_format.h"
 #include "interpretation/run/test_reader_run.h"
 
 namespace zel {
@@ -416,6 +421,38 @@ TEST(DataFileReader, ValuesTheInputTablesCannotPrintAreRefused) {
     } catch (const RunAbort& e) {
       EXPECT_EQ(e.status, 1);
       EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The reader keeps a value exactly when the input tables print it in full:
+// just inside and just outside both edges of every printed field, rounded
+// towards the edge or away from it, the refusal agrees with the report's
+// own field formatting.
+TEST(DataFileReader, RefusalAgreesWithThePrintedFieldAtItsEdges) {
+  const std::span<const datafile::FieldLayout> records[] = {
+      datafile::kControlRecord, datafile::kOverrideRecord, datafile::kSpreadRecord,
+      datafile::kSpRecord, datafile::kGeoRecord};
+  for (const auto& record : records) {
+    for (const datafile::FieldLayout& f : record) {
+      const datafile::PrintedField p = f.printed;
+      if (p.width == 0) continue;
+      const double unit = std::pow(10.0, -p.decimals);
+      // The first values that need a column more than the field has: the
+      // positive one a digit more, the negative one its minus sign.
+      const double edges[] = {std::pow(10.0, p.width - 1 - p.decimals),
+                              -std::pow(10.0, p.width - 2 - p.decimals)};
+      for (const double edge : edges) {
+        // Steps of the last decimal inside the edge: 0.6 rounds to a value
+        // that fits, 0.4 to the edge itself.
+        for (const double inside : {1.0, 0.6, 0.4, 0.0, -1.0}) {
+          const real v = static_cast<real>(edge - std::copysign(inside * unit, edge));
+          const std::string printed = FormatReal(v, p.width, p.decimals);
+          EXPECT_EQ(datafile::FitsPrintedField(v, p), printed.find('*') == std::string::npos)
+              << f.name << " F" << p.width << "." << p.decimals << ": " << v << " printed \""
+              << printed << "\"";
+        }
+      }
     }
   }
 }

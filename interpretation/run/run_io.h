@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "datafile/data_file.h"
 #include "interpretation/run/report_format.h"
 
 namespace zel {
@@ -64,11 +65,9 @@ class FileSystem {
                                        std::unique_ptr<PrinterSink>& sink) = 0;
 };
 
-// The largest data file read. The largest survey the program holds (five
-// spreads of seven SPs and fifty geophones, five override lines) takes
-// 21,129 bytes; a file fifty times that size is no data file, and reading
-// it into memory would only exhaust the machine.
-inline constexpr std::uintmax_t kLargestDataFile = 1u << 20;
+// The largest data file read: the suite's limit. A larger file is no data
+// file, and reading it into memory would only exhaust the machine.
+inline constexpr std::uintmax_t kLargestDataFile = datafile::kLargestDataFile;
 
 // Ends the run: an input error (status 1) or end of console input.
 // Thrown by the dialogue and the data-file reader, caught by the main program.
