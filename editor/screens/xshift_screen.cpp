@@ -12,6 +12,7 @@
 #include "interactive/plot/xshift_diagram.h"
 #include "interactive/screen_io.h"
 #include "interactive/screen_text.h"
+#include "interactive/shots/sp_slots.h"
 
 namespace zel::editor {
 
@@ -36,13 +37,7 @@ struct XShiftScreen {
   int n() const { return d.problem.NumSpreads; }
   std::string Box(int i) const { return d.shared.text.BoxChar(i); }  // by place in kBoxCodes
   std::string Line(int count) const { return Repeat(Box(6), count); }
-  // The last geophone with an X-Loc: those a raised count just added have
-  // none yet.
-  int LastPlaced(int s) const {
-    int g = d.spreads.NumGeos(s);
-    while (g > 1 && d.spreads.GeoXLoc(g, s) == kNoValue) --g;
-    return g;
-  }
+  int LastPlaced(int s) const { return LastPlacedGeo(d.spreads, s); }
   real X1(int s) const { return d.spreads.GeoXLoc(1, s) + d.spreads.XShift(s); }
   real Xn(int s) const { return d.spreads.GeoXLoc(LastPlaced(s), s) + d.spreads.XShift(s); }
   real Length(int s) const { return d.spreads.GeoXLoc(LastPlaced(s), s) - d.spreads.GeoXLoc(1, s); }
