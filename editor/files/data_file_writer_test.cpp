@@ -167,6 +167,34 @@ TEST_F(Writing, OverwriteOnlyOnY) {
   EXPECT_EQ(screen_.Row(6), "          Do you want to overwrite it? (Y/N):  N");
 }
 
+// The overwrite question says so when the file it would replace is the one
+// read and its bytes on disk are no longer those read: someone changed it
+// meanwhile. The note stands on row 5, column 11, under the folder.
+TEST_F(Writing, OverwriteSaysWhenTheFileReadWasChangedOnDisk) {
+  const std::string flat2 = Host("FLAT2.ZEL");
+  const std::string note = "          The file on disk was changed since ZELFIX read it.";
+  const struct {
+    const char* what;
+    std::string onDisk;  // FLAT2.ZEL as it stands when the writer runs
+    std::vector<Key> keys;
+    std::string row4, row5;
+  } cases[] = {
+      {"the file read, as read", flat2, {keys::Enter}, "          FLAT2.ZEL already exists in directory C:\\", ""},
+      {"the file read, changed since", flat2 + "\r\n", {keys::Enter},
+       "          FLAT2.ZEL already exists in directory C:\\", note},
+      {"another file", flat2 + "\r\n", Typed("valley"), "          VALLEY.ZEL already exists in directory C:\\",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen_.PutFile("FLAT2.ZEL", c.onDisk);
+    EXPECT_EQ(Write(c.keys), std::nullopt);  // waits at the overwrite question
+    EXPECT_EQ(screen_.Row(4), c.row4);
+    EXPECT_EQ(screen_.Row(5), c.row5);
+    EXPECT_EQ(screen_.Row(6), "          Do you want to overwrite it? (Y/N):  N");
+  }
+}
+
 TEST(WriteNames, ResolvedAndRefused) {
   struct Case {
     std::string typed;

@@ -12,6 +12,7 @@
 #include "interactive/plot/xshift_diagram.h"
 #include "interactive/screen_io.h"
 #include "interactive/screen_text.h"
+#include "interactive/shots/sp_slots.h"
 
 namespace zel::editor {
 
@@ -28,7 +29,6 @@ std::string Number(int width, int trail, int decimals, real v) {
 
 struct XShiftScreen {
   EditorData& d;
-  real axisStart = 0, step = 0, unit = 0;
   int overlaps = 0, firstOverlap = 0;
   bool accepted = false;  // an entry was accepted: the hint colours swap
 
@@ -36,13 +36,7 @@ struct XShiftScreen {
   int n() const { return d.problem.NumSpreads; }
   std::string Box(int i) const { return d.shared.text.BoxChar(i); }  // by place in kBoxCodes
   std::string Line(int count) const { return Repeat(Box(6), count); }
-  // The last geophone with an X-Loc: those a raised count just added have
-  // none yet.
-  int LastPlaced(int s) const {
-    int g = d.spreads.NumGeos(s);
-    while (g > 1 && d.spreads.GeoXLoc(g, s) == kNoValue) --g;
-    return g;
-  }
+  int LastPlaced(int s) const { return LastPlacedGeo(d.spreads, s); }
   real X1(int s) const { return d.spreads.GeoXLoc(1, s) + d.spreads.XShift(s); }
   real Xn(int s) const { return d.spreads.GeoXLoc(LastPlaced(s), s) + d.spreads.XShift(s); }
   real Length(int s) const { return d.spreads.GeoXLoc(LastPlaced(s), s) - d.spreads.GeoXLoc(1, s); }
@@ -72,16 +66,14 @@ struct XShiftScreen {
     for (int s = 1; s <= n(); ++s) SpreadRow(s);
   }
 
-  void Scale() {
+  // The diagram's scale, holding every shifted spread.
+  XShiftScale Scale() const {
     real xmin = kBigValue, xmax = kNoValue;
     for (int s = 1; s <= n(); ++s) {
       xmin = std::min(xmin, X1(s));
       xmax = std::max(xmax, Xn(s));
     }
-    const XShiftScale sc = ScaleOf(xmin, xmax);
-    axisStart = sc.axisStart;
-    step = sc.step;
-    unit = sc.unit;
+    return ScaleOf(xmin, xmax);
   }
 
   void OverlapCheck() {
@@ -103,13 +95,12 @@ struct XShiftScreen {
     for (int r = 18 - n(); r <= 21; ++r) PrintIn(sh(), r, 1, t, Box(1) + std::string(78, ' ') + Box(1));
     PrintIn(sh(), 22, 1, t, Box(3) + Line(78) + Box(8));
     PrintIn(sh(), 18 - n(), 2, t, n() > 1 ? "Spread Positions" : "Spread Position");
-    Scale();
-    const XShiftScale sc{axisStart, step, unit};
+    const XShiftScale scale = Scale();
     for (int s = 1; s <= n(); ++s)
       PrintIn(sh(), 19 - n() + s, 3, &ScreenItems::ColorPrompt,
-              XShiftBarLine(sh().GeoNumberText(s), X1(s), Length(s), sc));
+              XShiftBarLine(sh().GeoNumberText(s), X1(s), Length(s), scale));
     PrintIn(sh(), 20, 6, &ScreenItems::ColorHeading, Repeat("+---------", 7) + "+");
-    PrintIn(sh(), 21, 2, &ScreenItems::ColorHeading, XShiftTickLabels(sc));
+    PrintIn(sh(), 21, 2, &ScreenItems::ColorHeading, XShiftTickLabels(scale));
     if (n() > 1) OverlapCheck();
   }
 

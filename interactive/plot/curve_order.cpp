@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "interactive/shots/sp_slots.h"
+
 namespace zel::interactive {
 
 namespace {
@@ -57,9 +59,8 @@ real EstimatedTime(const SpreadTimes& t, int k, int g) {
 SpreadTimes TimesOfSpread(const SurveyData& d, int s) {
   const SpreadItems& sp = d.spreads;
   SpreadTimes t;
-  t.numGeos = std::clamp<int>(sp.NumGeos(s), 0, kGeoLimit);
   // Geophones a raised count added have no X-Loc yet: not on the plot.
-  while (t.numGeos > 1 && sp.GeoXLoc(t.numGeos, s) == kNoValue) --t.numGeos;
+  t.numGeos = LastPlacedGeo(sp, s);
   t.numSps = std::clamp<int>(sp.NumSps(s), 0, kSpLimit);
   for (int g = 1; g <= t.numGeos; ++g) t.geoX[g] = sp.GeoXLoc(g, s);
   for (int k = 1; k <= t.numSps; ++k) {

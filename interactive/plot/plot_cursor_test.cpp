@@ -110,6 +110,9 @@ TEST(PlotCursor, StartsOnAPointTheFrameShows) {
   t.fudge[2] = -1000;
   const CurveOrderTable order = BuildCurveOrder(t);
   EXPECT_EQ(StartPoint(t, order, 2), (CursorPoint{1, 1, order.PlaceOf(1, 1)}));
+  // At geophone 1 SP 2's time 6 - 1000 comes before SP 1's 5: SP 1's curve
+  // is the second there.
+  EXPECT_EQ(StartPoint(t, order, 2), (CursorPoint{1, 1, 2}));
   t.fudge[2] = -6;
   EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).g, 1);
   EXPECT_EQ(StartPoint(t, BuildCurveOrder(t), 2).s, 2);

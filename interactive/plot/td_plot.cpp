@@ -80,8 +80,6 @@ void ClearSpreadLayers(SurveyData& d, int s) {
 
 }  // namespace
 
-void RecountNumLayers(SurveyData& d) { RecountLayers(d); }
-
 void ShowTdPlot(SurveyData& d, TdPlotForm form) {
   if (d.shared.install.ScreenMode == 0) return;
   const bool every = form == TdPlotForm::EverySpread;
@@ -120,7 +118,7 @@ void ShowTdPlot(SurveyData& d, TdPlotForm form) {
   CloseGraphicsScreen();
   if (every) {
     d.SpreadIndex = static_cast<int16>(d.problem.NumSpreads + 1);
-    RecountNumLayers(d);
+    RecountLayers(d);
   }
 }
 

@@ -26,8 +26,4 @@ void ShowTdPlot(SurveyData& d, TdPlotForm form = TdPlotForm::EverySpread);
 // Returns the width in pixels the font reports.
 int PlotText(SurveyData& d, real x, real t, int colour, const std::string& text);
 
-// NumLayers := 2, raised to the highest layer of an arrival the
-// interpretation keeps (time + fudge above 0) in the counted spreads.
-void RecountNumLayers(SurveyData& d);
-
 }  // namespace zel::interactive

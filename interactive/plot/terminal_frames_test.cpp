@@ -117,6 +117,12 @@ TEST(TerminalFrames, AtEightyByTwentyFiveTheTextsAreCharactersAndTheCursorACell)
   for (std::size_t i = 0; i < blink.size(); ++i)
     if (blink[i].bg == yellow) reversed.push_back(i);
   ASSERT_EQ(reversed.size(), 1u) << screen;
+  // That cell by hand, mode 12 (640 x 480 on 8 x 19.2 pixels a cell): pad
+  // 125/15, x from -18.33 at 4.518 pixels a foot; t from -4.375 ms at 10.97
+  // pixels a ms. The box's corner at geophone 1 less a third of a cell,
+  // 4.5 ms plus a third: pixel 79, 376; its middle, 83, 380, lies in
+  // column 10, row 19 (from 0).
+  EXPECT_EQ(reversed[0], 19u * 80 + 10) << screen;
   EXPECT_EQ(blink[reversed[0]], (graphics::BrailleCell{U'1', back, yellow}));
   EXPECT_EQ(graphics::FrameCells(frames[2], 80, 25)[reversed[0]], (graphics::BrailleCell{U'1', yellow, back}));
   EXPECT_EQ(cells[reversed[0]], (graphics::BrailleCell{U'1', yellow, back}));

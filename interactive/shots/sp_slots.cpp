@@ -75,6 +75,12 @@ void EmptyGeophone(EditorData& d, int g, int s) {
   }
 }
 
+int LastPlacedGeo(const SpreadItems& p, int s) {
+  int g = std::clamp<int>(p.NumGeos(s), 0, kGeoLimit);
+  while (g > 1 && p.GeoXLoc(g, s) == kNoValue) --g;
+  return g;
+}
+
 void DropPlacesBeyondCounts(EditorData& d) {
   const SpreadItems& p = d.spreads;
   for (int s = 1; s <= kSpreadLimit; ++s) {

@@ -43,6 +43,10 @@ void SortSpsByXLoc(EditorData& d, int s);
 // no layers at any SP place.
 void EmptyGeophone(EditorData& d, int g, int s);
 
+// The last geophone of spread s that has an X-Loc (at least 1 while the
+// spread has geophones): those a raised count just added have none yet.
+int LastPlacedGeo(const SpreadItems& p, int s);
+
 // The SP and geophone places beyond each spread's counts emptied: what a
 // lowered count dropped is kept only until the data set is written, so
 // that a count raised afterwards brings empty places.
