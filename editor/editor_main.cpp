@@ -74,6 +74,17 @@ void ShowMenuItems(EditorData& d) {
 
 int ItemOfKey(const std::string& key) { return key == "X" ? kWriteItem : key[0] - '0'; }
 
+// Names the edits that no file holds, two rows below a question that would
+// drop them; `what` says how ("exit now", "edit another file").
+void WarnOfUnwrittenEdits(const EditorData& d, int row, const std::string& what) {
+  const SharedItems& sh = d.shared;
+  if (sh.SessionStage == 0 || !HasUnwrittenEdits(d)) return;
+  const ScreenItems& s = sh.screen;
+  const std::string name = d.DataFileName.substr(d.DataFileName.find_last_of("\\:") + 1);
+  PrintAt(row + 2, 16, s.ColorHeading, s.ColorBack, "Your changes to " + name + " are not written to disk;");
+  PrintAt(row + 3, 16, s.ColorHeading, s.ColorBack, "they will be lost if you " + what + ".");
+}
+
 }  // namespace
 
 void FillMenuItems(EditorData& d) {
@@ -156,17 +167,6 @@ NextStage RunMainMenu(EditorData& d) {
       ShowItem(d, sh.MenuChoice, true);
     }
   }
-}
-
-// Names the edits that no file holds, two rows below a question that would
-// drop them; `what` says how ("exit now", "edit another file").
-static void WarnOfUnwrittenEdits(const EditorData& d, int row, const std::string& what) {
-  const SharedItems& sh = d.shared;
-  if (sh.SessionStage == 0 || !HasUnwrittenEdits(d)) return;
-  const ScreenItems& s = sh.screen;
-  const std::string name = d.DataFileName.substr(d.DataFileName.find_last_of("\\:") + 1);
-  PrintAt(row + 2, 16, s.ColorHeading, s.ColorBack, "Your changes to " + name + " are not written to disk;");
-  PrintAt(row + 3, 16, s.ColorHeading, s.ColorBack, "they will be lost if you " + what + ".");
 }
 
 NextStage ConfirmExit(EditorData& d) {
