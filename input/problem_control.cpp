@@ -119,6 +119,14 @@ class ProblemScreens {
   }
 
  private:
+  // The label of field f; the scales are in the survey's units.
+  std::string Label(int f) const {
+    const std::string unit = interactive::ScaleUnitText(d_.shared);
+    if (f == kElevScaleField) return "Elev Scale,  " + unit + "/col";
+    if (f == kHorizScaleField) return "Horiz Scale, " + unit + "/row";
+    return kShapes[f - 1].label;
+  }
+
   // The offered text of field f, as the form shows it.
   std::string Offered(int f) const {
     switch (f) {
@@ -142,7 +150,7 @@ class ProblemScreens {
 
   void DrawRow(int f) {
     const int row = f + 7;
-    Print(row, 2, s_.ColorText, d_.GeoLines(f));  // the labels the question put there
+    Print(row, 2, s_.ColorText, Label(f));
     Print(row, 22, s_.ColorText, std::string(8, ' '));
     std::string text = Offered(f);
     interactive::TrimText(text);
@@ -168,11 +176,6 @@ class ProblemScreens {
   // The question whether to edit the parameters, the form below it.
   Screen ControlQuestion() {
     interactive::ClearScreen(d_.shared);
-    for (int f = 1; f <= kFields; ++f) d_.GeoLines(f) = kShapes[f - 1].label;
-    // The scales are in the survey's units.
-    const std::string unit = interactive::ScaleUnitText(d_.shared);
-    d_.GeoLines(kElevScaleField) = "Elev Scale,  " + unit + "/col";
-    d_.GeoLines(kHorizScaleField) = "Horiz Scale, " + unit + "/row";
     std::string* texts[4] = {&p_.Datum1ElevText, &p_.Datum1XLocText, &p_.Datum2ElevText, &p_.Datum2XLocText};
     for (int k = 1; k <= 4; ++k)
       *texts[k - 1] = p_.DatumPoints(k) == kNoValue ? "0.0" : interactive::NumberText(p_.DatumPoints(k));
