@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "input/test_zelnu_terminal.h"
+#include "input/test_input.h"
 #include "interactive/testing/test_tmux_session.h"
 #include "interpretation/analysis/test_forward_model.h"
 #include "interpretation/raytrace/test_depth_table.h"
@@ -36,11 +37,7 @@ fs::path FolderWithPrm(const std::string& name) {
   const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  {
-    std::ofstream prm(dir / "ZEL.PRM", std::ios::binary);
-    prm << " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n"
-           "\x1a\r\n";
-  }
+  std::ofstream(dir / "ZEL.PRM", std::ios::binary) << zel::input::kQuietPrm;
   return dir;
 }
 
