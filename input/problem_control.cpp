@@ -490,8 +490,6 @@ FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decima
   const interactive::KeyTexts& k = d.shared.keys;
   const int start = std::max(1, right - static_cast<int>(offered.size()));
   interactive::PrintAt(row, start, s.ColorBarFore, s.ColorBarBack, offered);
-  const std::string enders[] = {k.KeyEnter, k.KeyEsc, k.KeyUp,  k.KeyDown, k.KeyPgUp,
-                                k.KeyPgDn,  k.KeyHome, k.KeyEnd, k.KeyLeft, k.KeyRight};
   std::string trimmed = offered;
   interactive::TrimText(trimmed);
   const interactive::NumberEntry entry = interactive::EnterNumber(
@@ -502,9 +500,7 @@ FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decima
        .secondPoint = interactive::SecondPoint::kRefused,
        .refusedKeyTakesOffer = true,
        .offered = trimmed,
-       .ends = [&](const std::string& key) {
-         return std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?";
-       },
+       .ends = [&](const std::string& key) { return EndsCell(k, key) || key == "?"; },
        .show = [&](const std::string& typed, interactive::EntryChange change) {
          // After Backspace one blank covers the character it removed.
          const std::size_t clear = change == interactive::EntryChange::kBackspace ? 1 : 0;
