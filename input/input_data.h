@@ -30,7 +30,6 @@ using interactive::kSpreadLimit;
 inline constexpr int kRulerLength = 407;      // 8 x 50 + 7 ruler positions
 inline constexpr int kRulerEntries = 8;       // 7 SPs and a free entry
 inline constexpr int kReviewRows = 370;
-inline constexpr int kPikNameSlots = 370;
 
 // The status the main sequence hands its steps and reads back
 // (ScreenStatus): one value per meaning, whichever step sets it.
@@ -86,10 +85,9 @@ struct SpreadWork {
 
 // Label texts built by the start-up pass.
 struct InputLabels {
-  Table<std::string, 7> RulerDashes, RulerCaretDashes, RulerDashesCaret;
+  Table<std::string, 7> RulerCaretDashes, RulerDashesCaret;
   Table<std::string, kGeoLimit> GeoColumnLabel;  // GeoNumberText + 6 blanks
   std::string LeftText = " Left   ", RightText = " Right  ";
-  std::string Line8, Line12;  // runs of 8 and 12 horizontal line characters
 };
 
 // How a PIK file name is chosen: status kChosen (name set), kEsc in the
@@ -109,7 +107,6 @@ struct InputData : interactive::SurveyData {
   Table<std::string, kGeoLimit> TimeRowText;
   int16 TitleColumn = 1;
   StepStatus ScreenStatus = StepStatus::kOn;
-  bool PrmFound = false;  // ZEL.PRM read on this pass
   // Run-wide offers, kept from spread to spread and data set to data set.
   std::string OfferedSpreadSymbol = "A";
   std::string SpreadHeader;

@@ -11,9 +11,6 @@
 namespace zel::input {
 namespace {
 
-const char kQuietPrm[] =
-    " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n\x1a\r\n";
-
 std::unique_ptr<InputData> RunMain(pc::MemoryMachine& pc, const std::string& script) {
   pc.WriteHostFile("ZEL.PRM", kQuietPrm);
   pc.WriteHostFile("EGA80.FON", "font");

@@ -264,6 +264,8 @@ TEST(NewFileWriter, NameDialogue) {
     } else if (c.written) {
       const datafile::ReadOutcome back = datafile::ReadDataFile(pc->ReadHostFile("SURVEY.ZEL"));
       EXPECT_TRUE(back.Ok()) << c.script << ": " << back.Message();
+    } else {
+      EXPECT_EQ(pc->ReadHostFile("SURVEY.ZEL"), "") << c.script;  // dropped: nothing on disk
     }
   }
 }

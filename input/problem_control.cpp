@@ -119,6 +119,14 @@ class ProblemScreens {
   }
 
  private:
+  // The label of field f; the scales are in the survey's units.
+  std::string Label(int f) const {
+    const std::string unit = interactive::ScaleUnitText(d_.shared);
+    if (f == kElevScaleField) return "Elev Scale,  " + unit + "/col";
+    if (f == kHorizScaleField) return "Horiz Scale, " + unit + "/row";
+    return kShapes[f - 1].label;
+  }
+
   // The offered text of field f, as the form shows it.
   std::string Offered(int f) const {
     switch (f) {
@@ -142,7 +150,7 @@ class ProblemScreens {
 
   void DrawRow(int f) {
     const int row = f + 7;
-    Print(row, 2, s_.ColorText, d_.GeoLines(f));  // the labels the question put there
+    Print(row, 2, s_.ColorText, Label(f));
     Print(row, 22, s_.ColorText, std::string(8, ' '));
     std::string text = Offered(f);
     interactive::TrimText(text);
@@ -168,11 +176,6 @@ class ProblemScreens {
   // The question whether to edit the parameters, the form below it.
   Screen ControlQuestion() {
     interactive::ClearScreen(d_.shared);
-    for (int f = 1; f <= kFields; ++f) d_.GeoLines(f) = kShapes[f - 1].label;
-    // The scales are in the survey's units.
-    const std::string unit = interactive::ScaleUnitText(d_.shared);
-    d_.GeoLines(kElevScaleField) = "Elev Scale,  " + unit + "/col";
-    d_.GeoLines(kHorizScaleField) = "Horiz Scale, " + unit + "/row";
     std::string* texts[4] = {&p_.Datum1ElevText, &p_.Datum1XLocText, &p_.Datum2ElevText, &p_.Datum2XLocText};
     for (int k = 1; k <= 4; ++k)
       *texts[k - 1] = p_.DatumPoints(k) == kNoValue ? "0.0" : interactive::NumberText(p_.DatumPoints(k));
@@ -487,8 +490,6 @@ FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decima
   const interactive::KeyTexts& k = d.shared.keys;
   const int start = std::max(1, right - static_cast<int>(offered.size()));
   interactive::PrintAt(row, start, s.ColorBarFore, s.ColorBarBack, offered);
-  const std::string enders[] = {k.KeyEnter, k.KeyEsc, k.KeyUp,  k.KeyDown, k.KeyPgUp,
-                                k.KeyPgDn,  k.KeyHome, k.KeyEnd, k.KeyLeft, k.KeyRight};
   std::string trimmed = offered;
   interactive::TrimText(trimmed);
   const interactive::NumberEntry entry = interactive::EnterNumber(
@@ -499,9 +500,7 @@ FormEntry EditFormNumber(InputData& d, int row, int right, int width, int decima
        .secondPoint = interactive::SecondPoint::kRefused,
        .refusedKeyTakesOffer = true,
        .offered = trimmed,
-       .ends = [&](const std::string& key) {
-         return std::find(std::begin(enders), std::end(enders), key) != std::end(enders) || key == "?";
-       },
+       .ends = [&](const std::string& key) { return EndsCell(k, key) || key == "?"; },
        .show = [&](const std::string& typed, interactive::EntryChange change) {
          // After Backspace one blank covers the character it removed.
          const std::size_t clear = change == interactive::EntryChange::kBackspace ? 1 : 0;

@@ -90,17 +90,20 @@ TEST(ProblemControl, FormFieldKeys) {
   }
 }
 
-// The scale labels are in the survey's units, as the review's are.
+// The scale labels are in the survey's units, as the review's are: on the
+// question's form and on the form drawn again after a help page.
 TEST(ProblemControl, ScaleLabelsFollowTheUnits) {
-  for (const char* unit : {" ft", " m "}) {
-    pc::MemoryMachineScope pc;
-    auto d = Surveyed();
-    d->shared.UnitLabel = unit;
-    EXPECT_FALSE(Runs(*pc, *d, ""));
-    const bool metric = std::string(unit) == " m ";
-    EXPECT_EQ(Row(11).substr(1, 19), metric ? "Elev Scale,   m/col" : "Elev Scale,  ft/col");
-    EXPECT_EQ(Row(12).substr(1, 19), metric ? "Horiz Scale,  m/row" : "Horiz Scale, ft/row");
-  }
+  for (const char* unit : {" ft", " m "})
+    for (const char* keys : {"", "Y?x"}) {
+      pc::MemoryMachineScope pc;
+      auto d = Surveyed();
+      d->shared.UnitLabel = unit;
+      EXPECT_FALSE(Runs(*pc, *d, keys));
+      const bool metric = std::string(unit) == " m ";
+      EXPECT_EQ(Row(11).substr(1, 19), metric ? "Elev Scale,   m/col" : "Elev Scale,  ft/col") << keys;
+      EXPECT_EQ(Row(12).substr(1, 19), metric ? "Horiz Scale,  m/row" : "Horiz Scale, ft/row") << keys;
+      EXPECT_EQ(Row(13).substr(1, 19), "Time Scale,  ms/col") << keys;
+    }
 }
 
 TEST(ProblemControl, HelpScreens) {

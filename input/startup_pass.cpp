@@ -46,7 +46,6 @@ Next RunInputStartup(InputData& d, interactive::SetupStatus& status) {
   interactive::TakeDirectories(s);
   s.PikPath = s.StartDir;
   interactive::ReadPrmFile(s, st);
-  d.PrmFound = st.prmFound;
   interactive::ProbeDisplay(s, st);
   interactive::SetColours(s);
   if (!interactive::CheckHerculesDriver(s, kZelnu, status)) return Next::Return;
@@ -212,14 +211,11 @@ void ResetControlDefaults(InputData& d) {
 void BuildInputLabels(InputData& d) {
   InputLabels& l = d.labels;
   for (int k = 1; k <= 7; ++k) {
-    l.RulerDashes(k) = std::string(k, '-');
     l.RulerCaretDashes(k) = "^" + std::string(k, '-');
     l.RulerDashesCaret(k) = std::string(k, '-') + "^";
   }
   for (int g = 1; g <= kGeoLimit; ++g)
     l.GeoColumnLabel(g) = d.shared.GeoNumberText(g) + std::string(6, ' ');
-  l.Line8 = std::string(8, static_cast<char>(196));
-  l.Line12 = std::string(12, static_cast<char>(196));
 }
 
 bool SetupAndTitle(InputData& d, StepStatus& status, int& exitCode, bool keepTitle) {

@@ -15,9 +15,6 @@
 namespace zel::input {
 namespace {
 
-const char kPrm[] =
-    " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n\x1a\r\n";
-
 struct Pass {
   std::unique_ptr<InputData> d = std::make_unique<InputData>();
   StepStatus status = StepStatus::kOn;
@@ -28,7 +25,7 @@ struct Pass {
 // One pass of SetupAndTitle on the machine installed, ZEL.PRM and the
 // font in C:\ unless told otherwise.
 Pass RunPass(pc::MemoryMachine& pc, const std::string& script, bool withPrm = true) {
-  if (withPrm) pc.WriteHostFile("ZEL.PRM", kPrm);
+  if (withPrm) pc.WriteHostFile("ZEL.PRM", kQuietPrm);
   pc.WriteHostFile("EGA80.FON", "font");
   TypeScript(pc, script);
   Pass p;
@@ -148,7 +145,7 @@ TEST(StartupPass, PrmWriteFailureIsReportedAndTheProgramEnds) {
 TEST(StartupPass, NoGraphicsAdapter) {
   for (int brief : {0, 1}) {
     pc::MemoryMachineScope pc({.display = "mono", .environment = {}});
-    std::string prm = kPrm;
+    std::string prm = kQuietPrm;
     prm[1] = static_cast<char>('0' + brief);
     pc->WriteHostFile("ZEL.PRM", prm);
     const Pass p = RunPass(*pc, "", false);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "datafile/record_reader.h"
+#include "input/test_input.h"
 #include "interactive/testing/test_tmux_session.h"
 #include "interpretation/analysis/test_forward_model.h"
 #include "interpretation/raytrace/test_depth_table.h"
@@ -156,11 +157,7 @@ TEST(SuiteEndToEnd, PickFilesToZelnuToZelfixToZelmo) {
   const fs::path dir = fs::temp_directory_path() / ("zel-suite-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  {
-    std::ofstream prm(dir / "ZEL.PRM", std::ios::binary);
-    prm << " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n"
-           "\x1a\r\n";
-  }
+  std::ofstream(dir / "ZEL.PRM", std::ios::binary) << zel::input::kQuietPrm;
   int layers[kSpreads][kSps][kGeos + 1] = {};
   for (int s = 0; s < kSpreads; ++s)
     for (int k = 0; k < kSps; ++k) {

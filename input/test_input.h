@@ -12,6 +12,11 @@
 
 namespace zel::input {
 
+// The ZEL.PRM the tests install: not brief, monochrome, feet, quiet, 24
+// geophones 20 apart, data files ZEL.
+inline constexpr char kQuietPrm[] =
+    " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n\x1a\r\n";
+
 // A data set as the start-up pass leaves it on the machine installed:
 // quiet sounds unless asked, one spread "A" of n geophones at spacing 20.
 std::unique_ptr<InputData> ReadyData(int soundMode = -1);

@@ -6,8 +6,14 @@
 
 namespace zel::test {
 
+// From the spread-symbol question to the ruler, its SPs typed: spread A of
+// 24 geophones 20 ft apart (the defaults) at elevation 100, SP A at its
+// left end and SP C at its right; whether every question showed. The
+// ruler is left for the test to end with Esc.
+bool TypePlainSpreadUpToRuler(const TmuxSession& tmux);
+
 // From the spread-symbol question to the arrival-time table: spread A of
-// 24 geophones 10 ft apart (the defaults) at elevation 100, SP A at its
+// 24 geophones 20 ft apart (the defaults) at elevation 100, SP A at its
 // left end and SP C 5 ft right of geophone 24; whether every question
 // showed. The time table is left for the test to fill.
 bool TypePlainSpreadUpToTimes(const TmuxSession& tmux);

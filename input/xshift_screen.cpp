@@ -8,6 +8,7 @@
 #include "interactive/fitted_text.h"
 #include "interactive/helpers.h"
 #include "interactive/number_text.h"
+#include "interactive/plot/xshift_diagram.h"
 #include "input/input_helpers.h"
 #include "input/problem_control.h"
 
@@ -124,7 +125,7 @@ class XShiftScreen {
       xMin = std::min(xMin, X1(s));
       xMax = std::max(xMax, Xn(s));
     }
-    const XShiftScale sc = ScaleOf(xMin, xMax);
+    const interactive::XShiftScale sc = interactive::ScaleOf(xMin, xMax);
     for (int s = 1; s <= n_; ++s)
       Print(19 - n_ + s, 3, c_.ColorPrompt,
             interactive::XShiftBarLine(d_.shared.GeoNumberText(s), X1(s),

@@ -3,7 +3,6 @@
 // spread that begins too close to the one before.
 #pragma once
 
-#include "interactive/plot/xshift_diagram.h"
 #include "input/input_data.h"
 
 namespace zel::input {
@@ -13,9 +12,5 @@ namespace zel::input {
 // after leaves all the same. The diagram's bars, tick labels and the
 // warning are the shared X-shift diagram's routines.
 void EnterXShifts(InputData& d);
-
-// The diagram's scale, as both programs' X-shift screens draw it.
-using interactive::ScaleOf;
-using interactive::XShiftScale;
 
 }  // namespace zel::input

@@ -17,9 +17,6 @@
 namespace zel::input {
 namespace {
 
-const char kPrm[] =
-    " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n\x1a\r\n";
-
 constexpr int kGeos = 24;
 constexpr double kSpacing = 20, kSurface = 100, kBoundary = 70;
 constexpr double kSpX[2] = {-5, kSpacing * (kGeos - 1) + 5};
@@ -59,7 +56,7 @@ TEST(ZelnuSession, TitleToWrittenFileThatZelmoInterprets) {
                                                // written; no more
 
   pc::MemoryMachineScope pc;
-  pc->WriteHostFile("ZEL.PRM", kPrm);
+  pc->WriteHostFile("ZEL.PRM", kQuietPrm);
   pc->WriteHostFile("EGA80.FON", "font");
   TypeScript(*pc, keys);
   auto d = std::make_unique<InputData>();

@@ -14,15 +14,13 @@
 #include <thread>
 
 #include "input/test_zelnu_terminal.h"
+#include "input/test_input.h"
 #include "interactive/testing/test_tmux_session.h"
 
 namespace zel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char kPrm[] =
-    " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n\x1a\r\n";
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -33,7 +31,7 @@ TEST(ZelnuTerminalFaults, ResizedAtAScreenThenStoppedInTheMiddleOfADataSet) {
   const fs::path dir = fs::temp_directory_path() / ("zelnu-faults-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::ofstream(dir / "ZEL.PRM", std::ios::binary) << kPrm;
+  std::ofstream(dir / "ZEL.PRM", std::ios::binary) << input::kQuietPrm;
   const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
   TmuxSession tmux("zelnu-faults",
                    "cd " + dir.string() + " && stty -a > before; PATH=" + bin +
@@ -67,7 +65,7 @@ TEST(ZelnuTerminalFaults, ResizedAtAScreenThenStoppedInTheMiddleOfADataSet) {
   EXPECT_EQ(ReadFile(dir / "after"), ReadFile(dir / "before"));
   // No data file, no temporary file; ZEL.PRM as it was.
   EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"after", "before", "err", "status", "ZEL.PRM"}));
-  EXPECT_EQ(ReadFile(dir / "ZEL.PRM"), kPrm);
+  EXPECT_EQ(ReadFile(dir / "ZEL.PRM"), input::kQuietPrm);
   fs::remove_all(dir);
 }
 

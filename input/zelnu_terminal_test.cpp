@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include "input/test_zelnu_terminal.h"
+#include "input/test_input.h"
 #include "interactive/testing/test_tmux_session.h"
 #include "interpretation/analysis/test_forward_model.h"
 #include "interpretation/raytrace/test_depth_table.h"
@@ -24,20 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 
 using zel::test::ReadFile;
-using zel::test::Shell;
 
-// zelnu's session: the shared tmux window, and keys sent once a text shows.
-class TmuxSession : public zel::test::TmuxSession {
- public:
-  explicit TmuxSession(const std::string& command) : zel::test::TmuxSession("zelnu-test", command) {}
-  void SendKeys(const std::string& keys) const { Keys(keys); }
-  // Sends the keys once the screen shows the text.
-  bool Answer(const std::string& text, const std::string& keys) const {
-    if (!WaitFor(text)) return false;
-    SendKeys(keys);
-    return true;
-  }
-};
+using zel::test::Answer;
+using zel::test::TmuxInstalled;
+using zel::test::TmuxSession;
 
 // A fresh folder for one test, named for it and this process, holding the
 // installation parameters every zelnu run here starts from.
@@ -45,11 +37,7 @@ fs::path FolderWithPrm(const std::string& name) {
   const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  {
-    std::ofstream prm(dir / "ZEL.PRM", std::ios::binary);
-    prm << " 0  1  0  1  0 -1  0  24 -20  20  20  0 \r\nF\r\n        \r\nDAT\r\nZEL\r\nCOM1\r\n"
-           "\x1a\r\n";
-  }
+  std::ofstream(dir / "ZEL.PRM", std::ios::binary) << zel::input::kQuietPrm;
   return dir;
 }
 
@@ -57,56 +45,49 @@ fs::path FolderWithPrm(const std::string& name) {
 // elevation 100, to the ruler with two SPs: A at the left end, C at the
 // right.
 void LayOutOneSpread(const TmuxSession& tmux, const std::string& title) {
-  ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", title)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Please enter number of spreads (1-5):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Enter spread symbol", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Do you want to import a `PIK' file? (Y/N):", "n")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Enter number of geophones (6 to 48) for Spread A:", "Enter"));
-  ASSERT_TRUE(tmux.Answer("Enter geophone spacings (1 to 1000) for Spread A:", "Enter"));
-  ASSERT_TRUE(tmux.Answer("Enter geo elevations (-1000 to 15000),  Spread A:", "1 0 0 Enter"));
-  ASSERT_TRUE(tmux.Answer("Are spread parameters OK so far? (Y/N):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("4. No changes - proceed with shotpoint data entry.", "4"));
-  ASSERT_TRUE(tmux.Answer("Put SHOTPOINTS where they belong", "a End c")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Please type the PROBLEM TITLE", title)) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Please enter number of spreads (1-5):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(zel::test::TypePlainSpreadUpToRuler(tmux)) << tmux.Screen();
 }
 
 TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   const fs::path dir = FolderWithPrm("zelnu-term");
   const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
   const std::string d = dir.string();
-  TmuxSession tmux("cd " + d + " && stty -a > before; PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " +
+  TmuxSession tmux("zelnu-test", "cd " + d + " && stty -a > before; PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " +
                    bin + "/zelnu; echo \\$? > status; stty -a > after; sleep 60");
   ASSERT_NO_FATAL_FAILURE(LayOutOneSpread(tmux, "'Flat line' Enter"));
   ASSERT_TRUE(tmux.WaitFor("Use the Del key to DELETE a shotpoint under the cursor."));
   const std::string ruler = tmux.Screen();
   EXPECT_NE(ruler.find("Spread A -------^-------^"), std::string::npos) << ruler;
-  tmux.SendKeys("Escape");
+  tmux.Keys("Escape");
   ASSERT_TRUE(tmux.WaitFor("Enter EXACT shotpoint location data.")) << tmux.Screen();
   const std::string exact = tmux.Screen();
   EXPECT_NE(exact.find("SHOTPOINT A"), std::string::npos) << exact;
   EXPECT_NE(exact.find("Dist LEFT of Geo 1:"), std::string::npos) << exact;
   EXPECT_NE(exact.find("Elev at surface:        100.0"), std::string::npos) << exact;
-  tmux.SendKeys("5 End");
+  tmux.Keys("5 End");
   ASSERT_TRUE(tmux.WaitFor("Dist RIGHT of Geo 24:")) << tmux.Screen();
-  tmux.SendKeys("5 Escape");
+  tmux.Keys("5 Escape");
   // Two times for each SP, no extra end geophones, the review and the plot
   // left with Esc, the defaults kept, the file written.
-  ASSERT_TRUE(tmux.Answer("Use arrow keys; enter arrival Times in table.", "1 Enter 2 Right 3 Up 4 Escape"))
+  ASSERT_TRUE(Answer(tmux, "Use arrow keys; enter arrival Times in table.", "1 Enter 2 Right 3 Up 4 Escape"))
       << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitForPlot()) << tmux.Screen();
-  tmux.SendKeys("Escape");  // the T-D plot of the spread
-  ASSERT_TRUE(tmux.Answer("X-Shift is not required for 1-spread problems.", "Escape")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Do you want to enter VELOCITY OVERRIDE values? (Y/N):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("for slope of surface? (Y/N):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("before it goes to disk? (Y/N):", "n")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Enter the name of the file to write to disk:", "flat Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("FLAT.ZEL written to disk.", "Enter")) << tmux.Screen();
+  tmux.Keys("Escape");  // the T-D plot of the spread
+  ASSERT_TRUE(Answer(tmux, "X-Shift is not required for 1-spread problems.", "Escape")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Do you want to enter VELOCITY OVERRIDE values? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "for slope of surface? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "before it goes to disk? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Enter the name of the file to write to disk:", "flat Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "FLAT.ZEL written to disk.", "Enter")) << tmux.Screen();
   EXPECT_NE(ReadFile(dir / "FLAT.ZEL").find(" Flat line\r\n1 6 2 0"), std::string::npos) << ReadFile(dir / "FLAT.ZEL");
-  ASSERT_TRUE(tmux.Answer("Please type the PROBLEM TITLE", "Escape")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Do you really want to EXIT from ZELNU? (Y/N):", "Enter"));
+  ASSERT_TRUE(Answer(tmux, "Please type the PROBLEM TITLE", "Escape")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Do you really want to EXIT from ZELNU? (Y/N):", "Enter"));
   ASSERT_TRUE(tmux.WaitFor("RETURNED TO DOS * Note: Graphics screen mode was 12")) << tmux.Screen();
   for (int i = 0; i < 100 && !fs::exists(dir / "after"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -124,7 +105,7 @@ TEST(ZelnuInTerminal, OneSpreadThroughItsGeometry) {
 // interprets it to exit 6 and puts the boundary where the earth has it.
 
 TEST(ZelnuInTerminal, PlanarEarthTypedWrittenAndInterpreted) {
-  if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  if (!TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   const fs::path dir = FolderWithPrm("zelnu-planar");
   zel::testing::PlanarEarth earth;
   earth.layers = 2;
@@ -141,34 +122,34 @@ TEST(ZelnuInTerminal, PlanarEarthTypedWrittenAndInterpreted) {
     return std::string(text);
   };
   const std::string bin = std::string(ZEL_BINARY_DIR) + "/input";
-  TmuxSession tmux("cd " + dir.string() + " && PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " + bin +
+  TmuxSession tmux("zelnu-test", "cd " + dir.string() + " && PATH=" + bin + ":\\$PATH ZEL_DISPLAY=vga " + bin +
                    "/zelnu; sleep 60");
   ASSERT_NO_FATAL_FAILURE(LayOutOneSpread(tmux, "'Planar line' Enter"));
-  ASSERT_TRUE(tmux.Answer("Use the Del key to DELETE a shotpoint under the cursor.", "Escape"));
-  ASSERT_TRUE(tmux.Answer("Enter EXACT shotpoint location data.", "5 End")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Dist RIGHT of Geo 24:", "5 Escape")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Use the Del key to DELETE a shotpoint under the cursor.", "Escape"));
+  ASSERT_TRUE(Answer(tmux, "Enter EXACT shotpoint location data.", "5 End")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Dist RIGHT of Geo 24:", "5 Escape")) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("Use arrow keys; enter arrival Times in table.")) << tmux.Screen();
   std::string times;
   for (int g = 1; g <= 24; ++g) times += " '" + tenth(a[g][0].time) + "' " + (g < 24 ? "Enter" : "Right");
   for (int g = 24; g >= 2; --g) times += " '" + tenth(a[g][1].time) + "' Up";
-  tmux.SendKeys(times + " '" + tenth(a[1][1].time) + "' Escape");
-  ASSERT_TRUE(tmux.Answer("insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
+  tmux.Keys(times + " '" + tenth(a[1][1].time) + "' Escape");
+  ASSERT_TRUE(Answer(tmux, "insert additional geophone(s)? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Please review and edit SP and Geophone data above.", "Escape")) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitForPlot()) << tmux.Screen();
   std::string layers = "Home";
   for (int g = 1; g <= 24; ++g) layers += " " + std::to_string(a[g][0].layer) + " Right";
   layers += " PgDn End";
   for (int g = 24; g >= 1; --g) layers += " " + std::to_string(a[g][1].layer) + " Left";
-  tmux.SendKeys(layers);
+  tmux.Keys(layers);
   std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-  tmux.SendKeys("Escape");
-  ASSERT_TRUE(tmux.Answer("X-Shift is not required for 1-spread problems.", "Escape")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Do you want to enter VELOCITY OVERRIDE values? (Y/N):", "Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("for slope of surface? (Y/N):", "n")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("before it goes to disk? (Y/N):", "n")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("Enter the name of the file to write to disk:", "planar Enter")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Answer("PLANAR.ZEL written to disk.", "n")) << tmux.Screen();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(Answer(tmux, "X-Shift is not required for 1-spread problems.", "Escape")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Do you want to edit PROBLEM CONTROL PARAMETERS below? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Do you want to enter VELOCITY OVERRIDE values? (Y/N):", "Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "for slope of surface? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "before it goes to disk? (Y/N):", "n")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "Enter the name of the file to write to disk:", "planar Enter")) << tmux.Screen();
+  ASSERT_TRUE(Answer(tmux, "PLANAR.ZEL written to disk.", "n")) << tmux.Screen();
   const std::string file = ReadFile(dir / "PLANAR.ZEL");
   ASSERT_FALSE(file.empty());
   const zel::testing::InterpretationRun run = zel::testing::RunZelmoProcess(file, 'C', 6, 1);

@@ -90,7 +90,7 @@ KeyScriptRun RunKeyScript(const std::uint8_t* bytes, std::size_t size) {
   pc->StartIn(kSurveyFolder);
   const DriveContents before = Contents(pc->DriveCRoot());
 
-  const std::string typed = pc::TypeScript(*pc, KeysOfBytes(bytes, size));
+  const std::string typed = pc::TypeScript(*pc, pc::KeysOfBytes(bytes, size));
   auto data = std::make_unique<InputData>();
   try {
     run.status = InputMain(*data);

@@ -15,9 +15,6 @@
 
 namespace zel::input {
 
-using pc::KeysOfBytes;
-using pc::kMaxScriptKeys;
-
 struct KeyScriptRun {
   bool returned = false;  // the program ended by itself (else the keys ran out)
   int status = 0;         // what it returned
