@@ -110,11 +110,10 @@ Next EnterTitle(InputData& d) {
                                         .attribute = s.screen.PromptAttribute,
                                         .overwriteCursor = s.screen.BlockCursor,
                                         .insertCursor = s.screen.LineCursor});
-    const int cursor = edit.cursor, code = edit.charCode, scan = edit.scanCode;
+    const int cursor = edit.cursor;
     const std::string& result = edit.text;
     interactive::ShowCursor(s.screen.LineCursorStart, s.screen.LineCursorStop);
-    const std::string key = code == 0 ? interactive::ExtendedKey(static_cast<unsigned char>(scan))
-                                      : std::string(1, static_cast<char>(code));
+    const std::string key = interactive::EndingKey(edit.charCode, edit.scanCode);
     if (cursor < kFieldBadWidth && key == k.KeyPgUp) return Next::Count;  // handled by caller
     if (cursor < kFieldBadWidth && key == k.KeyEsc) return Next::ExitQuestion;
     if (cursor < kFieldBadWidth && key == k.KeyEnter) {

@@ -96,7 +96,7 @@ KeyScriptRun RunKeyScript(const std::uint8_t* bytes, std::size_t size) {
   pc->StartIn(kSurveyFolder);
   const DriveContents before = Contents(pc->DriveCRoot());
 
-  const std::string typed = pc::TypeScript(*pc, KeysOfBytes(bytes, size));
+  const std::string typed = pc::TypeScript(*pc, pc::KeysOfBytes(bytes, size));
   try {
     run.status = EditorMain();
     run.returned = true;

@@ -16,9 +16,6 @@
 
 namespace zel::editor {
 
-using pc::KeysOfBytes;
-using pc::kMaxScriptKeys;
-
 struct KeyScriptRun {
   bool returned = false;  // the program ended by itself (else the keys ran out)
   int status = 0;         // what it returned
